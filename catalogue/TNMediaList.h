@@ -1,0 +1,140 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "catalogue/TNCiselnik.h"
+#include "catalogue/TNFiltr.h"
+#include "catalogue/TNMediaItem.h"
+#include "catalogue/TNMediaPujcky.h"
+#include "core/TNDatumCas.h"
+#include "core/TNSloupce.h"
+#include "core/TNString.h"
+#include "core/TNVystup.h"
+
+namespace diskotar {
+
+class TNCommon;
+class TNVstup;
+class TNVystup;
+
+// Outcome of reading a database.
+enum class TNVysledekNacteni {
+    Uspech,
+    NelzeOtevrit,  // the file could not be opened or read
+    ChybnaVerze,   // not a database file, or a version this program does not know
+    Poskozen,      // damaged or truncated content
+    SpatneHeslo,   // a protected database and the candidate password does not match
+};
+
+// A message of the database file operations: text and caption (UTF-8).
+struct TNZprava {
+    std::string Text;
+    std::string Titulek;
+};
+
+// The catalogue of one database: its header, the records in catalogue order, the
+// code lists, the column sets of the display modes, the loans and the tab views.
+class TNMediaList {
+public:
+    static constexpr int32_t MaxZaznamu = 100000;
+    static constexpr const char* Podpis = "VemkMediaList";
+    static constexpr int32_t VerzeZapisu = 2;
+    static constexpr int32_t CisloProduktu = 4;
+
+    explicit TNMediaList(const TNCommon& common);
+
+    bool Zmenena = false;
+    bool Prekreslit = false;
+    bool Chyba = false;
+    int32_t Verze = 2;
+    TNString SouborDatabaze;
+    TNString Aplikace;
+    TNDatumCas Vytvorena;
+    TNDatumCas Ulozena;
+    TNDatumCas Otevrena;
+    TNString NazevDatabaze;
+    TNString Vlastnik;
+    bool ChranenaHeslem = false;
+    TNString Heslo;
+    TNString PoznamkaDatabaze;  // text16
+    std::vector<TNMediaItem> Zaznamy;
+    int32_t DalsiID = 1;
+    TNMediaItem AktivniZaznam;
+    TNMediaItem NalezenyZaznam;
+
+    TNMediaKategorie Kategorie;
+    TNMediaKeyWords KlicovaSlova;
+    TNMediaVideoRegiony Regiony;
+    TNMediaVideoZvuky Zvuky;
+    TNMediaVideoTitulky Titulky;
+    TNMediaKategorie PracovniKategorie;
+    TNMediaKeyWords PracovniKlicovaSlova;
+    TNMediaVideoRegiony PracovniRegiony;
+    TNMediaVideoZvuky PracovniZvuky;
+    TNMediaVideoTitulky PracovniTitulky;
+
+    // Sets 0 to 3 belong to the display modes, set 4 is stored unused, set 5 is
+    // the working copy of the columns page.
+    std::array<TNSloupce, 6> Sloupce;
+    int32_t Zalozka = 0;
+    std::array<TNFiltr, 4> Filtry;
+    bool HledaniAktivni = false;
+
+    TNMediaPujcky Pujcky;
+
+    const TNCommon& Common() const noexcept { return m_common; }
+    int32_t Pocet() const noexcept { return static_cast<int32_t>(Zaznamy.size()); }
+
+    // --- catalogue operations ---
+    void NovaDatabaze();
+    // Appends a record of the kind with the next ID; its index, or -1 on exhausted memory.
+    int32_t Pridej(int32_t typ);
+    bool NastavPocetZaznamu(int32_t n);
+    void Prohod(int32_t i, int32_t j) noexcept;
+    void OznacVse(bool hodnota) noexcept;
+    // Destroys every record marked KOdstraneni (see TNMediaPujcky::Zhustit).
+    void Zhustit();
+    bool JeKodVolny(const TNString& kod, int32_t krome) const noexcept;
+    // Gives the next ID to every record whose ID is 0 or negative.
+    void DoplnID();
+    void NastavZmeny(bool pohledyZastarale, bool zmenena) noexcept;
+    // Appends the three sample records of a first run.
+    void VytvorUkazku();
+
+    // --- column sets ---
+    // Default set of display mode 0..3; -1 builds all four and empties set 4.
+    void VytvorVychoziSloupce(int32_t rezim);
+    static void VychoziSloupce(TNSloupce& sloupce, int32_t rezim);
+
+    // --- the database file ---
+    TNVysledekNacteni NactiHlavickuKatalogu(TNVstup& vstup, int32_t verze, const TNString& kandidat);
+    bool UlozHlavickuKatalogu(TNVystup& vystup) const;
+    bool NactiZaznam(TNVstup& vstup, TNMediaItem& zaznam, int32_t verze) { return zaznam.Nacti(vstup, verze); }
+    bool UlozZaznam(TNVystup& vystup, const TNMediaItem& zaznam) const { return zaznam.Uloz(vystup); }
+    // Everything after the signature header. Any failed step fails the whole read
+    // and leaves a new empty catalogue.
+    TNVysledekNacteni NactiKatalog(TNVstup& vstup, int32_t verze, const TNString& kandidat);
+    // Sets Ulozena to now and Verze to 2. False when a value cannot be held by the
+    // format; vystup.ChybaZapisu() names the field and the buffer must not be saved.
+    bool UlozKatalog(TNVystup& vystup);
+
+    // A whole database file in memory: signature header and catalogue.
+    TNVysledekNacteni Nacti(std::span<const uint8_t> soubor, const TNString& kandidat);
+    bool Uloz(TNVystup& vystup);
+
+private:
+    const TNCommon& m_common;
+};
+
+// The program's messages for a failed open of the database at cesta (UTF-8).
+TNZprava ZpravaNacteni(TNVysledekNacteni vysledek, const std::string& cesta);
+// The program's message for a database that could not be written.
+TNZprava ZpravaUlozeni(const std::string& cesta);
+// The message for a value the file cannot hold.
+std::string ZpravaHodnoty(const TNChybaZapisu& chyba);
+
+}  // namespace diskotar

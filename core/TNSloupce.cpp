@@ -1,0 +1,157 @@
+#include "core/TNSloupce.h"
+
+#include <new>
+#include <utility>
+
+#include "core/TNVstup.h"
+#include "core/TNVystup.h"
+
+namespace diskotar {
+
+int32_t TNSloupce::PridejSloupec(const TNString& klic, const TNString& titulek, const TNString& popis,
+                                 int32_t sirka, bool viditelny, bool menitelnaSirka, bool zarovnaniVlevo,
+                                 int32_t minVyskaRadku, int32_t radku, bool raditelny) {
+    try {
+        TNSloupec s;
+        s.ID = DalsiID++;
+        s.Klic = klic;
+        s.Titulek = titulek;
+        s.Popis = popis;
+        s.Sirka = sirka;
+        s.Viditelny = viditelny;
+        s.MenitelnaSirka = menitelnaSirka;
+        s.ZarovnaniVlevo = zarovnaniVlevo;
+        s.MinVyskaRadku = minVyskaRadku;
+        s.Radku = radku;
+        s.Raditelny = raditelny;
+        Sloupce.push_back(std::move(s));
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+    return Pocet() - 1;
+}
+
+int32_t TNSloupce::PridejSloupec(const char* klic, const char* titulek, const char* popis, int32_t sirka,
+                                 bool viditelny, bool menitelnaSirka, bool zarovnaniVlevo, int32_t minVyskaRadku,
+                                 int32_t radku, bool raditelny) {
+    return PridejSloupec(TNString::ZUtf8(klic), TNString::ZUtf8(titulek), TNString::ZUtf8(popis), sirka, viditelny,
+                         menitelnaSirka, zarovnaniVlevo, minVyskaRadku, radku, raditelny);
+}
+
+bool TNSloupce::KopirujSloupce(const TNSloupce& zdroj) {
+    if (this == &zdroj) {
+        return true;
+    }
+    try {
+        Sloupce = zdroj.Sloupce;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    DalsiID = zdroj.DalsiID;
+    return true;
+}
+
+void TNSloupce::Prohod(int32_t i, int32_t j) noexcept {
+    if (i >= 0 && j >= 0 && i < Pocet() && j < Pocet()) {
+        std::swap(Sloupce[static_cast<size_t>(i)], Sloupce[static_cast<size_t>(j)]);
+    }
+}
+
+int32_t TNSloupce::NajdiKlic(std::string_view klic) const noexcept {
+    for (int32_t i = 0; i < Pocet(); ++i) {
+        if (Sloupce[static_cast<size_t>(i)].Klic.Pohled() == klic) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int32_t TNSloupce::SloupecRazeni() const noexcept {
+    for (int32_t i = 0; i < Pocet(); ++i) {
+        if (Sloupce[static_cast<size_t>(i)].RaditPodle) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool TNSloupce::NactiSloupce(TNVstup& vstup) {
+    Vymaz();
+    const int32_t verze = vstup.NactiCislo(2);
+    if (verze != 1 && verze != 2) {
+        return false;
+    }
+    const int32_t pocet = vstup.NactiCislo(4);
+    const int32_t dalsi = vstup.NactiCislo(4);
+    // The smallest column on file: identifier, three empty texts and the fixed fields.
+    const size_t minimum = verze == 1 ? 12 : 18;
+    if (vstup.Preteceni() || !vstup.MuzeObsahovat(pocet, minimum)) {
+        return false;
+    }
+    try {
+        Sloupce.resize(static_cast<size_t>(pocet));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    for (auto& s : Sloupce) {
+        s.ID = vstup.NactiCislo(4);
+        if (!s.Klic.Nacti(vstup, true, 8, true) || !s.Titulek.Nacti(vstup, true, 8, true) ||
+            !s.Popis.Nacti(vstup, true, 8, true)) {
+            Vymaz();
+            return false;
+        }
+        s.Sirka = vstup.NactiCislo(2);
+        s.Viditelny = vstup.NactiBool();
+        s.MenitelnaSirka = vstup.NactiBool();
+        s.ZarovnaniVlevo = vstup.NactiBool();
+        if (verze == 2) {
+            s.MinVyskaRadku = vstup.NactiCislo(2);
+            s.Radku = vstup.NactiCislo(1);
+            s.Raditelny = vstup.NactiBool();
+            s.RaditPodle = vstup.NactiBool();
+            s.Vzestupne = vstup.NactiBool();
+        }
+    }
+    if (vstup.Preteceni()) {
+        Vymaz();
+        return false;
+    }
+    DalsiID = dalsi;
+    return true;
+}
+
+bool TNSloupce::UlozSloupce(TNVystup& vystup) const {
+    vystup.UlozCislo(VerzeZapisu, 2);
+    vystup.UlozCislo(Pocet(), 4);
+    vystup.UlozCislo(DalsiID, 4);
+    bool ok = true;
+    for (const auto& s : Sloupce) {
+        vystup.UlozCislo(s.ID, 4);
+        ok = s.Klic.Uloz(vystup, true, 8, true, "Sloupce.Klic") && ok;
+        ok = s.Titulek.Uloz(vystup, true, 8, true, "Sloupce.Titulek") && ok;
+        ok = s.Popis.Uloz(vystup, true, 8, true, "Sloupce.Popis") && ok;
+        ok = vystup.UlozPole(s.Sirka, 2, "Sloupce.Sirka") && ok;
+        vystup.UlozBool(s.Viditelny);
+        vystup.UlozBool(s.MenitelnaSirka);
+        vystup.UlozBool(s.ZarovnaniVlevo);
+        ok = vystup.UlozPole(s.MinVyskaRadku, 2, "Sloupce.MinVyskaRadku") && ok;
+        ok = vystup.UlozPole(s.Radku, 1, "Sloupce.Radku") && ok;
+        vystup.UlozBool(s.Raditelny);
+        vystup.UlozBool(s.RaditPodle);
+        vystup.UlozBool(s.Vzestupne);
+    }
+    return ok;
+}
+
+bool operator==(const TNSloupec& a, const TNSloupec& b) noexcept {
+    return a.ID == b.ID && a.Klic == b.Klic && a.Titulek == b.Titulek && a.Popis == b.Popis && a.Sirka == b.Sirka &&
+           a.Viditelny == b.Viditelny && a.MenitelnaSirka == b.MenitelnaSirka &&
+           a.ZarovnaniVlevo == b.ZarovnaniVlevo && a.MinVyskaRadku == b.MinVyskaRadku && a.Radku == b.Radku &&
+           a.Raditelny == b.Raditelny && a.RaditPodle == b.RaditPodle && a.Vzestupne == b.Vzestupne;
+}
+
+bool operator==(const TNSloupce& a, const TNSloupce& b) noexcept {
+    return a.DalsiID == b.DalsiID && a.Sloupce == b.Sloupce;
+}
+
+}  // namespace diskotar

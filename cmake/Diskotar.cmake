@@ -24,3 +24,13 @@ function(diskotar_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE diskotar_options)
   set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
 endfunction()
+
+# libFuzzer builds instrument every library for coverage; the fuzz targets add the driver.
+if(DISKOTAR_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "DISKOTAR_FUZZ needs clang (CXX=clang++-14)")
+  endif()
+  target_compile_options(diskotar_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+    -fno-omit-frame-pointer)
+  target_link_options(diskotar_options INTERFACE -fsanitize=address,undefined)
+endif()

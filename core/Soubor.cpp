@@ -40,7 +40,8 @@ bool NactiCelySoubor(const fs::path& cesta, std::vector<uint8_t>& data, size_t m
     } else {
         uint8_t buf[65536];
         size_t k;
-        while (data.size() < maxBajtu && (k = std::fread(buf, 1, std::min(sizeof buf, maxBajtu - data.size()), f)) > 0) {
+        while (data.size() < maxBajtu &&
+               (k = std::fread(buf, 1, std::min(sizeof buf, maxBajtu - data.size()), f)) > 0) {
             data.insert(data.end(), buf, buf + k);
         }
         ok = !std::ferror(f);

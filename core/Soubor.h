@@ -24,7 +24,8 @@ struct TNVysledekUlozeni {
 
 // Reads a whole file into memory; false when it cannot be opened or read. With
 // maxBajtu set, reads at most that many bytes.
-bool NactiCelySoubor(const std::filesystem::path& cesta, std::vector<uint8_t>& data, size_t maxBajtu = SIZE_MAX);
+bool NactiCelySoubor(const std::filesystem::path& cesta, std::vector<uint8_t>& data,
+                     size_t maxBajtu = SIZE_MAX);
 
 // Writes the bytes into a temporary file in the target's folder, flushes and syncs
 // it, then renames it over the target, so a failed or interrupted save leaves the

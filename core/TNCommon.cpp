@@ -73,7 +73,8 @@ fs::path TNCommon::DocasnySoubor(std::string_view nazev, IZpravy* zpravy) const 
     std::error_code ec;
     fs::create_directories(slozka, ec);
     if (ec && zpravy) {
-        zpravy->Chyba("Nepodařilo se vytvořit dočasnou složku!\nProgram pravděpodobně nebude pracovat správně.");
+        zpravy->Chyba(
+            "Nepodařilo se vytvořit dočasnou složku!\nProgram pravděpodobně nebude pracovat správně.");
     }
     const TNDatumCas t = TNHodiny::Ted();
     char cas[32];
@@ -162,28 +163,35 @@ int TNCommon::OverEmail(const TNString* text, IZpravy* zpravy) {
             kod = -2;
             zprava =
                 "E-mailová adresa neobsahuje žádný zavináč (znak \"@\").\nKaždá e-mailová adresa musí "
-                "obsahovat právě jeden zavináč.\n" + vzor;
+                "obsahovat právě jeden zavináč.\n" +
+                vzor;
         } else if (zavinacu > 1) {
             kod = -3;
             zprava =
                 "E-mailová adresa obsahuje příliš mnoho zavináčů (znak \"@\").\nKaždá e-mailová adresa musí "
-                "obsahovat právě jeden zavináč.\n" + vzor;
+                "obsahovat právě jeden zavináč.\n" +
+                vzor;
         } else if (poz == 0) {
             kod = -4;
             zprava = "Zavináč (znak \"@\") nesmí být na začátku e-mailové adresy!\n" + vzor;
         } else if (poz == t.size() - 1) {
             kod = -5;
             zprava = "Zavináč (znak \"@\") nesmí být na konci e-mailové adresy!\n" + vzor;
-        } else if (ObsahujeZnakMimo(t, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.@-")) {
+        } else if (ObsahujeZnakMimo(t,
+                                    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.@-")) {
             kod = -6;
             zprava =
-                "E-mailová adresa obsahuje nepovolené znaky!\n\nPovolené znaky jsou:\nabcdefghijklmnopqrstuvwxyz\n"
-                "ABCDEFGHIJKLMNOPQRSTUVWXYZ\n0123456789\n@ _ . -\n\n" + vzor;
+                "E-mailová adresa obsahuje nepovolené znaky!\n\nPovolené znaky "
+                "jsou:\nabcdefghijklmnopqrstuvwxyz\n"
+                "ABCDEFGHIJKLMNOPQRSTUVWXYZ\n0123456789\n@ _ . -\n\n" +
+                vzor;
         } else if (t.find('.', poz + 1) == std::string_view::npos) {
             kod = -7;
             zprava =
-                "Za zavináčem (znak \"@\") není žádná tečka!\nKaždá e-mailová adresa musí za zavináčem obsahovat "
-                "alespoň jednu tečku.\n" + vzor;
+                "Za zavináčem (znak \"@\") není žádná tečka!\nKaždá e-mailová adresa musí za zavináčem "
+                "obsahovat "
+                "alespoň jednu tečku.\n" +
+                vzor;
         }
     }
     if (kod != 1 && zpravy) {

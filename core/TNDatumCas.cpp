@@ -135,7 +135,8 @@ namespace {
 TNDatumCas SystemoveHodiny() {
     const auto ted = std::chrono::system_clock::now();
     const std::time_t t = std::chrono::system_clock::to_time_t(ted);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(ted.time_since_epoch()).count() % 1000;
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(ted.time_since_epoch()).count() % 1000;
     std::tm lokalne{};
 #ifdef _WIN32
     localtime_s(&lokalne, &t);
@@ -151,7 +152,9 @@ std::atomic<TNHodiny::Funkce> g_hodiny{&SystemoveHodiny};
 
 }  // namespace
 
-TNDatumCas TNHodiny::Ted() { return g_hodiny.load()(); }
+TNDatumCas TNHodiny::Ted() {
+    return g_hodiny.load()();
+}
 
 TNDatumCas TNHodiny::Dnes() {
     TNDatumCas d;
@@ -162,6 +165,8 @@ TNDatumCas TNHodiny::Dnes() {
     return d;
 }
 
-void TNHodiny::Nastav(Funkce funkce) noexcept { g_hodiny.store(funkce ? funkce : &SystemoveHodiny); }
+void TNHodiny::Nastav(Funkce funkce) noexcept {
+    g_hodiny.store(funkce ? funkce : &SystemoveHodiny);
+}
 
 }  // namespace diskotar

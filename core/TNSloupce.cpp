@@ -32,10 +32,10 @@ int32_t TNSloupce::PridejSloupec(const TNString& klic, const TNString& titulek, 
 }
 
 int32_t TNSloupce::PridejSloupec(const char* klic, const char* titulek, const char* popis, int32_t sirka,
-                                 bool viditelny, bool menitelnaSirka, bool zarovnaniVlevo, int32_t minVyskaRadku,
-                                 int32_t radku, bool raditelny) {
-    return PridejSloupec(TNString::ZUtf8(klic), TNString::ZUtf8(titulek), TNString::ZUtf8(popis), sirka, viditelny,
-                         menitelnaSirka, zarovnaniVlevo, minVyskaRadku, radku, raditelny);
+                                 bool viditelny, bool menitelnaSirka, bool zarovnaniVlevo,
+                                 int32_t minVyskaRadku, int32_t radku, bool raditelny) {
+    return PridejSloupec(TNString::ZUtf8(klic), TNString::ZUtf8(titulek), TNString::ZUtf8(popis), sirka,
+                         viditelny, menitelnaSirka, zarovnaniVlevo, minVyskaRadku, radku, raditelny);
 }
 
 bool TNSloupce::KopirujSloupce(const TNSloupce& zdroj) {
@@ -144,8 +144,8 @@ bool TNSloupce::UlozSloupce(TNVystup& vystup) const {
 }
 
 bool operator==(const TNSloupec& a, const TNSloupec& b) noexcept {
-    return a.ID == b.ID && a.Klic == b.Klic && a.Titulek == b.Titulek && a.Popis == b.Popis && a.Sirka == b.Sirka &&
-           a.Viditelny == b.Viditelny && a.MenitelnaSirka == b.MenitelnaSirka &&
+    return a.ID == b.ID && a.Klic == b.Klic && a.Titulek == b.Titulek && a.Popis == b.Popis &&
+           a.Sirka == b.Sirka && a.Viditelny == b.Viditelny && a.MenitelnaSirka == b.MenitelnaSirka &&
            a.ZarovnaniVlevo == b.ZarovnaniVlevo && a.MinVyskaRadku == b.MinVyskaRadku && a.Radku == b.Radku &&
            a.Raditelny == b.Raditelny && a.RaditPodle == b.RaditPodle && a.Vzestupne == b.Vzestupne;
 }

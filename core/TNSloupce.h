@@ -16,7 +16,7 @@ struct TNSloupec {
     TNString Klic;
     TNString Titulek;
     TNString Popis;
-    int32_t Sirka = 50;       // 16 bits in the file
+    int32_t Sirka = 50;  // 16 bits in the file
     bool Viditelny = false;
     bool MenitelnaSirka = true;
     bool ZarovnaniVlevo = true;
@@ -43,9 +43,9 @@ public:
                           bool viditelny, bool menitelnaSirka, bool zarovnaniVlevo, int32_t minVyskaRadku,
                           int32_t radku, bool raditelny);
     // UTF-8 convenience for the program's own default tables.
-    int32_t PridejSloupec(const char* klic, const char* titulek, const char* popis, int32_t sirka, bool viditelny,
-                          bool menitelnaSirka, bool zarovnaniVlevo, int32_t minVyskaRadku, int32_t radku,
-                          bool raditelny);
+    int32_t PridejSloupec(const char* klic, const char* titulek, const char* popis, int32_t sirka,
+                          bool viditelny, bool menitelnaSirka, bool zarovnaniVlevo, int32_t minVyskaRadku,
+                          int32_t radku, bool raditelny);
     bool KopirujSloupce(const TNSloupce& zdroj);
     void Vymaz() noexcept {
         Sloupce.clear();

@@ -118,7 +118,9 @@ TNString TNString::ZUtf8(std::string_view utf8) {
     return s;
 }
 
-std::string TNString::Utf8() const { return cp1250::DoUtf8(Pohled()); }
+std::string TNString::Utf8() const {
+    return cp1250::DoUtf8(Pohled());
+}
 
 bool TNString::Nacti(TNVstup& vstup, bool sPrefixem, int bity, bool invertovany, int32_t delka) {
     int32_t n = delka;
@@ -186,7 +188,9 @@ TNNalez TNString::Najdi(const TNString& vzor, int32_t start, bool zaVyskytem, bo
     }
     const auto* t = reinterpret_cast<const uint8_t*>(Data());
     const auto* v = reinterpret_cast<const uint8_t*>(vzor.Data());
-    auto mala = [](uint8_t c) -> uint8_t { return (c >= 'A' && c <= 'Z') ? static_cast<uint8_t>(c + 32) : c; };
+    auto mala = [](uint8_t c) -> uint8_t {
+        return (c >= 'A' && c <= 'Z') ? static_cast<uint8_t>(c + 32) : c;
+    };
     for (int32_t i = start; i <= n - m; ++i) {
         int32_t k = 0;
         if (velikostPismen) {
@@ -210,11 +214,11 @@ void TNString::OdstranDiakritiku() noexcept {
     static constexpr struct {
         uint8_t z, na;
     } kTabulka[] = {
-        {0xE1, 'a'}, {0xE8, 'c'}, {0xEF, 'd'}, {0xE9, 'e'}, {0xEC, 'e'}, {0xED, 'i'}, {0xF2, 'n'},
-        {0xF3, 'o'}, {0xF8, 'r'}, {0x9A, 's'}, {0x9D, 't'}, {0xFA, 'u'}, {0xF9, 'u'}, {0xFD, 'y'},
-        {0x9E, 'z'}, {0xC1, 'A'}, {0xC8, 'C'}, {0xCF, 'D'}, {0xC9, 'E'}, {0xCC, 'E'}, {0xCD, 'I'},
-        {0xD2, 'N'}, {0xD3, 'O'}, {0xD8, 'R'}, {0x8A, 'S'}, {0x8D, 'T'}, {0xDA, 'U'}, {0xD9, 'U'},
-        {0xDD, 'Y'}, {0x8E, 'Z'},
+        {0xE1, 'a'}, {0xE8, 'c'}, {0xEF, 'd'}, {0xE9, 'e'}, {0xEC, 'e'}, {0xED, 'i'},
+        {0xF2, 'n'}, {0xF3, 'o'}, {0xF8, 'r'}, {0x9A, 's'}, {0x9D, 't'}, {0xFA, 'u'},
+        {0xF9, 'u'}, {0xFD, 'y'}, {0x9E, 'z'}, {0xC1, 'A'}, {0xC8, 'C'}, {0xCF, 'D'},
+        {0xC9, 'E'}, {0xCC, 'E'}, {0xCD, 'I'}, {0xD2, 'N'}, {0xD3, 'O'}, {0xD8, 'R'},
+        {0x8A, 'S'}, {0x8D, 'T'}, {0xDA, 'U'}, {0xD9, 'U'}, {0xDD, 'Y'}, {0x8E, 'Z'},
     };
     static const auto kMapa = [] {
         std::array<uint8_t, 256> m{};

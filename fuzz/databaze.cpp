@@ -28,7 +28,9 @@ const TNCommon& Common() {
 }  // namespace
 
 // Saving stamps the time; a fixed clock keeps two saves comparable.
-static TNDatumCas PevnyCas() { return TNDatumCas::Datum(1, 6, 2020); }
+static TNDatumCas PevnyCas() {
+    return TNDatumCas::Datum(1, 6, 2020);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TNHodiny::Nastav(&PevnyCas);

@@ -47,8 +47,8 @@ TEST(TNVystup, NarrowFieldsRefuseValuesThatWouldWrap) {
         int sirka;
         bool ok;
     };
-    const Pripad pripady[] = {{255, 1, true},    {256, 1, false},   {-1, 1, false},    {65535, 2, true},
-                              {65536, 2, false}, {-1, 4, true},     {INT32_MIN, 4, true}, {0, 2, true}};
+    const Pripad pripady[] = {{255, 1, true},    {256, 1, false}, {-1, 1, false},       {65535, 2, true},
+                              {65536, 2, false}, {-1, 4, true},   {INT32_MIN, 4, true}, {0, 2, true}};
     for (const auto& p : pripady) {
         SCOPED_TRACE(testing::Message() << p.hodnota << " in " << p.sirka);
         TNVystup w;
@@ -92,13 +92,13 @@ TEST_F(Kolace, ShippedTableIsLoadedNextToTheProgramAndOrdersCzech) {
     ASSERT_EQ(common.Vaha(0), 0);  // the end of a shorter text sorts first
     EXPECT_EQ(P("", ""), 0);
     EXPECT_LT(P("Rock", "Rock&Roll"), 0);
-    EXPECT_LT(P("cesta", "čaj"), 0);      // Č is a letter of its own after C
+    EXPECT_LT(P("cesta", "čaj"), 0);  // Č is a letter of its own after C
     EXPECT_LT(P("čaj", "dub"), 0);
     EXPECT_LT(P("hrad", "řeka"), 0);
     EXPECT_LT(P("rys", "řeka"), 0);
     EXPECT_LT(P("zima", "žába"), 0);
     EXPECT_LT(P("Šárka", "Tomáš"), 0);
-    EXPECT_LT(P("Abc", "abc"), 0);         // upper case just before lower case
+    EXPECT_LT(P("Abc", "abc"), 0);  // upper case just before lower case
     EXPECT_LT(P("9", "A"), 0);
     EXPECT_LT(P("a b", "ab"), 0);
     EXPECT_GT(P("Životopisný", "Zábavný"), 0);
@@ -168,7 +168,8 @@ TEST(TNCommonPomocnici, OverEmailCodesAndMessages) {
         } else {
             EXPECT_TRUE(zpravy.Zpravy().empty());
         }
-        EXPECT_EQ(TNCommon::OverEmail(p.adresa ? &t : nullptr, nullptr), p.kod);  // silent without a message sink
+        EXPECT_EQ(TNCommon::OverEmail(p.adresa ? &t : nullptr, nullptr),
+                  p.kod);  // silent without a message sink
     }
 }
 

@@ -8,7 +8,8 @@ namespace diskotar {
 namespace {
 
 TNDatumCas DC(int d, int m, int r, int h = 12, int min = 0, int s = 0) {
-    TNDatumCas x = TNDatumCas::Datum(static_cast<uint16_t>(d), static_cast<uint16_t>(m), static_cast<uint16_t>(r));
+    TNDatumCas x =
+        TNDatumCas::Datum(static_cast<uint16_t>(d), static_cast<uint16_t>(m), static_cast<uint16_t>(r));
     x.Hodina = static_cast<uint16_t>(h);
     x.Minuta = static_cast<uint16_t>(min);
     x.Sekunda = static_cast<uint16_t>(s);
@@ -27,8 +28,8 @@ TEST(TNDatumCas, OpravDatumAndOpravCas) {
         const char* datum;
     };
     const Pripad pripady[] = {
-        {DC(31, 2, 2001), "01.02.2001"}, {DC(29, 2, 2000), "29.02.2000"}, {DC(29, 2, 1900), "01.02.1900"},
-        {DC(15, 13, 2001), "15.01.2001"}, {DC(0, 0, 0), "01.01.1980"},   {DC(31, 4, 10000), "01.04.1980"},
+        {DC(31, 2, 2001), "01.02.2001"},  {DC(29, 2, 2000), "29.02.2000"}, {DC(29, 2, 1900), "01.02.1900"},
+        {DC(15, 13, 2001), "15.01.2001"}, {DC(0, 0, 0), "01.01.1980"},     {DC(31, 4, 10000), "01.04.1980"},
     };
     for (const auto& p : pripady) {
         TNDatumCas d = p.vstup;

@@ -52,7 +52,7 @@ TEST(TNSloupce, BlockRoundTripsInVersion2) {
 TEST(TNSloupce, Version1ColumnsGetTheNewColumnDefaults) {
     // version 1, one column, next id 2: id 1, key "k", caption "", description "", width 70, visible,
     // fixed width, right-aligned.
-    const std::vector<uint8_t> v1 = {1, 0, 1, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 1, static_cast<uint8_t>(~'k'),
+    const std::vector<uint8_t> v1 = {1, 0, 1,  0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 1, static_cast<uint8_t>(~'k'),
                                      0, 0, 70, 0, 1, 0, 0};
     TNVstup r(v1);
     TNSloupce s;
@@ -86,7 +86,8 @@ TEST(TNSloupce, DamagedBlocksFailAndLeaveAnEmptySet) {
         {"count far beyond the bytes", {2, 0, 0xFF, 0xFF, 0xFF, 0x7F, 1, 0, 0, 0}},
     };
     for (size_t n = 0; n < dobry.size(); ++n) {
-        pripady.push_back({"truncated", std::vector<uint8_t>(dobry.begin(), dobry.begin() + static_cast<long>(n))});
+        pripady.push_back(
+            {"truncated", std::vector<uint8_t>(dobry.begin(), dobry.begin() + static_cast<long>(n))});
     }
     for (const auto& p : pripady) {
         SCOPED_TRACE(testing::Message() << p.nazev << " " << p.data.size());

@@ -68,14 +68,18 @@ TEST(TNString, RoundTripOverEveryPrefixWidth) {
             SCOPED_TRACE(testing::Message() << bity << " inverted " << inv);
             TNVystup w;
             ASSERT_TRUE(TNString().Uloz(w, true, bity, inv));
-            ASSERT_TRUE(TNString("P\xF8\xED" "li\x9A").Uloz(w, true, bity, inv));
+            ASSERT_TRUE(TNString("P\xF8\xED"
+                                 "li\x9A")
+                            .Uloz(w, true, bity, inv));
             EXPECT_EQ(w.Velikost(), static_cast<size_t>(bity / 8 * 2 + 6));
             TNVstup r(w.Data());
             TNString a("x"), b;
             ASSERT_TRUE(a.Nacti(r, true, bity, inv));
             ASSERT_TRUE(b.Nacti(r, true, bity, inv));
             EXPECT_TRUE(a.Prazdny());
-            EXPECT_EQ(b.Pohled(), "P\xF8\xED" "li\x9A");
+            EXPECT_EQ(b.Pohled(),
+                      "P\xF8\xED"
+                      "li\x9A");
             EXPECT_FALSE(r.Preteceni());
         }
     }
@@ -174,12 +178,9 @@ TEST(Cp1250, CharactersOutsideTheCodePageAndMalformedUtf8AreRefused) {
         size_t pozice;
     };
     const Pripad pripady[] = {
-        {"Cyrillic", "ab\xD0\x96", 2},
-        {"emoji", "x\xF0\x9F\x98\x80", 1},
-        {"lone continuation byte", "\x80", 0},
-        {"truncated sequence", "ok\xC5", 2},
-        {"overlong slash", "\xC0\xAF", 0},
-        {"surrogate", "\xED\xA0\x80", 0},
+        {"Cyrillic", "ab\xD0\x96", 2},         {"emoji", "x\xF0\x9F\x98\x80", 1},
+        {"lone continuation byte", "\x80", 0}, {"truncated sequence", "ok\xC5", 2},
+        {"overlong slash", "\xC0\xAF", 0},     {"surrogate", "\xED\xA0\x80", 0},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazev);

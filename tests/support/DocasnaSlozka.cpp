@@ -25,16 +25,24 @@ DocasnaSlozka::~DocasnaSlozka() {
 
 namespace {
 TNDatumCas g_ted;
-TNDatumCas PevnyCas() { return g_ted; }
+TNDatumCas PevnyCas() {
+    return g_ted;
+}
 }  // namespace
 
-PevneHodiny::PevneHodiny(const TNDatumCas& ted) { Nastav(ted); }
-PevneHodiny::~PevneHodiny() { TNHodiny::Nastav(nullptr); }
+PevneHodiny::PevneHodiny(const TNDatumCas& ted) {
+    Nastav(ted);
+}
+PevneHodiny::~PevneHodiny() {
+    TNHodiny::Nastav(nullptr);
+}
 void PevneHodiny::Nastav(const TNDatumCas& ted) {
     g_ted = ted;
     TNHodiny::Nastav(&PevnyCas);
 }
 
-fs::path TabulkaZnaku() { return fs::path(DISKOTAR_SOURCE_DIR) / "data" / "znaky.dat"; }
+fs::path TabulkaZnaku() {
+    return fs::path(DISKOTAR_SOURCE_DIR) / "data" / "znaky.dat";
+}
 
 }  // namespace diskotar::test

@@ -1,1 +1,336 @@
-#include "catalogue/TNMediaList.h"
+#include "catalogue/TNCiselnik.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <new>
+
+#include "catalogue/PoleSouboru.h"
+#include "core/TNCommon.h"
+
+namespace diskotar {
+
+namespace {
+
+// The smallest entry on file: ID and an empty name.
+constexpr size_t MinVelikostPolozky = 5;
+
+}  // namespace
+
+void TNCiselnik::Vychozi(const TNCommon& common) {
+    Polozky.clear();
+    for (const std::string_view nazev : VychoziNazvy()) {
+        Pridej(TNString::ZUtf8(nazev));
+    }
+    if (RaditVychozi()) {
+        Setrid(common);
+    }
+}
+
+bool TNCiselnik::NastavPocet(int32_t n) {
+    if (n < 0) {
+        return false;
+    }
+    try {
+        Polozky.resize(static_cast<size_t>(n));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+int32_t TNCiselnik::Pridej(const TNString& nazev) {
+    // An ID is never given twice: once the counter cannot advance, nothing more is added.
+    if (DalsiID == INT32_MAX) {
+        return -1;
+    }
+    try {
+        Polozky.push_back(TNPolozkaCiselniku{DalsiID, nazev});
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+    ++DalsiID;
+    return Pocet() - 1;
+}
+
+void TNCiselnik::Prohod(int32_t i, int32_t j) noexcept {
+    if (i >= 0 && j >= 0 && i < Pocet() && j < Pocet()) {
+        std::swap(Polozky[static_cast<size_t>(i)], Polozky[static_cast<size_t>(j)]);
+    }
+}
+
+void TNCiselnik::Odeber(int32_t i) {
+    if (i >= 0 && i < Pocet()) {
+        Polozky.erase(Polozky.begin() + i);
+    }
+}
+
+bool TNCiselnik::Kopiruj(const TNCiselnik& zdroj) {
+    if (this == &zdroj) {
+        return true;
+    }
+    try {
+        Polozky = zdroj.Polozky;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    // The counter travels with the entries, so that an entry added to the working
+    // copy never takes an ID the list has already given.
+    DalsiID = zdroj.DalsiID;
+    return true;
+}
+
+void TNCiselnik::Setrid(const TNCommon& common) {
+    // Stable: exactly the order of the neighbour-exchange sort, equal names keep their order.
+    std::stable_sort(Polozky.begin(), Polozky.end(),
+                     [&common](const TNPolozkaCiselniku& a, const TNPolozkaCiselniku& b) {
+                         return common.PorovnejTexty(a.Nazev, b.Nazev) < 0;
+                     });
+}
+
+int32_t TNCiselnik::NajdiID(int32_t id) const noexcept {
+    for (int32_t i = 0; i < Pocet(); ++i) {
+        if (Polozky[static_cast<size_t>(i)].ID == id) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int32_t TNCiselnik::IDNaPozici(int32_t index) const noexcept {
+    return index >= 0 && index < Pocet() ? Polozky[static_cast<size_t>(index)].ID : -1;
+}
+
+int32_t TNCiselnik::NajdiNazev(const TNString& nazev, bool pridat) {
+    for (int32_t i = 0; i < Pocet(); ++i) {
+        const TNString& n = Polozky[static_cast<size_t>(i)].Nazev;
+        if (n.Delka() == nazev.Delka() && n.Najdi(nazev, 0, false, false).Nalezeno) {
+            return i;
+        }
+    }
+    return pridat ? Pridej(nazev) : -1;
+}
+
+bool TNCiselnik::Nacti(TNVstup& vstup, const TNCommon& common) {
+    const int32_t verze = vstup.NactiCislo(2);
+    if (verze != 1) {
+        return false;
+    }
+    Vychozi(common);
+    const int32_t pocet = vstup.NactiCislo(4);
+    DalsiID = vstup.NactiCislo(4);
+    if (vstup.Preteceni() || !vstup.MuzeObsahovat(pocet, MinVelikostPolozky)) {
+        return false;
+    }
+    // The file's entries replace the defaults: the result is exactly the file's list.
+    Polozky.clear();
+    if (!NastavPocet(pocet)) {
+        return false;
+    }
+    for (auto& p : Polozky) {
+        p.ID = vstup.NactiCislo(4);
+        if (!pole::Nacti8(vstup, p.Nazev)) {
+            return false;
+        }
+    }
+    return !vstup.Preteceni();
+}
+
+bool TNCiselnik::Uloz(TNVystup& vystup, const char* nazevPole) const {
+    vystup.UlozCislo(1, 2);
+    vystup.UlozCislo(Pocet(), 4);
+    vystup.UlozCislo(DalsiID, 4);
+    bool ok = true;
+    for (const auto& p : Polozky) {
+        vystup.UlozCislo(p.ID, 4);
+        ok &= pole::Uloz8(vystup, p.Nazev, nazevPole);
+    }
+    return ok;
+}
+
+std::vector<std::string_view> TNMediaKategorie::VychoziNazvy() const {
+    // "Sport" is three entries on purpose: music, film and book sport, each with its own ID.
+    return {"Blues",       "Country",       "Dance",       "Folk",        "Hard metal", "Hard punk",
+            "Hard rock",   "Hip Hop",       "Hudební DVD", "Idol",        "Jazz",       "Klasika",
+            "Metal",       "Mluvené slovo", "New Age",     "Opera",       "Pop",        "Punk",
+            "R&B",         "Rap",           "Relaxace",    "Rock",        "Rock&Roll",  "Soul",
+            "Sound Track", "SuperStar",     "Vocal",       "World Music", "Blu-ray",    "Akční",
+            "Animovaný",   "Český",         "Světový",     "Dobrodružný", "Dokument",   "Drama",
+            "Erotika",     "Historický",    "Horor",       "Hudební",     "Komedie",    "Krimi",
+            "Rodinný",     "Romantika",     "Sci-Fi",      "Fantasy",     "Sport",      "Story",
+            "Seriál",      "Thiller",       "Válečný",     "Western",     "Zábavný",    "Životopisný",
+            "Citáty",      "Detektivka",    "Lékařský",    "Komiks",      "Román",      "Pro ženy",
+            "Pro muže",    "Pro děti",      "Nepřístupné", "Fan film",    "Naučný",     "Beletrie",
+            "Poezie",      "Kuchařka",      "Sport",       "Psychologie", "Sociologie", "Zahrada",
+            "Umění",       "Sport",         "Bydlení",     "Cestopis",    "Počítače"};
+}
+
+std::vector<std::string_view> TNMediaVideoRegiony::VychoziNazvy() const {
+    return {"0. Všechny",
+            "1. USA, Kanada",
+            "2. Západní Evropa, Japonsko, jižní Afrika",
+            "3. Jihovýchodní Asie",
+            "4. Austrálie, Jižní Amerika",
+            "5. Východní Evropa, Rusko, Afrika",
+            "6. Čína",
+            "Bez regionů"};
+}
+
+std::vector<std::string_view> TNMediaVideoZvuky::VychoziNazvy() const {
+    return {"DTS česky",       "5.1 česky",       "2ch česky",     "DTS anglicky",  "5.1 anglicky",
+            "2ch anglicky",    "DTS slovensky",   "5.1 slovensky", "2ch slovensky", "DTS francouzsky",
+            "5.1 francouzsky", "2ch francouzsky", "DTS německy",   "5.1 německy",   "2ch německy",
+            "DTS polsky",      "5.1 polsky",      "2ch polsky"};
+}
+
+std::vector<std::string_view> TNMediaVideoTitulky::VychoziNazvy() const {
+    return {"české", "anglické", "slovenské", "bulharské", "francouzské", "německé", "polské", "italské"};
+}
+
+namespace moznosti {
+
+namespace {
+
+// Index 0 means "not chosen"; outside the editor it shows as nothing, like an
+// index beyond the list.
+template <size_t N>
+std::string_view Text(const std::array<std::string_view, N>& texty, int32_t i) {
+    return i >= 1 && static_cast<size_t>(i) < N ? texty[static_cast<size_t>(i)] : std::string_view{};
+}
+
+}  // namespace
+
+std::string_view TypPostavy(int32_t i) {
+    // 7 is the separator line of the editor's list.
+    static constexpr std::array<std::string_view, 15> k{"",
+                                                        "Kladný hrdina",
+                                                        "Záporná postava",
+                                                        "Neutrální postava",
+                                                        "Rádce",
+                                                        "Kaskadér/Dublér",
+                                                        "Jen se mihne",
+                                                        "",
+                                                        "Režie",
+                                                        "Námět",
+                                                        "Scénář",
+                                                        "Kamera",
+                                                        "Hudba",
+                                                        "Zvuk",
+                                                        "Jiný typ postavy"};
+    return Text(k, i);
+}
+
+std::string_view TypMedia(int32_t i) {
+    static constexpr std::array<std::string_view, 13> k{"",
+                                                        "CD",
+                                                        "MP3 CD",
+                                                        "Video CD",
+                                                        "DVD",
+                                                        "MP3 DVD",
+                                                        "Blue-Ray disk",
+                                                        "HD-DVD",
+                                                        "Minidisk",
+                                                        "Paměťová karta",
+                                                        "Video kazeta",
+                                                        "Audio kazeta",
+                                                        "Gramofonová deska"};
+    return Text(k, i);
+}
+
+std::string_view TypKnihy(int32_t i) {
+    static constexpr std::array<std::string_view, 17> k{"",
+                                                        "Povídkova kniha",
+                                                        "Román",
+                                                        "Novela",
+                                                        "Pohádková kniha",
+                                                        "Kniha humoru",
+                                                        "Báje a pověsti",
+                                                        "Kniha fotografií",
+                                                        "Odborná kniha",
+                                                        "Encyklopedie",
+                                                        "Jazykový slovník",
+                                                        "Výkladový slovník",
+                                                        "Učebnice",
+                                                        "Zpěvník",
+                                                        "Časopis",
+                                                        "Noviny",
+                                                        "Ostatní"};
+    return Text(k, i);
+}
+
+std::string_view Vazba(int32_t i) {
+    static constexpr std::array<std::string_view, 6> k{"",          "Vázaná",   "Lepená",
+                                                       "Brožovaná", "Sešívaná", "Jiná"};
+    return Text(k, i);
+}
+
+std::string_view Desky(int32_t i) {
+    static constexpr std::array<std::string_view, 4> k{"", "Tvrdé", "Měkké", "Jiné"};
+    return Text(k, i);
+}
+
+std::string_view Papir(int32_t i) {
+    static constexpr std::array<std::string_view, 7> k{
+        "", "Obyčejný bílý", "Lesklý", "Křídový", "Recyklovaný", "Novinový", "Jiný"};
+    return Text(k, i);
+}
+
+std::string_view Original(int32_t i) {
+    static constexpr std::array<std::string_view, 3> k{"", "Originál", "Kopie"};
+    return Text(k, i);
+}
+
+std::string_view NormaObrazu(int32_t i) {
+    static constexpr std::array<std::string_view, 4> k{"", "PAL", "SECAM", "Jiný"};
+    return Text(k, i);
+}
+
+std::string_view FormatObrazu(int32_t i) {
+    static constexpr std::array<std::string_view, 5> k{"", "4:3", "16:9", "16:10", "Jiný"};
+    return Text(k, i);
+}
+
+std::string_view KvalitaObrazu(int32_t i) {
+    static constexpr std::array<std::string_view, 11> k{"",    "100%", "90%", "80%", "70%", "60%",
+                                                        "50%", "40%",  "30%", "20%", "10%"};
+    return Text(k, i);
+}
+
+std::string_view TypStopy(int32_t i) {
+    static constexpr std::array<std::string_view, 14> k{
+        "",         "Stopa Video CD", "MP3", "WMA",  "OGG", "WAV", "Video soubor",
+        "CD video", "DVD video",      "AVI", "MPEG", "WMV", "MOV", "Jiný typ"};
+    return Text(k, i);
+}
+
+std::string_view ObsahujeObrazky(int32_t i) {
+    static constexpr std::array<std::string_view, 9> k{"",
+                                                       "NE",
+                                                       "ANO",
+                                                       "Po celém obsahu, barevné",
+                                                       "Po celém obsahu, černobílé",
+                                                       "Uprostřed, barevné",
+                                                       "Uprostřed, černobílé",
+                                                       "Jinde, barevné",
+                                                       "Jinde, černobílé"};
+    return Text(k, i);
+}
+
+std::string_view StavKnihy(int32_t i) {
+    static constexpr std::array<std::string_view, 11> k{"",
+                                                        "Kniha je nová",
+                                                        "Výborný stav",
+                                                        "Dobrý stav",
+                                                        "Ucházející stav",
+                                                        "Špatný stav",
+                                                        "Velmi špatný stav",
+                                                        "Salátové vydání",
+                                                        "Chybí stránky",
+                                                        "Chybí obálka",
+                                                        "Jiný stav"};
+    return Text(k, i);
+}
+
+}  // namespace moznosti
+
+}  // namespace diskotar

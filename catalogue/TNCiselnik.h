@@ -38,6 +38,7 @@ public:
     int32_t Pridej(const TNString& nazev);
     void Prohod(int32_t i, int32_t j) noexcept;
     void Odeber(int32_t i);
+    // The entries and the ID counter (so that the working copy never gives an ID twice).
     bool Kopiruj(const TNCiselnik& zdroj);
     // Stable sort by the collation of Nazev; IDs stay with their entries.
     void Setrid(const TNCommon& common);
@@ -93,7 +94,7 @@ protected:
 };
 
 // Texts of the fixed option lists wherever an index is shown outside the editor;
-// an index outside a list shows as an empty text. UTF-8.
+// index 0 (not chosen) and an index outside a list show as an empty text. UTF-8.
 namespace moznosti {
 std::string_view TypPostavy(int32_t i);
 std::string_view TypMedia(int32_t i);

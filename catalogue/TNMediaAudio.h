@@ -9,21 +9,22 @@
 namespace diskotar {
 
 struct TNMediaAudioStopa {
-    static constexpr size_t MinVelikost = 25;
+    // Five fixed bytes, four empty text8, an empty text16, two int32 and an empty text8.
+    static constexpr size_t MinVelikost = 21;
 
-    int32_t TypStopy = 0;       // uint8
-    int32_t Cislo = 0;          // uint16
-    int32_t Rezerva1 = 0;       // uint8
-    int32_t DelkaMinuty = 0;    // uint8
-    int32_t DelkaSekundy = 0;   // uint8
-    TNString Nazev;             // text8
-    TNString Interpret;         // text8
-    TNString Text;              // text8
-    TNString Hudba;             // text8
-    TNString Popis;             // text16
-    int32_t DatovyTok = 0;      // int32
+    int32_t TypStopy = 0;         // uint8
+    int32_t Cislo = 0;            // uint16
+    int32_t Rezerva1 = 0;         // uint8
+    int32_t DelkaMinuty = 0;      // uint8
+    int32_t DelkaSekundy = 0;     // uint8
+    TNString Nazev;               // text8
+    TNString Interpret;           // text8
+    TNString Text;                // text8
+    TNString Hudba;               // text8
+    TNString Popis;               // text16
+    int32_t DatovyTok = 0;        // int32
     int32_t VelikostSouboru = 0;  // int32
-    TNString Komprese;          // text8
+    TNString Komprese;            // text8
 
     bool Nacti(TNVstup& vstup);
     bool Uloz(TNVystup& vystup) const;

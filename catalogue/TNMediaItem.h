@@ -17,13 +17,10 @@ namespace diskotar {
 // Record kinds; no other codes exist.
 enum : int32_t { TypAudio = 1, TypVideo = 2, TypKniha = 3 };
 
-// One catalogue record: the fields common to every record and exactly the one
-// kind part of its Typ. Records are plain values kept in one contiguous array.
-//
-// The editors' working sub-records (the cover, medium, track, cast entry and
-// chapter being edited) are held by the editor pages, not by every record.
-class TNMediaItem {
-public:
+// The stored and plain fields of a record, in their designed order. They live in
+// their own block so that copying a record copies every one of them; the kind
+// parts, which need a deep copy, are added by TNMediaItem.
+struct TNMediaItemPole {
     int32_t ID = 0;
     bool KOdstraneni = false;  // not stored
     bool Smazany = false;
@@ -63,6 +60,17 @@ public:
     TNString Homepage;
     TNString FanClubHomepage;
     TNString Umisteni;
+
+    friend bool operator==(const TNMediaItemPole&, const TNMediaItemPole&) = default;
+};
+
+// One catalogue record: the fields common to every record and exactly the one
+// kind part of its Typ. Records are plain values kept in one contiguous array.
+//
+// The editors' working sub-records (the cover, medium, track, cast entry and
+// chapter being edited) are held by the editor pages, not by every record.
+class TNMediaItem : public TNMediaItemPole {
+public:
     std::unique_ptr<TNMediaAudio> Audio;
     std::unique_ptr<TNMediaVideo> Video;
     std::unique_ptr<TNMediaKniha> Kniha;

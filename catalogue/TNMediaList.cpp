@@ -1,1 +1,147 @@
 #include "catalogue/TNMediaList.h"
+
+#include <algorithm>
+#include <climits>
+#include <new>
+
+#include "catalogue/PoleSouboru.h"
+#include "core/TNCommon.h"
+
+namespace diskotar {
+
+TNMediaList::TNMediaList(const TNCommon& common) : m_common(common) {
+    NovaDatabaze();
+}
+
+void TNMediaList::NovaDatabaze() {
+    // Swap, not clear: the memory of a large catalogue goes back at once.
+    std::vector<TNMediaItem>().swap(Zaznamy);
+    Zmenena = false;
+    Prekreslit = false;
+    Chyba = false;
+    Verze = VerzeZapisu;
+    DalsiID = 1;
+    SouborDatabaze.Vyprazdni();
+
+    Aplikace = TNString::ZUtf8("Kavilon Diskotar");
+    Vytvorena = TNHodiny::Ted();
+    Ulozena = TNDatumCas();
+    Otevrena = TNDatumCas();
+    NazevDatabaze = TNString::ZUtf8("Moje multimediální databáze");
+    Vlastnik.Vyprazdni();
+    ChranenaHeslem = false;
+    pole::VymazTajne(Heslo);
+    PoznamkaDatabaze.Vyprazdni();
+
+    AktivniZaznam.Obnov();
+    NalezenyZaznam.Obnov();
+
+    for (TNCiselnik* c : std::initializer_list<TNCiselnik*>{
+             &Kategorie, &KlicovaSlova, &Regiony, &Zvuky, &Titulky, &PracovniKategorie, &PracovniKlicovaSlova,
+             &PracovniRegiony, &PracovniZvuky, &PracovniTitulky}) {
+        c->Vychozi(m_common);
+    }
+
+    VytvorVychoziSloupce(-1);
+    for (auto& f : Filtry) {
+        f.Vyprazdni();
+    }
+    Zalozka = 0;
+    HledaniAktivni = false;
+
+    Pujcky.Vymaz();
+}
+
+int32_t TNMediaList::Pridej(int32_t typ) {
+    // An ID is never given twice: once the counter cannot advance, nothing more is added.
+    if (DalsiID == INT32_MAX) {
+        return -1;
+    }
+    try {
+        Zaznamy.emplace_back();
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+    TNMediaItem& z = Zaznamy.back();
+    try {
+        z.NastavTyp(typ);
+    } catch (const std::bad_alloc&) {
+        Zaznamy.pop_back();
+        return -1;
+    }
+    z.ID = DalsiID++;
+    return Pocet() - 1;
+}
+
+bool TNMediaList::NastavPocetZaznamu(int32_t n) {
+    if (n < 0) {
+        return false;
+    }
+    try {
+        Zaznamy.resize(static_cast<size_t>(n));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+void TNMediaList::Prohod(int32_t i, int32_t j) noexcept {
+    if (i >= 0 && j >= 0 && i < Pocet() && j < Pocet()) {
+        std::swap(Zaznamy[static_cast<size_t>(i)], Zaznamy[static_cast<size_t>(j)]);
+    }
+}
+
+void TNMediaList::OznacVse(bool hodnota) noexcept {
+    for (auto& z : Zaznamy) {
+        z.KOdstraneni = hodnota;
+    }
+}
+
+void TNMediaList::Zhustit() {
+    pole::ZhustitOznacene(Zaznamy);
+}
+
+bool TNMediaList::JeKodVolny(const TNString& kod, int32_t krome) const noexcept {
+    if (kod.Prazdny()) {
+        return true;
+    }
+    for (int32_t i = 0; i < Pocet(); ++i) {
+        if (i != krome && Zaznamy[static_cast<size_t>(i)].Kod == kod) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TNMediaList::DoplnID() {
+    // A damaged file may carry a counter that is not above every ID it holds; the
+    // counter then moves past them, so that no ID is ever given twice.
+    int32_t nejvyssi = 0;
+    for (const auto& z : Zaznamy) {
+        nejvyssi = std::max(nejvyssi, z.ID);
+    }
+    if (DalsiID <= nejvyssi) {
+        DalsiID = nejvyssi == INT32_MAX ? INT32_MAX : nejvyssi + 1;
+        NastavZmeny(true, true);
+    }
+    for (auto& z : Zaznamy) {
+        if (z.ID <= 0 && DalsiID != INT32_MAX) {
+            z.ID = DalsiID++;
+            NastavZmeny(true, true);
+        }
+    }
+}
+
+void TNMediaList::NastavZmeny(bool pohledyZastarale, bool zmenena) noexcept {
+    if (pohledyZastarale) {
+        Prekreslit = true;
+        for (auto& f : Filtry) {
+            f.Zastaraly = true;
+        }
+    }
+    if (zmenena) {
+        Zmenena = true;
+    }
+}
+
+}  // namespace diskotar

@@ -91,7 +91,8 @@ public:
 
     // --- catalogue operations ---
     void NovaDatabaze();
-    // Appends a record of the kind with the next ID; its index, or -1 on exhausted memory.
+    // Appends a record of the kind with the next ID; its index, or -1 on exhausted
+    // memory or when the ID counter cannot advance any more.
     int32_t Pridej(int32_t typ);
     bool NastavPocetZaznamu(int32_t n);
     void Prohod(int32_t i, int32_t j) noexcept;
@@ -99,7 +100,8 @@ public:
     // Destroys every record marked KOdstraneni (see TNMediaPujcky::Zhustit).
     void Zhustit();
     bool JeKodVolny(const TNString& kod, int32_t krome) const noexcept;
-    // Gives the next ID to every record whose ID is 0 or negative.
+    // Gives the next ID to every record whose ID is 0 or negative. A counter that
+    // a damaged file left at or below an ID in use first moves past it.
     void DoplnID();
     void NastavZmeny(bool pohledyZastarale, bool zmenena) noexcept;
     // Appends the three sample records of a first run.
@@ -113,21 +115,33 @@ public:
     // --- the database file ---
     TNVysledekNacteni NactiHlavickuKatalogu(TNVstup& vstup, int32_t verze, const TNString& kandidat);
     bool UlozHlavickuKatalogu(TNVystup& vystup) const;
-    bool NactiZaznam(TNVstup& vstup, TNMediaItem& zaznam, int32_t verze) { return zaznam.Nacti(vstup, verze); }
+    bool NactiZaznam(TNVstup& vstup, TNMediaItem& zaznam, int32_t verze) {
+        return zaznam.Nacti(vstup, verze);
+    }
     bool UlozZaznam(TNVystup& vystup, const TNMediaItem& zaznam) const { return zaznam.Uloz(vystup); }
-    // Everything after the signature header. Any failed step fails the whole read
-    // and leaves a new empty catalogue.
+    // Everything after the signature header. Any failed step (a truncated file, a
+    // count the remaining bytes cannot hold, a block of an unknown version) fails
+    // the whole read as Poskozen and leaves a new empty catalogue with Chyba set.
+    // A password mismatch keeps the header read so far and loads no record.
+    // SouborDatabaze is the opener's and survives a successful read; numbering
+    // records stored without an ID (DoplnID) is the opener's step too.
     TNVysledekNacteni NactiKatalog(TNVstup& vstup, int32_t verze, const TNString& kandidat);
     // Sets Ulozena to now and Verze to 2. False when a value cannot be held by the
-    // format; vystup.ChybaZapisu() names the field and the buffer must not be saved.
+    // format: vystup.ChybaZapisu() names the field, the buffer is emptied and
+    // Ulozena and Verze keep their values.
     bool UlozKatalog(TNVystup& vystup);
 
-    // A whole database file in memory: signature header and catalogue.
+    // A whole database file in memory: signature header and catalogue. A foreign
+    // signature or a version other than 1 and 2 gives ChybnaVerze (and a new empty
+    // catalogue).
     TNVysledekNacteni Nacti(std::span<const uint8_t> soubor, const TNString& kandidat);
     bool Uloz(TNVystup& vystup);
 
 private:
     const TNCommon& m_common;
+    // Size of the file last read or written: the next save reserves about that
+    // much at once instead of growing its buffer step by step.
+    size_t m_velikostSouboru = 0;
 };
 
 // The program's messages for a failed open of the database at cesta (UTF-8).

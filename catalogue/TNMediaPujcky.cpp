@@ -1,1 +1,312 @@
-#include "catalogue/TNMediaList.h"
+#include "catalogue/TNMediaPujcky.h"
+
+#include <algorithm>
+#include <climits>
+#include <new>
+
+#include "catalogue/PoleSouboru.h"
+#include "core/TNCommon.h"
+#include "platform/IZpravy.h"
+
+namespace diskotar {
+
+namespace {
+
+// The smallest loan on file by block version: the fixed fields and empty texts.
+size_t MinVelikostPujcky(int32_t verze) {
+    switch (verze) {
+        case 1:
+            return 56;  // no Kod, Nazev and PuvodniNazev with 2-byte lengths
+        case 2:
+            return 55;
+        default:
+            return 56;  // and the Vraceno byte
+    }
+}
+
+}  // namespace
+
+void TNMediaPujcka::Obnov() {
+    const TNDatumCas pujceno = PujcenoDne;
+    const TNDatumCas maVratit = MaVratitDne;
+    const TNDatumCas vraceno = VracenoDne;
+    *this = TNMediaPujcka();
+    ID = -1;
+    // The three dates start today; the times the page had stay.
+    const TNDatumCas dnes = TNHodiny::Dnes();
+    for (auto [cil, puvodni] : {std::pair{&PujcenoDne, &pujceno}, std::pair{&MaVratitDne, &maVratit},
+                                std::pair{&VracenoDne, &vraceno}}) {
+        *cil = *puvodni;
+        cil->Den = dnes.Den;
+        cil->Mesic = dnes.Mesic;
+        cil->Rok = dnes.Rok;
+    }
+}
+
+void TNMediaPujcka::Kopiruj(const TNMediaPujcka& zdroj, bool sIdentitou) {
+    if (this == &zdroj) {
+        return;
+    }
+    const int32_t id = ID;
+    *this = zdroj;
+    if (!sIdentitou) {
+        ID = id;
+    }
+}
+
+bool TNMediaPujcka::MoralkaDobra() const {
+    return MaVratitDne.Porovnej(VracenoDne) >= 0;
+}
+
+std::string_view TNMediaPujcka::Moralka() const {
+    return MoralkaDobra() ? "DOBRÁ" : "ŠPATNÁ, vráceno pozdě";
+}
+
+bool TNMediaPujcka::Nacti(TNVstup& vstup, int32_t verze) {
+    ID = vstup.NactiCislo(4);
+    Typ = vstup.NactiCislo(2);
+    if (verze == 1) {
+        Kod.Vyprazdni();
+        if (!pole::Nacti16(vstup, Nazev) || !pole::Nacti16(vstup, PuvodniNazev)) {
+            return false;
+        }
+    } else if (!pole::Nacti8(vstup, Kod) || !pole::Nacti8(vstup, Nazev) ||
+               !pole::Nacti8(vstup, PuvodniNazev)) {
+        return false;
+    }
+    if (!pole::Nacti8(vstup, Interpret)) {
+        return false;
+    }
+    pole::NactiDatumCas(vstup, DatumVydani);
+    pole::NactiDatumCas(vstup, PujcenoDne);
+    pole::NactiDatumCas(vstup, MaVratitDne);
+    Vraceno = verze >= 3 ? vstup.NactiBool() : false;
+    pole::NactiDatumCas(vstup, VracenoDne);
+    Pujcovne = vstup.NactiCislo(2);
+    Splaceno = vstup.NactiCislo(2);
+    if (!pole::Nacti16(vstup, CeleJmeno)) {
+        return false;
+    }
+    for (TNString* t : {&Ulice, &PSC, &Obec, &Okres, &Kraj, &Stat, &PevnaLinka, &CisloPrukazu, &Telefon,
+                        &Email, &Poznamka}) {
+        if (!pole::Nacti8(vstup, *t)) {
+            return false;
+        }
+    }
+    return !vstup.Preteceni();
+}
+
+bool TNMediaPujcka::Uloz(TNVystup& vystup) const {
+    using pole::Uloz8;
+    vystup.UlozCislo(ID, 4);
+    bool ok = vystup.UlozPole(Typ, 2, "Typ");
+    ok &= Uloz8(vystup, Kod, "Kod");
+    ok &= Uloz8(vystup, Nazev, "Nazev");
+    ok &= Uloz8(vystup, PuvodniNazev, "PuvodniNazev");
+    ok &= Uloz8(vystup, Interpret, "Interpret");
+    ok &= DatumVydani.UlozDatumCas(vystup, "DatumVydani");
+    ok &= PujcenoDne.UlozDatumCas(vystup, "PujcenoDne");
+    ok &= MaVratitDne.UlozDatumCas(vystup, "MaVratitDne");
+    vystup.UlozBool(Vraceno);
+    ok &= VracenoDne.UlozDatumCas(vystup, "VracenoDne");
+    ok &= vystup.UlozPole(Pujcovne, 2, "Pujcovne");
+    ok &= vystup.UlozPole(Splaceno, 2, "Splaceno");
+    ok &= pole::Uloz16(vystup, CeleJmeno, "CeleJmeno");
+    ok &= Uloz8(vystup, Ulice, "Ulice");
+    ok &= Uloz8(vystup, PSC, "PSC");
+    ok &= Uloz8(vystup, Obec, "Obec");
+    ok &= Uloz8(vystup, Okres, "Okres");
+    ok &= Uloz8(vystup, Kraj, "Kraj");
+    ok &= Uloz8(vystup, Stat, "Stat");
+    ok &= Uloz8(vystup, PevnaLinka, "PevnaLinka");
+    ok &= Uloz8(vystup, CisloPrukazu, "CisloPrukazu");
+    ok &= Uloz8(vystup, Telefon, "Telefon");
+    ok &= Uloz8(vystup, Email, "Email");
+    ok &= Uloz8(vystup, Poznamka, "Poznamka");
+    return ok;
+}
+
+TNMediaPujcky::TNMediaPujcky() {
+    VychoziSloupce(Sloupce);
+}
+
+int32_t TNMediaPujcky::Pridej() {
+    // A loan ID is never given twice: once the counter cannot advance, nothing more is added.
+    if (DalsiID == INT32_MAX) {
+        return -1;
+    }
+    try {
+        Polozky.emplace_back();
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+    Polozky.back().ID = DalsiID++;
+    return Pocet() - 1;
+}
+
+bool TNMediaPujcky::NastavPocet(int32_t n) {
+    if (n < 0) {
+        return false;
+    }
+    try {
+        Polozky.resize(static_cast<size_t>(n));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+void TNMediaPujcky::Prohod(int32_t i, int32_t j) noexcept {
+    if (i >= 0 && j >= 0 && i < Pocet() && j < Pocet()) {
+        std::swap(Polozky[static_cast<size_t>(i)], Polozky[static_cast<size_t>(j)]);
+    }
+}
+
+void TNMediaPujcky::OznacVse(bool hodnota) noexcept {
+    for (auto& p : Polozky) {
+        p.KOdstraneni = hodnota;
+    }
+}
+
+void TNMediaPujcky::Zhustit() {
+    pole::ZhustitOznacene(Polozky);
+}
+
+int32_t TNMediaPujcky::NajdiPodleID(int32_t id) const noexcept {
+    for (int32_t i = 0; i < Pocet(); ++i) {
+        if (Polozky[static_cast<size_t>(i)].ID == id) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void TNMediaPujcky::Vymaz() {
+    Polozky.clear();
+    VychoziSloupce(Sloupce);
+    PracovniSloupce.Vymaz();
+    // The view held indices into the loans that are gone.
+    Pohled.Vyprazdni();
+}
+
+bool TNMediaPujcky::SestavPohled(const TNCommon& common, IZpravy* zpravy) {
+    if (!Pohled.Zastaraly) {
+        return true;
+    }
+    const int32_t s = Sloupce.SloupecRazeni();
+    const std::string_view klic = s >= 0 ? Sloupce.Sloupce[static_cast<size_t>(s)].Klic.Pohled() : "slNazev";
+    const bool vzestupne = s >= 0 ? Sloupce.Sloupce[static_cast<size_t>(s)].Vzestupne : true;
+
+    // Columns without a sort key leave the collection order.
+    auto porovnej = [&common, klic](const TNMediaPujcka& a, const TNMediaPujcka& b) -> int {
+        if (klic == "slTyp") {
+            return a.Typ < b.Typ ? -1 : a.Typ > b.Typ ? 1 : 0;
+        }
+        if (klic == "slNazev" || klic == "slNazev2") {
+            return common.PorovnejTexty(a.Nazev, b.Nazev);
+        }
+        if (klic == "slPujcenoDne") {
+            return a.PujcenoDne.Porovnej(b.PujcenoDne);
+        }
+        if (klic == "slMaVratitDne") {
+            return a.MaVratitDne.Porovnej(b.MaVratitDne);
+        }
+        if (klic == "slVracenoDne") {
+            return a.VracenoDne.Porovnej(b.VracenoDne);
+        }
+        if (klic == "slCenaPujcky") {
+            return a.Pujcovne < b.Pujcovne ? -1 : a.Pujcovne > b.Pujcovne ? 1 : 0;
+        }
+        if (klic == "slCeleJmeno") {
+            return common.PorovnejTexty(a.CeleJmeno, b.CeleJmeno);
+        }
+        if (klic == "slCisloPrukazu") {
+            return common.PorovnejTexty(a.CisloPrukazu, b.CisloPrukazu);
+        }
+        return 0;
+    };
+
+    try {
+        Pohled.Polozky.clear();
+        for (int32_t i = 0; i < Pocet(); ++i) {
+            const TNMediaPujcka& p = Polozky[static_cast<size_t>(i)];
+            const bool projde = Pohled.Pujcky == 1 ? !p.Vraceno : Pohled.Pujcky == 2 ? p.Vraceno : true;
+            if (projde) {
+                Pohled.Polozky.push_back({p.ID, i});
+            }
+        }
+        // Stable in both directions, as the neighbour-exchange sort: equal loans keep
+        // their collection order whether the list ascends or descends.
+        std::stable_sort(
+            Pohled.Polozky.begin(), Pohled.Polozky.end(), [&](const TNJedenFiltr& x, const TNJedenFiltr& y) {
+                const int c =
+                    porovnej(Polozky[static_cast<size_t>(x.Index)], Polozky[static_cast<size_t>(y.Index)]);
+                return vzestupne ? c < 0 : c > 0;
+            });
+    } catch (const std::bad_alloc&) {
+        Pohled.Polozky.clear();
+        if (zpravy) {
+            zpravy->Chyba(
+                "Seznam filtru se nepodařilo nastavit!\nProgram pravděpodobně nemá dostatek operační "
+                "paměti.\n"
+                "Ukončete některé běžící aplikace nebo restartujte počítač a akci opakujte.");
+        }
+        return false;
+    }
+    Pohled.Zastaraly = false;
+    return true;
+}
+
+bool TNMediaPujcky::NactiBlok(TNVstup& vstup) {
+    Polozky.clear();
+    const int32_t verze = vstup.NactiCislo(2);
+    if (verze < 1 || verze > 3) {
+        return false;
+    }
+    Verze = verze;
+    const int32_t pocet = vstup.NactiCislo(4);
+    DalsiID = vstup.NactiCislo(4);
+    if (verze >= 2) {
+        if (!Sloupce.NactiSloupce(vstup)) {
+            return false;
+        }
+    } else {
+        VychoziSloupce(Sloupce);
+    }
+    if (vstup.Preteceni() || !vstup.MuzeObsahovat(pocet, MinVelikostPujcky(verze))) {
+        return false;
+    }
+    return NastavPocet(pocet);
+}
+
+bool TNMediaPujcky::UlozBlok(TNVystup& vystup) const {
+    vystup.UlozCislo(VerzeZapisu, 2);
+    vystup.UlozCislo(Pocet(), 4);
+    vystup.UlozCislo(DalsiID, 4);
+    return Sloupce.UlozSloupce(vystup);
+}
+
+bool TNMediaPujcky::Nacti(TNVstup& vstup) {
+    if (!NactiBlok(vstup)) {
+        Polozky.clear();
+        return false;
+    }
+    for (auto& p : Polozky) {
+        if (!p.Nacti(vstup, Verze)) {
+            Polozky.clear();
+            return false;
+        }
+    }
+    Pohled.Vyprazdni();
+    return true;
+}
+
+bool TNMediaPujcky::Uloz(TNVystup& vystup) const {
+    bool ok = UlozBlok(vystup);
+    for (const auto& p : Polozky) {
+        ok &= p.Uloz(vystup);
+    }
+    return ok;
+}
+
+}  // namespace diskotar

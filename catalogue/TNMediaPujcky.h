@@ -71,9 +71,9 @@ public:
     std::vector<TNMediaPujcka> Polozky;
     int32_t DalsiID = 1;
     TNSloupce Sloupce;
-    TNSloupce PracovniSloupce;  // not stored
-    TNFiltr Pohled;             // not stored
-    bool Zmeneno = false;       // not stored
+    TNSloupce PracovniSloupce;     // not stored
+    TNFiltr Pohled;                // not stored
+    bool Zmeneno = false;          // not stored
     TNMediaPujcka PracovniPujcka;  // the loan page's working copy
 
     TNMediaPujcky();
@@ -93,7 +93,8 @@ public:
     static void VychoziSloupce(TNSloupce& sloupce);
 
     // Rebuilds the view when stale: the loans passing the filter, stably sorted
-    // by the column set's sort column (Nazev ascending when none is marked).
+    // by the column set's sort column (Nazev ascending when none is marked; the
+    // stored columns are not changed by that).
     bool SestavPohled(const TNCommon& common, IZpravy* zpravy);
     void NastavZmeny(bool hodnota) noexcept {
         Zmeneno = Zmeneno || hodnota;

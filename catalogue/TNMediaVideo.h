@@ -14,17 +14,17 @@ class TNCommon;
 struct TNMediaVideoStopa {
     static constexpr size_t MinVelikost = 21;
 
-    int32_t TypStopy = 0;        // uint8
-    int32_t Delka = 0;           // uint8, minutes
-    TNString Nazev;              // text8
-    TNString Popis;              // text16
-    TNString Komprese;           // text8
-    int32_t DatovyTok = 0;       // int32
-    TNString KompreseZvuku;      // text8
-    int32_t DatovyTokZvuku = 0;  // int32
+    int32_t TypStopy = 0;         // uint8
+    int32_t Delka = 0;            // uint8, minutes
+    TNString Nazev;               // text8
+    TNString Popis;               // text16
+    TNString Komprese;            // text8
+    int32_t DatovyTok = 0;        // int32
+    TNString KompreseZvuku;       // text8
+    int32_t DatovyTokZvuku = 0;   // int32
     int32_t VelikostSouboru = 0;  // int32
-    int32_t FormatObrazu = 0;    // uint8
-    TNString Rozliseni;          // text8
+    int32_t FormatObrazu = 0;     // uint8
+    TNString Rozliseni;           // text8
 
     bool Nacti(TNVstup& vstup);
     bool Uloz(TNVystup& vystup) const;

@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <random>
+
+#include "catalogue/TNMediaList.h"
+#include "tests/catalogue/Pomocne.h"
+#include "tests/support/DocasnaSlozka.h"
+
+namespace diskotar {
+namespace {
+
+using test::Cas;
+using test::T;
+
+std::vector<int32_t> IDs(const TNMediaList& db) {
+    std::vector<int32_t> v;
+    for (const auto& z : db.Zaznamy) {
+        v.push_back(z.ID);
+    }
+    return v;
+}
+
+TEST(Katalog, NovaDatabazeMaVychoziHlavickuSeznamyASloupce) {
+    test::PevneHodiny hodiny(Cas(3, 4, 2015, 16, 17, 18));
+    TNMediaList db(test::Common());
+    test::NaplnKatalog(db);
+    db.Zmenena = db.Prekreslit = db.Chyba = db.HledaniAktivni = true;
+    db.SouborDatabaze = T("/tmp/a.dtb");
+    db.Zalozka = 2;
+    db.Filtry[1].Polozky.push_back({1, 0});
+    db.Filtry[1].Zastaraly = false;
+    db.AktivniZaznam = test::PlnyZaznam(TypAudio, 1);
+
+    db.NovaDatabaze();
+
+    EXPECT_EQ(db.Pocet(), 0);
+    EXPECT_FALSE(db.Zmenena);
+    EXPECT_FALSE(db.Prekreslit);
+    EXPECT_FALSE(db.Chyba);
+    EXPECT_FALSE(db.HledaniAktivni);
+    EXPECT_EQ(db.Verze, 2);
+    EXPECT_EQ(db.DalsiID, 1);
+    EXPECT_TRUE(db.SouborDatabaze.Prazdny());
+    EXPECT_EQ(db.Aplikace, T("Kavilon Diskotar"));
+    EXPECT_EQ(db.Vytvorena, Cas(3, 4, 2015, 16, 17, 18));
+    EXPECT_EQ(db.Ulozena, TNDatumCas());
+    EXPECT_EQ(db.Otevrena, TNDatumCas());
+    EXPECT_EQ(db.NazevDatabaze, T("Moje multimediální databáze"));
+    EXPECT_TRUE(db.Vlastnik.Prazdny());
+    EXPECT_FALSE(db.ChranenaHeslem);
+    EXPECT_TRUE(db.Heslo.Prazdny());
+    EXPECT_TRUE(db.PoznamkaDatabaze.Prazdny());
+    EXPECT_EQ(db.AktivniZaznam.Typ, 0);
+    EXPECT_EQ(db.AktivniZaznam.Vytvoreno, Cas(3, 4, 2015, 16, 17, 18));
+    EXPECT_EQ(db.NalezenyZaznam.IDZaznamu, -1);
+
+    EXPECT_EQ(db.Kategorie.Pocet(), 77);
+    EXPECT_EQ(db.KlicovaSlova.Pocet(), 0);
+    EXPECT_EQ(db.Regiony.Pocet(), 8);
+    EXPECT_EQ(db.Zvuky.Pocet(), 18);
+    EXPECT_EQ(db.Titulky.Pocet(), 8);
+    EXPECT_EQ(db.PracovniKategorie.Pocet(), 77);
+    EXPECT_EQ(db.PracovniZvuky.Pocet(), 18);
+
+    for (int m = 0; m < 4; ++m) {
+        TNSloupce vychozi;
+        TNMediaList::VychoziSloupce(vychozi, m);
+        EXPECT_EQ(db.Sloupce[static_cast<size_t>(m)], vychozi) << "sada " << m;
+    }
+    EXPECT_EQ(db.Sloupce[4].Pocet(), 0);
+    EXPECT_EQ(db.Sloupce[5].Pocet(), 0);
+    EXPECT_EQ(db.Zalozka, 0);
+    for (const auto& f : db.Filtry) {
+        EXPECT_TRUE(f.Polozky.empty());
+        EXPECT_TRUE(f.Zastaraly);
+    }
+    EXPECT_EQ(db.Pujcky.Pocet(), 0);
+    TNSloupce vychoziPujcek;
+    TNMediaPujcky::VychoziSloupce(vychoziPujcek);
+    EXPECT_EQ(db.Pujcky.Sloupce, vychoziPujcek);
+}
+
+TEST(Katalog, PridejDavaVychoziZaznamDruhuADalsiID) {
+    TNMediaList db(test::Common());
+    EXPECT_EQ(db.Pridej(TypKniha), 0);
+    EXPECT_EQ(db.Pridej(TypVideo), 1);
+    const TNMediaItem& z = db.Zaznamy[0];
+    EXPECT_EQ(z.ID, 1);
+    EXPECT_EQ(db.Zaznamy[1].ID, 2);
+    EXPECT_EQ(db.DalsiID, 3);
+    EXPECT_EQ(z.Typ, TypKniha);
+    ASSERT_NE(z.Kniha, nullptr);
+    EXPECT_EQ(z.Kniha->CisloVydani, 1);
+    ASSERT_NE(db.Zaznamy[1].Video, nullptr);
+    // Appended directly, a record has 1.1.1980 in every date and 12:00:00 in every time.
+    for (const TNDatumCas& d : {z.Vytvoreno, z.Zmeneno, z.DatumPorizeni, z.DatumVydani}) {
+        EXPECT_EQ(d, Cas(1, 1, 1980));
+    }
+    EXPECT_TRUE(z.PovolitOdeslani);
+    EXPECT_EQ(z.IDPujcky, -1);
+}
+
+TEST(Katalog, IDSeNikdyNepouzijeZnovu) {
+    TNMediaList db(test::Common());
+    db.Pridej(TypAudio);
+    db.Pridej(TypAudio);
+    db.OznacVse(true);
+    db.Zhustit();
+    EXPECT_EQ(db.Pocet(), 0);
+    EXPECT_EQ(db.Zaznamy.at(static_cast<size_t>(db.Pridej(TypAudio))).ID, 3);
+
+    // A counter that cannot advance refuses instead of giving an ID twice.
+    db.DalsiID = INT32_MAX;
+    EXPECT_EQ(db.Pridej(TypAudio), -1);
+    EXPECT_EQ(db.Pocet(), 1);
+    EXPECT_EQ(db.DalsiID, INT32_MAX);
+}
+
+// Reference, step by step and quadratic: for each marked record, the last
+// unmarked record of the array changes place with it when it lies after it.
+std::vector<int32_t> ZhustitPodleNavrhu(std::vector<std::pair<int32_t, bool>> v) {
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (!v[i].second) {
+            continue;
+        }
+        for (size_t j = v.size(); j-- > 0;) {
+            if (!v[j].second) {
+                if (j > i) {
+                    std::swap(v[i], v[j]);
+                }
+                break;
+            }
+        }
+    }
+    while (!v.empty() && v.back().second) {
+        v.pop_back();
+    }
+    std::vector<int32_t> ids;
+    for (const auto& p : v) {
+        ids.push_back(p.first);
+    }
+    return ids;
+}
+
+TEST(Katalog, ZhustitOdstraniOznaceneVNavrzenemPoradi) {
+    struct Pripad {
+        int Pocet;
+        std::vector<int> Oznacene;
+        std::vector<int32_t> Zbyde;
+    };
+    const Pripad pripady[] = {
+        {4, {0}, {4, 2, 3}},       {3, {1, 2}, {1}},   {5, {0, 2}, {5, 2, 4}},
+        {6, {0, 1}, {6, 5, 3, 4}}, {3, {}, {1, 2, 3}}, {3, {0, 1, 2}, {}},
+        {5, {4}, {1, 2, 3, 4}},    {1, {0}, {}},       {5, {1, 3}, {1, 5, 3}},
+    };
+    for (const auto& p : pripady) {
+        TNMediaList db(test::Common());
+        for (int i = 0; i < p.Pocet; ++i) {
+            db.Pridej(TypAudio);
+        }
+        for (int i : p.Oznacene) {
+            db.Zaznamy[static_cast<size_t>(i)].KOdstraneni = true;
+        }
+        db.Zhustit();
+        SCOPED_TRACE(::testing::PrintToString(p.Oznacene) + " z " + std::to_string(p.Pocet));
+        EXPECT_EQ(IDs(db), p.Zbyde);
+    }
+
+    // Every pattern of marks up to 10 records gives the reference order.
+    TNMediaList db(test::Common());
+    for (int n = 0; n <= 10; ++n) {
+        for (uint32_t maska = 0; maska < (1u << n); ++maska) {
+            db.Zaznamy.clear();
+            db.DalsiID = 1;
+            std::vector<std::pair<int32_t, bool>> vzor;
+            for (int i = 0; i < n; ++i) {
+                db.Pridej(TypKniha);
+                const bool oznacen = (maska >> i) & 1u;
+                db.Zaznamy.back().KOdstraneni = oznacen;
+                vzor.push_back({i + 1, oznacen});
+            }
+            db.Zhustit();
+            ASSERT_EQ(IDs(db), ZhustitPodleNavrhu(vzor)) << "n=" << n << " maska=" << maska;
+        }
+    }
+}
+
+TEST(Katalog, JeKodVolnyPorovnavaPresneSeVsemiKromeJednoho) {
+    TNMediaList db(test::Common());
+    for (const char* kod : {"A1", "", "B2", "b3"}) {
+        db.Zaznamy.at(static_cast<size_t>(db.Pridej(TypAudio))).Kod = T(kod);
+    }
+    db.Zaznamy[2].Smazany = true;  // deleted and wish-list records count too
+    db.Zaznamy[3].NaSeznamuPrani = true;
+    struct Pripad {
+        const char* Kod;
+        int32_t Krome;
+        bool Volny;
+    };
+    const Pripad pripady[] = {
+        {"", 0, true},     {"A1", -1, false}, {"A1", 0, true}, {"A1", 1, false},  {"a1", -1, true},
+        {"B2", -1, false}, {"b3", 2, false},  {"b3", 3, true}, {"A1 ", -1, true}, {"C", -1, true},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(std::string("\"") + p.Kod + "\" kromě " + std::to_string(p.Krome));
+        EXPECT_EQ(db.JeKodVolny(T(p.Kod), p.Krome), p.Volny);
+    }
+}
+
+TEST(Katalog, DuplikatMaNoveIDATentyzKod) {
+    TNMediaList db(test::Common());
+    db.Zaznamy.push_back(test::PlnyZaznam(TypVideo, 1));
+    db.DalsiID = 200;
+    const int32_t i = db.Pridej(db.Zaznamy[0].Typ);
+    ASSERT_TRUE(db.Zaznamy[static_cast<size_t>(i)].Kopiruj(db.Zaznamy[0], false));
+    db.NastavZmeny(true, true);
+    const TNMediaItem& kopie = db.Zaznamy[static_cast<size_t>(i)];
+    EXPECT_EQ(kopie.ID, 200);
+    EXPECT_EQ(kopie.IDPujcky, -1);
+    EXPECT_EQ(kopie.Kod, db.Zaznamy[0].Kod);
+    EXPECT_EQ(*kopie.Video, *db.Zaznamy[0].Video);
+    EXPECT_FALSE(db.JeKodVolny(kopie.Kod, i));
+}
+
+TEST(Katalog, DoplnIDCislujeVPoradiKataloguAOznaciZmenu) {
+    TNMediaList db(test::Common());
+    for (int32_t id : {0, 5, -3, 0}) {
+        db.Zaznamy.emplace_back();
+        db.Zaznamy.back().ID = id;
+    }
+    db.DalsiID = 10;
+    db.DoplnID();
+    EXPECT_EQ(IDs(db), (std::vector<int32_t>{10, 5, 11, 12}));
+    EXPECT_EQ(db.DalsiID, 13);
+    EXPECT_TRUE(db.Zmenena);
+    EXPECT_TRUE(db.Prekreslit);
+    EXPECT_TRUE(db.Filtry[3].Zastaraly);
+
+    // Nothing to number: nothing changes.
+    TNMediaList cisty(test::Common());
+    cisty.Pridej(TypAudio);
+    cisty.DoplnID();
+    EXPECT_FALSE(cisty.Zmenena);
+    EXPECT_EQ(cisty.DalsiID, 2);
+
+    // A damaged counter below the IDs in use moves past them.
+    TNMediaList poskozeny(test::Common());
+    poskozeny.Zaznamy.emplace_back();
+    poskozeny.Zaznamy.back().ID = 7;
+    poskozeny.Zaznamy.emplace_back();
+    poskozeny.DalsiID = 2;
+    poskozeny.DoplnID();
+    EXPECT_EQ(IDs(poskozeny), (std::vector<int32_t>{7, 8}));
+    EXPECT_EQ(poskozeny.Zaznamy.at(static_cast<size_t>(poskozeny.Pridej(TypAudio))).ID, 9);
+    EXPECT_TRUE(poskozeny.Zmenena);
+}
+
+TEST(Katalog, NastavZmenyJenNastavujeNikdyNerusi) {
+    TNMediaList db(test::Common());
+    for (auto& f : db.Filtry) {
+        f.Zastaraly = false;
+    }
+    db.NastavZmeny(false, false);
+    EXPECT_FALSE(db.Prekreslit);
+    EXPECT_FALSE(db.Zmenena);
+    EXPECT_FALSE(db.Filtry[0].Zastaraly);
+    db.NastavZmeny(false, true);
+    EXPECT_TRUE(db.Zmenena);
+    EXPECT_FALSE(db.Prekreslit);
+    db.NastavZmeny(true, false);
+    EXPECT_TRUE(db.Zmenena);
+    EXPECT_TRUE(db.Prekreslit);
+    for (const auto& f : db.Filtry) {
+        EXPECT_TRUE(f.Zastaraly);
+    }
+}
+
+TEST(Katalog, NastavPocetZaznamuAProhod) {
+    TNMediaList db(test::Common());
+    for (int i = 0; i < 3; ++i) {
+        db.Pridej(TypAudio);
+    }
+    db.Prohod(0, 2);
+    db.Prohod(0, 3);
+    EXPECT_EQ(IDs(db), (std::vector<int32_t>{3, 2, 1}));
+    EXPECT_FALSE(db.NastavPocetZaznamu(-1));
+    EXPECT_TRUE(db.NastavPocetZaznamu(1));
+    EXPECT_EQ(IDs(db), (std::vector<int32_t>{3}));
+    EXPECT_TRUE(db.NastavPocetZaznamu(2));
+    EXPECT_EQ(db.Zaznamy[1].ID, 0);
+    EXPECT_EQ(db.Zaznamy[1].Typ, 0);
+}
+
+TEST(Katalog, UkazkaPridaTriVyplneneZaznamyBezZmeny) {
+    TNMediaList db(test::Common());
+    db.VytvorUkazku();
+    ASSERT_EQ(db.Pocet(), 3);
+    EXPECT_FALSE(db.Zmenena);
+    const TNMediaItem& a = db.Zaznamy[0];
+    const TNMediaItem& v = db.Zaznamy[1];
+    const TNMediaItem& k = db.Zaznamy[2];
+    EXPECT_EQ(IDs(db), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(a.Typ, TypAudio);
+    EXPECT_EQ(v.Typ, TypVideo);
+    EXPECT_EQ(k.Typ, TypKniha);
+    EXPECT_NE(a.Audio, nullptr);
+    EXPECT_NE(v.Video, nullptr);
+    EXPECT_NE(k.Kniha, nullptr);
+
+    EXPECT_EQ(a.DatumVydani, Cas(1, 1, 2005));
+    EXPECT_EQ(a.Jazyk, T("Česky"));
+    EXPECT_EQ(a.ZemePuvodu, T("ČR"));
+    EXPECT_EQ(a.EAN, T("602498121320"));
+    EXPECT_EQ(a.Original, 1);
+    EXPECT_FALSE(a.Homepage.Prazdny());
+    EXPECT_GE(std::count(a.Popis.Pohled().begin(), a.Popis.Pohled().end(), '\n'), 5);
+
+    EXPECT_EQ(v.DatumVydani, Cas(28, 11, 2007));
+    EXPECT_EQ(v.Jazyk, T("Česky, anglicky"));
+    EXPECT_EQ(v.Original, 1);
+    EXPECT_GE(std::count(v.Popis.Pohled().begin(), v.Popis.Pohled().end(), '\n'), 2);
+
+    EXPECT_EQ(k.DatumVydani, Cas(1, 1, 2004));
+    EXPECT_EQ(k.Jazyk, T("Česky"));
+    EXPECT_EQ(k.ZemePuvodu, T("USA"));
+    EXPECT_EQ(k.EAN, T("978807254574"));
+    EXPECT_EQ(k.Original, 2);
+    EXPECT_EQ(std::count(k.Popis.Pohled().begin(), k.Popis.Pohled().end(), '\n'), 2);  // three lines
+    EXPECT_NE(k.Interpret.Pohled().find(", "), std::string_view::npos);                // surname first
+
+    for (const auto& z : db.Zaznamy) {
+        EXPECT_FALSE(z.Nazev.Prazdny());
+        EXPECT_FALSE(z.PuvodniNazev.Prazdny());
+        EXPECT_FALSE(z.Interpret.Prazdny());
+        EXPECT_FALSE(z.Popis.Prazdny());
+    }
+    // The samples must be storable as they are.
+    TNVystup vystup;
+    EXPECT_TRUE(db.Uloz(vystup)) << ZpravaHodnoty(vystup.ChybaZapisu());
+}
+
+}  // namespace
+}  // namespace diskotar

@@ -1,0 +1,112 @@
+#include "tools/ExportCsv.h"
+
+#include <cstdio>
+#include <ostream>
+#include <vector>
+
+#include "core/Cp1250.h"
+
+namespace diskotar::nastroj {
+
+namespace {
+
+constexpr const char* kHlavicka[] = {"ID",           "Typ",       "Kod",           "Nazev",
+                                     "PuvodniNazev", "Interpret", "DatumPorizeni", "PorizovaciCena",
+                                     "DatumVydani",  "Jazyk",     "ZemePuvodu",    "EAN",
+                                     "Hodnoceni",    "Umisteni",  "Smazany",       "NaSeznamuPrani",
+                                     "MamShlednuto", "Pujceno",   "Kategorie",     "KlicovaSlova"};
+
+std::string Text(const TNString& t) {
+    return cp1250::DoUtf8(t.Pohled());
+}
+std::string AnoNe(bool b) {
+    return b ? "ano" : "ne";
+}
+
+// Hellers as crowns with a decimal comma, "12,50".
+std::string Castka(int32_t halere) {
+    char buf[32];
+    const int64_t h = halere;
+    std::snprintf(buf, sizeof buf, "%s%lld,%02lld", h < 0 ? "-" : "",
+                  static_cast<long long>((h < 0 ? -h : h) / 100),
+                  static_cast<long long>((h < 0 ? -h : h) % 100));
+    return buf;
+}
+
+// The names of the referenced entries in the record's order; an ID the list no
+// longer has is skipped, as everywhere the program shows references.
+std::string Nazvy(const std::vector<int32_t>& ids, const TNCiselnik& ciselnik) {
+    std::string s;
+    for (int32_t id : ids) {
+        const int32_t i = ciselnik.NajdiID(id);
+        if (i < 0) {
+            continue;
+        }
+        if (!s.empty()) {
+            s += "; ";
+        }
+        s += Text(ciselnik.Polozky[static_cast<size_t>(i)].Nazev);
+    }
+    return s;
+}
+
+void Radek(std::ostream& vystup, const std::vector<std::string>& pole) {
+    for (size_t i = 0; i < pole.size(); ++i) {
+        if (i > 0) {
+            vystup << ',';
+        }
+        vystup << PoleCsv(pole[i]);
+    }
+    vystup << "\r\n";
+}
+
+}  // namespace
+
+std::string PoleCsv(std::string_view utf8) {
+    if (utf8.find_first_of(",\"\r\n") == std::string_view::npos) {
+        return std::string(utf8);
+    }
+    std::string s;
+    s.reserve(utf8.size() + 2);
+    s += '"';
+    for (char c : utf8) {
+        if (c == '"') {
+            s += '"';
+        }
+        s += c;
+    }
+    s += '"';
+    return s;
+}
+
+void ExportujCsv(const TNMediaList& db, std::ostream& vystup) {
+    Radek(vystup, std::vector<std::string>(std::begin(kHlavicka), std::end(kHlavicka)));
+    std::vector<std::string> pole;
+    for (const TNMediaItem& z : db.Zaznamy) {
+        pole.clear();
+        pole.push_back(std::to_string(z.ID));
+        pole.push_back(std::to_string(z.Typ));
+        pole.push_back(Text(z.Kod));
+        pole.push_back(Text(z.Nazev));
+        pole.push_back(Text(z.PuvodniNazev));
+        pole.push_back(Text(z.Interpret));
+        pole.push_back(z.DatumPorizeni.TextDatum());
+        pole.push_back(Castka(z.PorizovaciCena));
+        // A release date with year 0 is one the user never set.
+        pole.push_back(z.DatumVydani.Rok == 0 ? std::string() : z.DatumVydani.TextDatum());
+        pole.push_back(Text(z.Jazyk));
+        pole.push_back(Text(z.ZemePuvodu));
+        pole.push_back(Text(z.EAN));
+        pole.push_back(std::to_string(z.Hodnoceni));
+        pole.push_back(Text(z.Umisteni));
+        pole.push_back(AnoNe(z.Smazany));
+        pole.push_back(AnoNe(z.NaSeznamuPrani));
+        pole.push_back(AnoNe(z.MamShlednuto));
+        pole.push_back(AnoNe(z.Pujceno));
+        pole.push_back(Nazvy(z.Kategorie, db.Kategorie));
+        pole.push_back(Nazvy(z.KlicovaSlova, db.KlicovaSlova));
+        Radek(vystup, pole);
+    }
+}
+
+}  // namespace diskotar::nastroj

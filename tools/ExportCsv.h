@@ -1,0 +1,19 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "catalogue/TNMediaList.h"
+
+namespace diskotar::nastroj {
+
+// One field of a CSV line by RFC 4180: quoted when it holds a comma, a quote, CR
+// or LF, with every quote doubled.
+std::string PoleCsv(std::string_view utf8);
+
+// The records in catalogue order, one CRLF-terminated line each after a header
+// line, texts in UTF-8.
+void ExportujCsv(const TNMediaList& db, std::ostream& vystup);
+
+}  // namespace diskotar::nastroj

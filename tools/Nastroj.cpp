@@ -1,0 +1,432 @@
+#include "tools/Nastroj.h"
+
+#include <charconv>
+#include <fstream>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string_view>
+#include <system_error>
+
+#include "catalogue/TNMediaList.h"
+#include "core/Cp1250.h"
+#include "core/Soubor.h"
+#include "core/TNCommon.h"
+#include "core/TNVstup.h"
+#include "core/TNVystup.h"
+#include "tools/ExportCsv.h"
+#include "tools/Generator.h"
+#include "tools/Heslo.h"
+#include "tools/JsonDatabaze.h"
+
+namespace diskotar::nastroj {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uint64_t kVychoziSemeno = 1;
+
+// UlozKatalog stamps the file with the clock's "now"; a file rebuilt from JSON
+// must carry the document's own time, so the clock reads that time while the
+// catalogue is written. The tool is single-threaded and nothing else in it reads
+// the clock meanwhile; the system clock is back when the guard goes.
+TNDatumCas g_casUlozeni;
+TNDatumCas CasUlozeni() {
+    return g_casUlozeni;
+}
+
+class HodinyUlozeni {
+public:
+    explicit HodinyUlozeni(const TNDatumCas& cas) {
+        g_casUlozeni = cas;
+        TNHodiny::Nastav(&CasUlozeni);
+    }
+    ~HodinyUlozeni() { TNHodiny::Nastav(nullptr); }
+    HodinyUlozeni(const HodinyUlozeni&) = delete;
+    HodinyUlozeni& operator=(const HodinyUlozeni&) = delete;
+};
+
+// The database password read from a file stays in the model while a command
+// works with it and is wiped when the command ends, whatever way it ends.
+class StrazHesla {
+public:
+    explicit StrazHesla(TNMediaList& db) : m_db(db) {}
+    ~StrazHesla() { VymazText(m_db.Heslo); }
+    StrazHesla(const StrazHesla&) = delete;
+    StrazHesla& operator=(const StrazHesla&) = delete;
+
+private:
+    TNMediaList& m_db;
+};
+
+class Prikaz {
+public:
+    Prikaz(std::istream& vstup, std::ostream& vystup, std::ostream& chyby, const TNProstredi& prostredi)
+        : m_vstup(vstup),
+          m_vystup(vystup),
+          m_chyby(chyby),
+          m_prostredi(prostredi),
+          m_common(prostredi.SlozkaProgramu) {}
+
+    int Spust(const std::vector<std::string>& a) {
+        if (a.empty()) {
+            m_chyby << Napoveda();
+            return KodPouziti;
+        }
+        const std::string& prikaz = a[0];
+        const std::vector<std::string> arg(a.begin() + 1, a.end());
+        if (prikaz == "--help" || prikaz == "-h" || prikaz == "help") {
+            m_vystup << Napoveda();
+            return KodOk;
+        }
+        if (prikaz == "generate") {
+            return Generuj(arg);
+        }
+        struct Definice {
+            const char* Nazev;
+            size_t PocetArgumentu;
+            const char* Pouziti;
+            int (Prikaz::*Funkce)(const std::vector<std::string>&);
+        };
+        static constexpr Definice kPrikazy[] = {
+            {"info", 1, "info SOUBOR", &Prikaz::Info},
+            {"dump", 1, "dump SOUBOR", &Prikaz::Vypis},
+            {"from-json", 2, "from-json JSON VÝSTUP", &Prikaz::ZJson},
+            {"resave", 2, "resave VSTUP VÝSTUP", &Prikaz::Preuloz},
+            {"export-csv", 1, "export-csv SOUBOR", &Prikaz::Csv},
+            {"check", 1, "check SOUBOR", &Prikaz::Kontrola},
+        };
+        for (const Definice& d : kPrikazy) {
+            if (prikaz == d.Nazev) {
+                if (arg.size() != d.PocetArgumentu) {
+                    return Pouziti(std::string("příkaz se zadává takto: diskotar-cli ") + d.Pouziti);
+                }
+                return (this->*d.Funkce)(arg);
+            }
+        }
+        return Pouziti("neznámý příkaz „" + prikaz + "“");
+    }
+
+private:
+    std::istream& m_vstup;
+    std::ostream& m_vystup;
+    std::ostream& m_chyby;
+    const TNProstredi& m_prostredi;
+    TNCommon m_common;
+
+    int Pouziti(const std::string& text) {
+        m_chyby << "Chybné použití: " << text << ".\nNápovědu vypíše: diskotar-cli --help\n";
+        return KodPouziti;
+    }
+    // Messages look like the program's message boxes: the caption, then the text.
+    int Chyba(const std::string& text, const std::string& titulek = "Chyba") {
+        m_chyby << titulek << ": " << text << '\n';
+        return KodChyba;
+    }
+    int Chyba(const TNZprava& z) { return Chyba(z.Text, z.Titulek); }
+
+    TNZdrojHesla ZdrojHesla() const { return {&m_vstup, m_prostredi.HesloZTerminalu}; }
+
+    // Reads a whole database; a protected one asks for its password once.
+    int Nacti(const fs::path& cesta, TNMediaList& db, TNHlavicka* hlavicka = nullptr) {
+        std::vector<uint8_t> data;
+        if (!NactiCelySoubor(cesta, data)) {
+            return Chyba(ZpravaNacteni(TNVysledekNacteni::NelzeOtevrit, cesta.string()));
+        }
+        TNString kandidat;
+        TNVysledekNacteni v = db.Nacti(data, kandidat);
+        if (v == TNVysledekNacteni::SpatneHeslo) {
+            TNTajnyText heslo;
+            const TNVysledekHesla h = NactiHeslo(ZdrojHesla(), "Heslo databáze: ", heslo);
+            if (h == TNVysledekHesla::NelzeCist) {
+                return Chyba("Heslo databáze nelze načíst z terminálu.");
+            }
+            // A password too long for the file or with a character Windows-1250
+            // cannot hold can match no stored password: it is simply wrong.
+            if (h == TNVysledekHesla::Ok) {
+                if (auto bajty = cp1250::ZUtf8(heslo.Pohled())) {
+                    kandidat.Prirad(std::string_view(*bajty));
+                    VymazPamet(bajty->data(), bajty->size());
+                    v = db.Nacti(data, kandidat);
+                    VymazText(kandidat);
+                }
+            }
+        }
+        if (v != TNVysledekNacteni::Uspech) {
+            VymazText(db.Heslo);
+            return Chyba(ZpravaNacteni(v, cesta.string()));
+        }
+        if (hlavicka) {
+            TNVstup vstup(data);
+            *hlavicka = NactiHlavicku2(vstup, TNMediaList::Podpis);
+        }
+        return KodOk;
+    }
+
+    // Writes the database whole through a temporary file: a refused value or a
+    // failed disk leaves any previous file at cesta as it was.
+    int Uloz(const fs::path& cesta, TNMediaList& db) {
+        TNVystup vystup;
+        if (!db.Uloz(vystup)) {
+            return Chyba(ZpravaHodnoty(vystup.ChybaZapisu()), "Soubor nelze uložit");
+        }
+        const TNVysledekUlozeni u = UlozSouborBezpecne(cesta, vystup.Data());
+        // The buffer holds the password as the file stores it.
+        if (!db.Heslo.Prazdny()) {
+            VymazPamet(vystup.Data().data(), vystup.Data().size());
+        }
+        if (!u.Ok()) {
+            return Chyba(ZpravaUlozeni(cesta.string()));
+        }
+        return KodOk;
+    }
+
+    int Info(const std::vector<std::string>& a) {
+        TNMediaList db(m_common);
+        StrazHesla straz(db);
+        TNHlavicka hlavicka;
+        if (const int k = Nacti(a[0], db, &hlavicka); k != KodOk) {
+            return k;
+        }
+        int32_t pocty[4] = {0, 0, 0, 0};
+        int32_t smazanych = 0;
+        int32_t prani = 0;
+        for (const TNMediaItem& z : db.Zaznamy) {
+            ++pocty[z.Typ >= 1 && z.Typ <= 3 ? z.Typ : 0];
+            smazanych += z.Smazany ? 1 : 0;
+            prani += z.NaSeznamuPrani ? 1 : 0;
+        }
+        int32_t nevracenych = 0;
+        for (const TNMediaPujcka& p : db.Pujcky.Polozky) {
+            nevracenych += p.Vraceno ? 0 : 1;
+        }
+        auto t = [](const TNString& s) { return cp1250::DoUtf8(s.Pohled()); };
+        m_vystup << "Soubor: " << a[0] << '\n'
+                 << "Podpis: " << TNMediaList::Podpis << '\n'
+                 << "Verze formátu: " << hlavicka.Verze << '\n'
+                 << "Číslo produktu: " << hlavicka.DruheCislo << '\n'
+                 << "Název databáze: " << t(db.NazevDatabaze) << '\n'
+                 << "Aplikace: " << t(db.Aplikace) << '\n'
+                 << "Vlastník: " << t(db.Vlastnik) << '\n'
+                 << "Vytvořena: " << db.Vytvorena.TextDatumCas() << '\n'
+                 << "Uložena: " << db.Ulozena.TextDatumCas() << '\n'
+                 << "Chráněna heslem: " << (db.ChranenaHeslem ? "ano" : "ne") << '\n'
+                 << "Záznamů: " << db.Pocet() << " (audio " << pocty[TypAudio] << ", video "
+                 << pocty[TypVideo] << ", kniha " << pocty[TypKniha];
+        if (pocty[0] > 0) {
+            m_vystup << ", jiného typu " << pocty[0];
+        }
+        m_vystup << "; smazaných " << smazanych << ", na seznamu přání " << prani << ")\n"
+                 << "Výpůjček: " << db.Pujcky.Pocet() << " (nevrácených " << nevracenych << ")\n"
+                 << "Kategorií: " << db.Kategorie.Pocet() << '\n'
+                 << "Klíčových slov: " << db.KlicovaSlova.Pocet() << '\n'
+                 << "Regionů: " << db.Regiony.Pocet() << '\n'
+                 << "Zvuků: " << db.Zvuky.Pocet() << '\n'
+                 << "Titulků: " << db.Titulky.Pocet() << '\n';
+        return KodOk;
+    }
+
+    int Vypis(const std::vector<std::string>& a) {
+        TNMediaList db(m_common);
+        StrazHesla straz(db);
+        if (const int k = Nacti(a[0], db); k != KodOk) {
+            return k;
+        }
+        ZapisJson(db, m_vystup);
+        m_vystup.flush();
+        if (!m_vystup) {
+            return Chyba("Výpis se nepodařilo zapsat na standardní výstup.");
+        }
+        return KodOk;
+    }
+
+    int Csv(const std::vector<std::string>& a) {
+        TNMediaList db(m_common);
+        StrazHesla straz(db);
+        if (const int k = Nacti(a[0], db); k != KodOk) {
+            return k;
+        }
+        ExportujCsv(db, m_vystup);
+        m_vystup.flush();
+        if (!m_vystup) {
+            return Chyba("Export se nepodařilo zapsat na standardní výstup.");
+        }
+        return KodOk;
+    }
+
+    int Kontrola(const std::vector<std::string>& a) {
+        TNMediaList db(m_common);
+        StrazHesla straz(db);
+        if (const int k = Nacti(a[0], db); k != KodOk) {
+            return k;
+        }
+        m_vystup << "OK: " << a[0] << " (záznamů " << db.Pocet() << ", výpůjček " << db.Pujcky.Pocet()
+                 << ")\n";
+        return KodOk;
+    }
+
+    int Preuloz(const std::vector<std::string>& a) {
+        TNMediaList db(m_common);
+        StrazHesla straz(db);
+        if (const int k = Nacti(a[0], db); k != KodOk) {
+            return k;
+        }
+        return Uloz(a[1], db);
+    }
+
+    int ZJson(const std::vector<std::string>& a) {
+        std::error_code ec;
+        std::ifstream text;
+        if (!fs::is_directory(a[0], ec)) {
+            text.open(a[0], std::ios::binary);
+        }
+        if (!text.is_open()) {
+            return Chyba("Soubor " + a[0] + " se nepodařilo přečíst.", "Soubor nelze otevřít");
+        }
+        TNMediaList db(m_common);
+        StrazHesla straz(db);
+        const TNVysledekJson v = JsonNaDatabazi(text, db);
+        if (!v.Ok) {
+            return Chyba(v.Chyba + "\nSoubor " + a[1] + " nebyl zapsán.", "Chybný dokument JSON");
+        }
+        if (v.PotrebujeHeslo) {
+            if (const int k = NoveHeslo(db); k != KodOk) {
+                return k;
+            }
+        }
+        if (!v.MaUlozenou) {
+            return Uloz(a[1], db);
+        }
+        HodinyUlozeni hodiny(db.Ulozena);
+        return Uloz(a[1], db);
+    }
+
+    // The password of a database rebuilt from JSON, which never carries it. The
+    // rules are those of the program's page that sets a new database password.
+    int NoveHeslo(TNMediaList& db) {
+        TNTajnyText heslo;
+        TNVysledekHesla h = NactiHeslo(ZdrojHesla(), "Nové heslo databáze: ", heslo);
+        if (h == TNVysledekHesla::NelzeCist) {
+            return Chyba("Heslo databáze nelze načíst z terminálu.");
+        }
+        const std::string_view s = heslo.Pohled();
+        constexpr size_t kMaxDelka = 128;  // the most the password boxes take; the file holds 255
+        if (h == TNVysledekHesla::PrilisDlouhe || s.size() > kMaxDelka) {
+            return Chyba("Nové heslo je příliš dlouhé!\nMaximální délka hesla je 128 znaků.");
+        }
+        if (s.size() < 3) {
+            return Chyba("Délka nového hesla musí být nejméně 3 znaky!");
+        }
+        for (char c : s) {
+            if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) {
+                return Chyba(
+                    "Nové heslo obsahuje nepovolené znaky!\nPovolené znaky jsou pouze malá a VELKÁ písmena "
+                    "bez háčků "
+                    "a čárek a čísla.");
+            }
+        }
+        if (m_prostredi.HesloZTerminalu) {
+            TNTajnyText znovu;
+            h = NactiHeslo(ZdrojHesla(), "Nové heslo (znovu): ", znovu);
+            if (h != TNVysledekHesla::Ok || znovu.Pohled() != s) {
+                return Chyba("Nové heslo a Nové heslo (znovu) nejsou stejná!");
+            }
+        }
+        // Letters and digits only: the bytes are the same in Windows-1250.
+        db.Heslo.Prirad(s);
+        return KodOk;
+    }
+
+    int Generuj(const std::vector<std::string>& a) {
+        std::vector<std::string> poradi;
+        std::optional<uint64_t> semeno;
+        for (size_t i = 0; i < a.size(); ++i) {
+            std::string_view hodnota;
+            if (a[i] == "--seed") {
+                if (i + 1 >= a.size()) {
+                    return Pouziti("za --seed chybí číslo");
+                }
+                hodnota = a[++i];
+            } else if (a[i].rfind("--seed=", 0) == 0) {
+                hodnota = std::string_view(a[i]).substr(7);
+            } else {
+                poradi.push_back(a[i]);
+                continue;
+            }
+            uint64_t s = 0;
+            if (semeno || !CeleCislo(hodnota, s)) {
+                return Pouziti("--seed se zadává jednou, jako nezáporné celé číslo");
+            }
+            semeno = s;
+        }
+        if (poradi.size() != 2) {
+            return Pouziti("příkaz se zadává takto: diskotar-cli generate POČET VÝSTUP [--seed SEMÍNKO]");
+        }
+        uint64_t pocet = 0;
+        if (!CeleCislo(poradi[0], pocet) || pocet > static_cast<uint64_t>(TNMediaList::MaxZaznamu)) {
+            return Pouziti("počet záznamů musí být celé číslo od 0 do " +
+                           std::to_string(TNMediaList::MaxZaznamu));
+        }
+        TNMediaList db(m_common);
+        GenerujDatabazi(db, static_cast<int32_t>(pocet), semeno.value_or(kVychoziSemeno));
+        return Uloz(poradi[1], db);
+    }
+
+    static bool CeleCislo(std::string_view text, uint64_t& cislo) {
+        const char* konec = text.data() + text.size();
+        const auto [p, ec] = std::from_chars(text.data(), konec, cislo);
+        return !text.empty() && ec == std::errc() && p == konec;
+    }
+};
+
+}  // namespace
+
+std::string Napoveda() {
+    return R"(diskotar-cli – nástroj pro databázové soubory programu Diskotar (*.dtb)
+
+Použití:
+  diskotar-cli info SOUBOR            podpis, verze, počty záznamů, výpůjček a číselníků, název databáze
+  diskotar-cli dump SOUBOR            celý soubor jako jeden dokument JSON na standardní výstup
+  diskotar-cli from-json JSON VÝSTUP  zapíše databázi (verze 2) z dokumentu JSON
+  diskotar-cli resave VSTUP VÝSTUP    přečte databázi a zapíše ji znovu (soubor verze 1 vyjde ve verzi 2)
+  diskotar-cli export-csv SOUBOR      záznamy jako CSV (UTF-8, řádky CRLF) na standardní výstup
+  diskotar-cli check SOUBOR           ověří, že soubor lze přečíst
+  diskotar-cli generate POČET VÝSTUP [--seed SEMÍNKO]
+                                      vytvoří ukázkovou databázi POČET záznamů (0 až 100000);
+                                      stejné semínko dává stejnou databázi (výchozí semínko je 1)
+  diskotar-cli --help                 tato nápověda
+
+Heslo:
+  Databáze chráněná heslem se na heslo zeptá na terminálu (zadání se nezobrazuje). Když standardní
+  vstup není terminál, přečte se heslo z jeho prvního řádku. Heslo se nikdy nevypisuje: dokument
+  JSON uvádí jen "ChranenaHeslem" a "HesloNastaveno". Když dokument pro from-json říká, že databáze
+  je chráněna, from-json se zeptá na nové heslo (nejméně 3 znaky, jen písmena bez háčků a čárek
+  a číslice, nejvýše 128 znaků).
+
+Dokument JSON:
+  Klíče jsou názvy polí modelu (ID, Nazev, DatumVydani, Kategorie, ...). Texty jsou v UTF-8 a do
+  souboru se ukládají ve Windows-1250; data mají tvar "DD.MM.RRRR", data s časem
+  "DD.MM.RRRR HH:MM:SS"; částky jsou celé haléře; logické hodnoty true/false; náhled obalu
+  (Nahled) je v base64. Názvy, které model nemá: "Verze" (verze formátu), "HesloNastaveno",
+  "records" (záznamy v pořadí katalogu), "Sloupce" (pět uložených sad sloupců, každá s "DalsiID"
+  a seznamem "Sloupce"), "Polozky" (položky číselníků a výpůjčky v "Pujcky"), "Barva" jako
+  {"R", "G", "B"}. Chybějící klíč má výchozí hodnotu, neznámý klíč je chyba. from-json odmítne
+  hodnotu, kterou soubor neumí uložit, a uvede její cestu (např. records[3].Audio.Media[0]
+  .Stopy[2].DelkaMinuty); soubor VÝSTUP pak nezapíše ani nezmění. Podrobný popis je v
+  tools/README-json.md (v instalaci share/doc/diskotar/README-json.md).
+
+Návratové kódy:
+  0  v pořádku
+  1  soubor nelze přečíst nebo zapsat (chybný soubor, chybné heslo, chybný dokument JSON)
+  2  chybné použití
+)";
+}
+
+int Spust(const std::vector<std::string>& argumenty, std::istream& vstup, std::ostream& vystup,
+          std::ostream& chyby, const TNProstredi& prostredi) {
+    Prikaz p(vstup, vystup, chyby, prostredi);
+    return p.Spust(argumenty);
+}
+
+}  // namespace diskotar::nastroj

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace diskotar::nastroj {
+
+// Exit codes of the tool.
+enum : int { KodOk = 0, KodChyba = 1, KodPouziti = 2 };
+
+struct TNProstredi {
+    // The folder of the executable, which holds the collation table "znaky.dat".
+    std::filesystem::path SlozkaProgramu;
+    // Ask for passwords on the terminal without echo; otherwise read one line
+    // from the input stream (a pipe or a file).
+    bool HesloZTerminalu = false;
+};
+
+// Runs one command of diskotar-cli. argumenty are the command-line arguments
+// without the program name; data goes to vystup, messages (Czech) to chyby.
+int Spust(const std::vector<std::string>& argumenty, std::istream& vstup, std::ostream& vystup,
+          std::ostream& chyby, const TNProstredi& prostredi);
+
+// The Czech help text of --help.
+std::string Napoveda();
+
+}  // namespace diskotar::nastroj

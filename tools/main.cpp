@@ -1,0 +1,48 @@
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "tools/Nastroj.h"
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <unistd.h>
+#endif
+
+namespace {
+
+// The folder of the executable, where the build and the installation put "znaky.dat".
+std::filesystem::path SlozkaProgramu(const char* argv0) {
+    std::error_code ec;
+#ifdef __linux__
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && !exe.empty()) {
+        return exe.parent_path();
+    }
+#endif
+    if (argv0 == nullptr) {
+        return {};
+    }
+    const auto cesta = std::filesystem::absolute(argv0, ec);
+    return ec ? std::filesystem::path() : cesta.parent_path();
+}
+
+bool VstupJeTerminal() {
+#if defined(__unix__) || defined(__APPLE__)
+    return isatty(STDIN_FILENO) == 1;
+#else
+    return false;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string> argumenty(argv + (argc > 0 ? 1 : 0), argv + argc);
+    diskotar::nastroj::TNProstredi prostredi;
+    prostredi.SlozkaProgramu = SlozkaProgramu(argc > 0 ? argv[0] : nullptr);
+    prostredi.HesloZTerminalu = VstupJeTerminal();
+    return diskotar::nastroj::Spust(argumenty, std::cin, std::cout, std::cerr, prostredi);
+}

@@ -26,13 +26,6 @@ int64_t TNString::MaxDelka(int bity) {
     }
 }
 
-void TNString::Vyprazdni() noexcept {
-    if (Delka() > MaxVnitrni) {
-        std::free(Halda());
-    }
-    Nuluj();
-}
-
 bool TNString::NastavDelku(int64_t n) {
     if (n < 0 || n > INT32_MAX - 2) {
         return false;
@@ -139,10 +132,22 @@ bool TNString::Nacti(TNVstup& vstup, bool sPrefixem, int bity, bool invertovany,
     if (bajty.size() != static_cast<size_t>(n)) {
         return false;
     }
-    if (!NastavDelku(n)) {
-        return false;
+    // Straight into fresh storage: reading a catalogue fills millions of texts.
+    char* d = nullptr;
+    if (n <= MaxVnitrni) {
+        Vyprazdni();
+        d = Vnitrni();
+    } else {
+        d = static_cast<char*>(std::malloc(static_cast<size_t>(n) + 2));
+        if (!d) {
+            return false;
+        }
+        d[n] = 0;
+        d[n + 1] = 0;
+        Vyprazdni();
+        NastavHaldu(d);
     }
-    char* d = Data();
+    NastavDelkuPole(n);
     if (invertovany) {
         for (int32_t i = 0; i < n; ++i) {
             d[i] = static_cast<char>(~bajty[static_cast<size_t>(i)]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -80,7 +81,12 @@ public:
     bool Prirad(const char* text);
     bool Prirad(std::string_view bajty);
     bool Prirad(const TNString& jiny) { return Prirad(jiny.Pohled()); }
-    void Vyprazdni() noexcept;
+    void Vyprazdni() noexcept {
+        if (Delka() > MaxVnitrni) {
+            std::free(Halda());
+        }
+        Nuluj();
+    }
 
     // The text on file: an optional 8/16/24/32-bit length prefix and the bytes,
     // each complemented when inverted. Without a prefix the caller gives the length.

@@ -4,19 +4,11 @@
 
 namespace diskotar {
 
-int32_t TNVstup::NactiCislo(int sirka) noexcept {
+int32_t TNVstup::NactiCisloNaKonci(int sirka) noexcept {
     if (sirka < 1 || sirka > 4) {
         return 0;
     }
     const size_t n = static_cast<size_t>(sirka);
-    if (Zbyva() >= n) {
-        uint32_t v = 0;
-        for (size_t i = 0; i < n; ++i) {
-            v |= static_cast<uint32_t>(m_data[m_pozice + i]) << (8 * i);
-        }
-        m_pozice += n;
-        return static_cast<int32_t>(v);
-    }
     // Each missing byte is the stream's end value (-1) shifted into place and added.
     int64_t v = 0;
     for (size_t i = 0; i < n; ++i) {

@@ -19,7 +19,25 @@ public:
     explicit TNVstup(std::span<const uint8_t> data) noexcept : TNVstup(data.data(), data.size()) {}
 
     // Signed 32-bit value of a little-endian integer of 1 to 4 bytes.
-    int32_t NactiCislo(int sirka) noexcept;
+    int32_t NactiCislo(int sirka) noexcept {
+        // The common case inline: readers call this for every field of every record.
+        if (sirka >= 1 && sirka <= 4 && Zbyva() >= static_cast<size_t>(sirka)) {
+            const uint8_t* b = m_data + m_pozice;
+            m_pozice += static_cast<size_t>(sirka);
+            uint32_t v = b[0];
+            if (sirka > 1) {
+                v |= static_cast<uint32_t>(b[1]) << 8;
+            }
+            if (sirka > 2) {
+                v |= static_cast<uint32_t>(b[2]) << 16;
+            }
+            if (sirka > 3) {
+                v |= static_cast<uint32_t>(b[3]) << 24;
+            }
+            return static_cast<int32_t>(v);
+        }
+        return NactiCisloNaKonci(sirka);
+    }
     // One byte, any non-zero value is true.
     bool NactiBool() noexcept { return NactiCislo(1) != 0; }
     // Copies n bytes; false (and Preteceni) when fewer remain.
@@ -41,6 +59,8 @@ public:
     }
 
 private:
+    int32_t NactiCisloNaKonci(int sirka) noexcept;
+
     const uint8_t* m_data;
     size_t m_velikost;
     size_t m_pozice = 0;

@@ -19,7 +19,9 @@ const TNCommon& Common() {
     static const TNCommon common;
     return common;
 }
-TNDatumCas PevnyCas() { return TNDatumCas::Datum(1, 6, 2020); }
+TNDatumCas PevnyCas() {
+    return TNDatumCas::Datum(1, 6, 2020);
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -9,8 +9,8 @@ namespace diskotar::nastroj::base64 {
 std::string Zakoduj(std::string_view bajty) {
     const int varianta = sodium_base64_VARIANT_ORIGINAL;
     std::string out(sodium_base64_ENCODED_LEN(bajty.size(), varianta), '\0');
-    sodium_bin2base64(out.data(), out.size(), reinterpret_cast<const unsigned char*>(bajty.data()), bajty.size(),
-                      varianta);
+    sodium_bin2base64(out.data(), out.size(), reinterpret_cast<const unsigned char*>(bajty.data()),
+                      bajty.size(), varianta);
     out.resize(out.size() - 1);  // the terminating zero
     return out;
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string_view>
+
+namespace diskotar {
+
+class TNCommon;
+
+// Stable sort of positions by a text under the collation: exactly the order of
+// repeated neighbour exchanges (equal texts keep their order, in both directions),
+// without comparing whole texts each time. The first seven collation weights of
+// every text are packed into one number once; texts are compared in full only
+// where those numbers tie.
+//
+// poradi holds the positions to sort; text(position) gives each one's text.
+void SeradPodleTextu(const TNCommon& common, std::span<int32_t> poradi,
+                     const std::function<std::string_view(int32_t)>& text, bool vzestupne = true);
+
+}  // namespace diskotar

@@ -16,6 +16,8 @@ TNMediaList::TNMediaList(const TNCommon& common) : m_common(common) {
 void TNMediaList::NovaDatabaze() {
     // Swap, not clear: the memory of a large catalogue goes back at once.
     std::vector<TNMediaItem>().swap(Zaznamy);
+    // The records that borrowed their texts from the pool are gone.
+    m_texty.Vymaz();
     Zmenena = false;
     Prekreslit = false;
     Chyba = false;

@@ -14,6 +14,7 @@
 #include "core/TNSloupce.h"
 #include "core/TNString.h"
 #include "core/TNVystup.h"
+#include "core/TNZasobnikTextu.h"
 
 namespace diskotar {
 
@@ -39,6 +40,9 @@ struct TNZprava {
 // The catalogue of one database: its header, the records in catalogue order, the
 // code lists, the column sets of the display modes, the loans and the tab views.
 class TNMediaList {
+    // First, so that it outlives every record whose texts borrow from it.
+    TNZasobnikTextu m_texty;
+
 public:
     static constexpr int32_t MaxZaznamu = 100000;
     static constexpr const char* Podpis = "VemkMediaList";
@@ -46,6 +50,8 @@ public:
     static constexpr int32_t CisloProduktu = 4;
 
     explicit TNMediaList(const TNCommon& common);
+    TNMediaList(const TNMediaList&) = delete;
+    TNMediaList& operator=(const TNMediaList&) = delete;
 
     bool Zmenena = false;
     bool Prekreslit = false;

@@ -128,6 +128,8 @@ TNVysledekNacteni TNMediaList::NactiKatalog(TNVstup& vstup, int32_t verze, const
         return selhani(TNVysledekNacteni::Poskozen);
     }
 
+    // The records' long texts come from the catalogue's pool (freed with the records).
+    const TNZasobnikTextu::Aktivni zasobnik(m_texty);
     for (auto& z : Zaznamy) {
         if (!z.Nacti(vstup, verze)) {
             return selhani(TNVysledekNacteni::Poskozen);

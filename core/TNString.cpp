@@ -8,23 +8,9 @@
 #include "core/Cp1250.h"
 #include "core/TNVstup.h"
 #include "core/TNVystup.h"
+#include "core/TNZasobnikTextu.h"
 
 namespace diskotar {
-
-int64_t TNString::MaxDelka(int bity) {
-    switch (bity) {
-        case 8:
-            return 255;
-        case 16:
-            return 65535;
-        case 24:
-            return 16777215;
-        case 32:
-            return 2147483647;
-        default:
-            return -1;
-    }
-}
 
 bool TNString::NastavDelku(int64_t n) {
     if (n < 0 || n > INT32_MAX - 2) {
@@ -44,7 +30,7 @@ bool TNString::NastavDelku(int64_t n) {
         return true;
     }
     char* p = nullptr;
-    if (stara > MaxVnitrni) {
+    if (stara > MaxVnitrni && !Pujceny()) {
         p = static_cast<char*>(std::realloc(Halda(), static_cast<size_t>(nova) + 2));
         if (!p) {
             return false;
@@ -54,7 +40,7 @@ bool TNString::NastavDelku(int64_t n) {
         if (!p) {
             return false;
         }
-        std::memcpy(p, Vnitrni(), static_cast<size_t>(stara));
+        std::memcpy(p, Data(), static_cast<size_t>(std::min(stara, nova)));
     }
     if (nova > stara) {
         std::memset(p + stara, 0, static_cast<size_t>(nova - stara));
@@ -132,13 +118,16 @@ bool TNString::Nacti(TNVstup& vstup, bool sPrefixem, int bity, bool invertovany,
     if (bajty.size() != static_cast<size_t>(n)) {
         return false;
     }
-    // Straight into fresh storage: reading a catalogue fills millions of texts.
+    // Straight into fresh storage: reading a catalogue fills millions of texts,
+    // and while it reads, long ones come from its pool.
     char* d = nullptr;
     if (n <= MaxVnitrni) {
         Vyprazdni();
         d = Vnitrni();
     } else {
-        d = static_cast<char*>(std::malloc(static_cast<size_t>(n) + 2));
+        TNZasobnikTextu* zasobnik = TNZasobnikTextu::Aktualni();
+        const size_t velikost = static_cast<size_t>(n) + 2;
+        d = zasobnik ? zasobnik->Alokuj(velikost) : static_cast<char*>(std::malloc(velikost));
         if (!d) {
             return false;
         }
@@ -146,14 +135,17 @@ bool TNString::Nacti(TNVstup& vstup, bool sPrefixem, int bity, bool invertovany,
         d[n + 1] = 0;
         Vyprazdni();
         NastavHaldu(d);
+        m_s[4] = zasobnik ? 1 : 0;
     }
     NastavDelkuPole(n);
+    const uint8_t* zdroj = bajty.data();
     if (invertovany) {
+        // Plain pointers, not the checked span: the loop must vectorise.
         for (int32_t i = 0; i < n; ++i) {
-            d[i] = static_cast<char>(~bajty[static_cast<size_t>(i)]);
+            d[i] = static_cast<char>(~zdroj[i]);
         }
     } else if (n) {
-        std::memcpy(d, bajty.data(), static_cast<size_t>(n));
+        std::memcpy(d, zdroj, static_cast<size_t>(n));
     }
     return true;
 }
@@ -176,8 +168,9 @@ bool TNString::Uloz(TNVystup& vystup, bool sPrefixem, int bity, bool invertovany
         auto& data = vystup.Data();
         const size_t start = data.size();
         data.resize(start + static_cast<size_t>(n));
+        uint8_t* cil = data.data() + start;
         for (int32_t i = 0; i < n; ++i) {
-            data[start + static_cast<size_t>(i)] = static_cast<uint8_t>(~static_cast<uint8_t>(d[i]));
+            cil[i] = static_cast<uint8_t>(~static_cast<uint8_t>(d[i]));
         }
     } else {
         vystup.UlozBajty(d, static_cast<size_t>(n));

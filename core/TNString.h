@@ -82,7 +82,7 @@ public:
     bool Prirad(std::string_view bajty);
     bool Prirad(const TNString& jiny) { return Prirad(jiny.Pohled()); }
     void Vyprazdni() noexcept {
-        if (Delka() > MaxVnitrni) {
+        if (Delka() > MaxVnitrni && !Pujceny()) {
             std::free(Halda());
         }
         Nuluj();
@@ -101,7 +101,20 @@ public:
     friend bool operator==(const TNString& a, const TNString& b) noexcept { return a.Pohled() == b.Pohled(); }
 
     // Largest length a prefix of the given width in bits can carry.
-    static int64_t MaxDelka(int bity);
+    static constexpr int64_t MaxDelka(int bity) noexcept {
+        switch (bity) {
+            case 8:
+                return 255;
+            case 16:
+                return 65535;
+            case 24:
+                return 16777215;
+            case 32:
+                return 2147483647;
+            default:
+                return -1;
+        }
+    }
 
 private:
     void Nuluj() noexcept { std::memset(m_s, 0, sizeof m_s); }
@@ -114,9 +127,12 @@ private:
     }
     void NastavHaldu(char* p) noexcept { std::memcpy(m_s + 8, &p, sizeof p); }
     void NastavDelkuPole(int32_t n) noexcept { std::memcpy(m_s, &n, sizeof n); }
+    // The long text's bytes belong to a TNZasobnikTextu, not to this text.
+    bool Pujceny() const noexcept { return m_s[4] != 0; }
 
     // [0..3] length; [4..15] the bytes and their two zeros when the text is short,
-    // otherwise [8..15] the pointer to a heap buffer of length + 2 bytes.
+    // otherwise [4] 1 when the bytes are borrowed from a TNZasobnikTextu and
+    // [8..15] the pointer to a buffer of length + 2 bytes.
     alignas(8) unsigned char m_s[16];
 };
 

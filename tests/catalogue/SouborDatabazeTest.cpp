@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <functional>
+#include <string>
 
 #include "catalogue/TNMediaList.h"
 #include "core/TNCommon.h"
@@ -615,6 +616,52 @@ TEST(SouborDatabaze, MnohoPrazdnychStopNaKonciSouboru) {
         OcekavejStejnyObsah(nacteny, poradi);
     }
     EXPECT_FALSE(data.empty());
+}
+
+}  // namespace
+}  // namespace diskotar
+
+namespace diskotar {
+namespace {
+
+// Records read from a file keep their long texts in the catalogue's pool. Work on
+// them afterwards (copies, edits, growth of the array, removal, another open)
+// must behave as with any text; ASan checks that nothing is used after the pool
+// let it go and nothing borrowed is freed.
+TEST(SouborDatabaze, TextyNactenychZaznamuPrezijiUpravyIDalsiOtevreni) {
+    const TNCommon common;
+    TNMediaList zdroj(common);
+    for (int i = 0; i < 40; ++i) {
+        const int32_t k = zdroj.Pridej(TypAudio);
+        zdroj.Zaznamy[static_cast<size_t>(k)].Nazev =
+            T(("Dlouhý název záznamu číslo " + std::to_string(i)).c_str());
+        zdroj.Zaznamy[static_cast<size_t>(k)].Popis =
+            TNString(std::string(500 + static_cast<size_t>(i), 'p'));
+    }
+    TNVystup w;
+    ASSERT_TRUE(zdroj.Uloz(w));
+
+    TNMediaList db(common);
+    ASSERT_EQ(db.Nacti(w.Data(), TNString()), TNVysledekNacteni::Uspech);
+    const TNMediaItem kopie = db.Zaznamy[3];
+    db.AktivniZaznam.Kopiruj(db.Zaznamy[4], true);
+    db.Zaznamy[5].Nazev.Prirad("kratky");
+    ASSERT_TRUE(db.Zaznamy[6].Popis.NastavDelku(2000));
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_GE(db.Pridej(TypKniha), 0);  // the array grows and moves the read records
+    }
+    db.Zaznamy[0].KOdstraneni = true;
+    db.Zaznamy[7].KOdstraneni = true;
+    db.Zhustit();
+    EXPECT_EQ(db.Pocet(), 138);
+    EXPECT_EQ(db.AktivniZaznam.Nazev, T("Dlouhý název záznamu číslo 4"));
+
+    ASSERT_EQ(db.Nacti(w.Data(), TNString()), TNVysledekNacteni::Uspech);  // the pool starts afresh
+    EXPECT_EQ(kopie.Nazev, T("Dlouhý název záznamu číslo 3"));
+    EXPECT_EQ(kopie.Popis.Delka(), 503);
+    EXPECT_EQ(db.Zaznamy[39].Popis.Delka(), 539);
+    db.NovaDatabaze();
+    EXPECT_EQ(kopie.Nazev, T("Dlouhý název záznamu číslo 3"));
 }
 
 }  // namespace

@@ -44,6 +44,15 @@ public:
         }
         return Pocet() - 1;
     }
+    // Appends a default element with the given Nazev (media, tracks and chapters).
+    template <class Text>
+    int32_t PridejSNazvem(const Text& nazev) {
+        const int32_t i = PridejPrazdny();
+        if (i >= 0) {
+            (*this)[i].Nazev = nazev;
+        }
+        return i;
+    }
     void Prohod(int32_t i, int32_t j) noexcept {
         if (i >= 0 && j >= 0 && i < Pocet() && j < Pocet()) {
             std::swap(Polozky[static_cast<size_t>(i)], Polozky[static_cast<size_t>(j)]);

@@ -36,14 +36,6 @@ bool TNMediaAudioStopa::Uloz(TNVystup& vystup) const {
     return ok;
 }
 
-int32_t TNMediaAudioStopy::Pridej(const TNString& nazev) {
-    const int32_t i = PridejPrazdny();
-    if (i >= 0) {
-        (*this)[i].Nazev = nazev;
-    }
-    return i;
-}
-
 bool TNMediaAudioMedium::Nacti(TNVstup& vstup) {
     TypMedia = vstup.NactiCislo(1);
     Rezerva1 = vstup.NactiCislo(1);
@@ -64,14 +56,6 @@ bool TNMediaAudioMedium::Uloz(TNVystup& vystup) const {
     ok &= pole::Uloz16(vystup, Rezerva4, "Rezerva4");
     ok &= Stopy.Uloz(vystup);
     return ok;
-}
-
-int32_t TNMediaAudioMedia::Pridej(const TNString& nazev) {
-    const int32_t i = PridejPrazdny();
-    if (i >= 0) {
-        (*this)[i].Nazev = nazev;
-    }
-    return i;
 }
 
 bool TNMediaAudio::Nacti(TNVstup& vstup) {

@@ -33,7 +33,7 @@ struct TNMediaAudioStopa {
 
 class TNMediaAudioStopy : public TNKolekce<TNMediaAudioStopa> {
 public:
-    int32_t Pridej(const TNString& nazev);
+    int32_t Pridej(const TNString& nazev) { return PridejSNazvem(nazev); }
 };
 
 struct TNMediaAudioMedium {
@@ -56,7 +56,7 @@ struct TNMediaAudioMedium {
 
 class TNMediaAudioMedia : public TNKolekce<TNMediaAudioMedium> {
 public:
-    int32_t Pridej(const TNString& nazev);
+    int32_t Pridej(const TNString& nazev) { return PridejSNazvem(nazev); }
 };
 
 // The kind part of an audio record (Typ 1).

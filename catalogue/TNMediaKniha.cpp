@@ -20,14 +20,6 @@ bool TNMediaKnihaKapitola::Uloz(TNVystup& vystup) const {
     return ok;
 }
 
-int32_t TNMediaKnihaKapitoly::Pridej(const TNString& nazev) {
-    const int32_t i = PridejPrazdny();
-    if (i >= 0) {
-        (*this)[i].Nazev = nazev;
-    }
-    return i;
-}
-
 bool TNMediaKniha::Nacti(TNVstup& vstup) {
     TypKnihy = vstup.NactiCislo(1);
     if (!pole::Nacti8(vstup, WwwStrankyAutora) || !pole::Nacti8(vstup, NarodnostAutora)) {

@@ -25,7 +25,7 @@ struct TNMediaKnihaKapitola {
 
 class TNMediaKnihaKapitoly : public TNKolekce<TNMediaKnihaKapitola> {
 public:
-    int32_t Pridej(const TNString& nazev);
+    int32_t Pridej(const TNString& nazev) { return PridejSNazvem(nazev); }
 };
 
 // The kind part of a book record (Typ 3).

@@ -38,14 +38,6 @@ bool TNMediaVideoStopa::Uloz(TNVystup& vystup) const {
     return ok;
 }
 
-int32_t TNMediaVideoStopy::Pridej(const TNString& nazev) {
-    const int32_t i = PridejPrazdny();
-    if (i >= 0) {
-        (*this)[i].Nazev = nazev;
-    }
-    return i;
-}
-
 bool TNMediaVideoMedium::Nacti(TNVstup& vstup) {
     TypMedia = vstup.NactiCislo(1);
     Rezerva1 = vstup.NactiCislo(1);
@@ -65,14 +57,6 @@ bool TNMediaVideoMedium::Uloz(TNVystup& vystup) const {
     ok &= pole::Uloz8(vystup, Obsah, "Obsah");
     ok &= Stopy.Uloz(vystup);
     return ok;
-}
-
-int32_t TNMediaVideoMedia::Pridej(const TNString& nazev) {
-    const int32_t i = PridejPrazdny();
-    if (i >= 0) {
-        (*this)[i].Nazev = nazev;
-    }
-    return i;
 }
 
 bool TNMediaVideoPostava::Nacti(TNVstup& vstup) {

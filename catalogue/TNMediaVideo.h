@@ -33,7 +33,7 @@ struct TNMediaVideoStopa {
 
 class TNMediaVideoStopy : public TNKolekce<TNMediaVideoStopa> {
 public:
-    int32_t Pridej(const TNString& nazev);
+    int32_t Pridej(const TNString& nazev) { return PridejSNazvem(nazev); }
 };
 
 struct TNMediaVideoMedium {
@@ -55,7 +55,7 @@ struct TNMediaVideoMedium {
 
 class TNMediaVideoMedia : public TNKolekce<TNMediaVideoMedium> {
 public:
-    int32_t Pridej(const TNString& nazev);
+    int32_t Pridej(const TNString& nazev) { return PridejSNazvem(nazev); }
 };
 
 struct TNMediaVideoPostava {

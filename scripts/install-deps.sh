@@ -1,16 +1,15 @@
 #!/bin/bash
 # Installs the Debian 12 packages Diskotar needs to build and test, and nothing
 # that is already there. Usage: scripts/install-deps.sh [--ci]
-#   --ci  also the tools of the CI checks (clang-format)
+#   --ci  also the tools of the CI checks (clang-format, clang and its fuzzing runtime)
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libsodium-dev
-  clang-14 libclang-rt-14-dev
 )
 if [[ ${1:-} == --ci ]]; then
-  packages+=(clang-format)
+  packages+=(clang-format clang-14 libclang-rt-14-dev)
 fi
 
 missing=()

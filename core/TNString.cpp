@@ -12,6 +12,26 @@
 
 namespace diskotar {
 
+namespace {
+
+// Complements n bytes, eight at a time: most of a database file is inverted text.
+void Invertuj(void* cil, const void* zdroj, size_t n) noexcept {
+    auto* c = static_cast<unsigned char*>(cil);
+    const auto* z = static_cast<const unsigned char*>(zdroj);
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, z + i, 8);
+        w = ~w;
+        std::memcpy(c + i, &w, 8);
+    }
+    for (; i < n; ++i) {
+        c[i] = static_cast<unsigned char>(~z[i]);
+    }
+}
+
+}  // namespace
+
 bool TNString::NastavDelku(int64_t n) {
     if (n < 0 || n > INT32_MAX - 2) {
         return false;
@@ -140,10 +160,7 @@ bool TNString::Nacti(TNVstup& vstup, bool sPrefixem, int bity, bool invertovany,
     NastavDelkuPole(n);
     const uint8_t* zdroj = bajty.data();
     if (invertovany) {
-        // Plain pointers, not the checked span: the loop must vectorise.
-        for (int32_t i = 0; i < n; ++i) {
-            d[i] = static_cast<char>(~zdroj[i]);
-        }
+        Invertuj(d, zdroj, static_cast<size_t>(n));
     } else if (n) {
         std::memcpy(d, zdroj, static_cast<size_t>(n));
     }
@@ -168,10 +185,7 @@ bool TNString::Uloz(TNVystup& vystup, bool sPrefixem, int bity, bool invertovany
         auto& data = vystup.Data();
         const size_t start = data.size();
         data.resize(start + static_cast<size_t>(n));
-        uint8_t* cil = data.data() + start;
-        for (int32_t i = 0; i < n; ++i) {
-            cil[i] = static_cast<uint8_t>(~static_cast<uint8_t>(d[i]));
-        }
+        Invertuj(data.data() + start, d, static_cast<size_t>(n));
     } else {
         vystup.UlozBajty(d, static_cast<size_t>(n));
     }

@@ -154,7 +154,5 @@ private:
 TNZprava ZpravaNacteni(TNVysledekNacteni vysledek, const std::string& cesta);
 // The program's message for a database that could not be written.
 TNZprava ZpravaUlozeni(const std::string& cesta);
-// The message for a value the file cannot hold.
-std::string ZpravaHodnoty(const TNChybaZapisu& chyba);
 
 }  // namespace diskotar

@@ -238,13 +238,4 @@ TNZprava ZpravaUlozeni(const std::string& cesta) {
         "Soubor nelze uložit"};
 }
 
-std::string ZpravaHodnoty(const TNChybaZapisu& chyba) {
-    if (chyba.Text) {
-        return "Text položky " + chyba.Pole + " je příliš dlouhý, soubor pojme nejvýše " +
-               std::to_string(chyba.Maximum) + " bajtů.";
-    }
-    return "Hodnota položky " + chyba.Pole + " je příliš velká, soubor pojme nejvýše " +
-           std::to_string(chyba.Maximum) + ".";
-}
-
 }  // namespace diskotar

@@ -23,15 +23,6 @@ std::string Utf8(const fs::path& cesta) {
     return std::string(u8.begin(), u8.end());
 }
 
-std::string ZpravaHodnoty(const TNChybaZapisu& chyba) {
-    if (chyba.Text) {
-        return "Text položky " + chyba.Pole + " je příliš dlouhý, soubor pojme nejvýše " +
-               std::to_string(chyba.Maximum) + " bajtů.";
-    }
-    return "Hodnota položky " + chyba.Pole + " je příliš velká, soubor pojme nejvýše " +
-           std::to_string(chyba.Maximum) + ".";
-}
-
 // What a contacts file holds, parsed aside so that a damaged file changes nothing.
 struct ObsahSouboru {
     TNString ZnackaSlozky;

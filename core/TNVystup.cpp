@@ -2,6 +2,15 @@
 
 namespace diskotar {
 
+std::string ZpravaHodnoty(const TNChybaZapisu& chyba) {
+    if (chyba.Text) {
+        return "Text položky " + chyba.Pole + " je příliš dlouhý, soubor pojme nejvýše " +
+               std::to_string(chyba.Maximum) + " bajtů.";
+    }
+    return "Hodnota položky " + chyba.Pole + " je příliš velká, soubor pojme nejvýše " +
+           std::to_string(chyba.Maximum) + ".";
+}
+
 void TNVystup::UlozCislo(int64_t hodnota, int sirka) {
     const uint64_t v = static_cast<uint64_t>(hodnota);
     for (int i = 0; i < sirka; ++i) {

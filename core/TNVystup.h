@@ -15,6 +15,9 @@ struct TNChybaZapisu {
     bool Text = false;    // Maximum is a length in bytes
 };
 
+// The user's message for a refused value, naming the field and what the file holds.
+std::string ZpravaHodnoty(const TNChybaZapisu& chyba);
+
 // Writing side of every data file: the whole file is built in memory and then
 // written at once through a temporary file, so a refused value or a failed disk
 // never leaves half a file behind.

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/Soubor.h"
+#include "core/TNCommon.h"
+#include "core/TNVystup.h"
+#include "platform/OchranaDatSodium.h"
+#include "settings/TNSetup.h"
+#include "tests/support/DocasnaSlozka.h"
+#include "tests/support/ZaznamZprav.h"
+
+namespace diskotar {
+namespace {
+
+namespace T = TypNastaveni;
+using test::DocasnaSlozka;
+using test::ZaznamZprav;
+
+struct Heslo {
+    const char* klic;
+    uint8_t typ;
+    std::string hodnota;
+};
+
+const std::vector<Heslo>& Hesla() {
+    static const std::vector<Heslo> h = {
+        {"ZapamatovaneHesloDB", T::Text1, "Zapamatovane-1"}, {"VlozeneHesloDB", T::Text1, "Vlozene-2"},
+        {"Proxy_Pass", T::Text2, "proxy-heslo-3"},           {"EmailovyUcet_Pass", T::Text1, "posta-4"},
+        {"EmailovyUcet_SMTP_Pass", T::Text1, "smtp-5"},
+    };
+    return h;
+}
+
+std::string Invertuj(std::string s) {
+    for (char& c : s) {
+        c = static_cast<char>(~static_cast<unsigned char>(c));
+    }
+    return s;
+}
+
+bool Obsahuje(const std::vector<uint8_t>& data, const std::string& co) {
+    const std::string_view d(reinterpret_cast<const char*>(data.data()), data.size());
+    return d.find(co) != std::string_view::npos;
+}
+
+std::vector<uint8_t> Obsah(const std::filesystem::path& p) {
+    std::vector<uint8_t> d;
+    EXPECT_TRUE(NactiCelySoubor(p, d));
+    return d;
+}
+
+class HeslaNastaveni : public ::testing::Test {
+protected:
+    DocasnaSlozka data;
+    DocasnaSlozka konfigurace;
+    OchranaDatSodium ochrana{konfigurace.Cesta()};
+    std::filesystem::path Soubor() const { return data / TNSetup::NazevSouboru; }
+};
+
+TEST_F(HeslaNastaveni, NeverClearInFileAndReadBackWithTheSameKey) {
+    TNSetup s(nullptr, &ochrana);
+    for (const Heslo& h : Hesla()) {
+        ASSERT_GE(s.NastavText(h.klic, h.hodnota, h.typ), 0);
+    }
+    ASSERT_TRUE(s.Uloz(data.Cesta()));
+    const std::vector<uint8_t> bajty = Obsah(Soubor());
+    for (const Heslo& h : Hesla()) {
+        SCOPED_TRACE(h.klic);
+        EXPECT_FALSE(Obsahuje(bajty, h.hodnota));
+        EXPECT_FALSE(Obsahuje(bajty, Invertuj(h.hodnota)));
+    }
+    OchranaDatSodium stejnyKlic(konfigurace.Cesta());
+    TNSetup znovu(nullptr, &stejnyKlic);
+    ASSERT_EQ(znovu.Nacti(data.Cesta()), TNVysledekNacteni::Nacteno);
+    for (const Heslo& h : Hesla()) {
+        SCOPED_TRACE(h.klic);
+        EXPECT_EQ(znovu.VratText(h.klic).Pohled(), h.hodnota);
+    }
+}
+
+TEST_F(HeslaNastaveni, OldInvertedValuesAreReadAndRewrittenProtected) {
+    TNVystup v;
+    UlozHlavicku(v, TNSetup::Podpis, 1);
+    v.UlozCislo(static_cast<int64_t>(Hesla().size()), 4);
+    for (const Heslo& h : Hesla()) {
+        v.UlozCislo(h.typ, 1);
+        ASSERT_TRUE(TNString(h.klic).Uloz(v, true, 8, true));
+        ASSERT_TRUE(TNString(h.hodnota).Uloz(v, true, h.typ == T::Text1 ? 8 : 16, true));
+    }
+    ASSERT_TRUE(UlozSouborBezpecne(Soubor(), v.Data()).Ok());
+    ASSERT_TRUE(Obsahuje(Obsah(Soubor()), Invertuj(Hesla()[0].hodnota)));
+
+    TNSetup s(nullptr, &ochrana);
+    ASSERT_EQ(s.Nacti(data.Cesta()), TNVysledekNacteni::Nacteno);
+    for (const Heslo& h : Hesla()) {
+        EXPECT_EQ(s.VratText(h.klic).Pohled(), h.hodnota);
+    }
+    ASSERT_TRUE(s.Uloz(data.Cesta()));
+    const std::vector<uint8_t> bajty = Obsah(Soubor());
+    TNSetup znovu(nullptr, &ochrana);
+    ASSERT_EQ(znovu.Nacti(data.Cesta()), TNVysledekNacteni::Nacteno);
+    for (const Heslo& h : Hesla()) {
+        SCOPED_TRACE(h.klic);
+        EXPECT_FALSE(Obsahuje(bajty, Invertuj(h.hodnota)));
+        EXPECT_FALSE(Obsahuje(bajty, h.hodnota));
+        EXPECT_EQ(znovu.VratText(h.klic).Pohled(), h.hodnota);
+    }
+}
+
+TEST_F(HeslaNastaveni, ValueProtectedUnderAnotherKeyReadsAsEmpty) {
+    TNSetup s(nullptr, &ochrana);
+    s.NastavText("Proxy_Pass", "tajne", T::Text2);
+    s.NastavText("Proxy_Host", "proxy.example", T::Text2);
+    ASSERT_TRUE(s.Uloz(data.Cesta()));
+
+    DocasnaSlozka jinyUcet;
+    OchranaDatSodium jinyKlic(jinyUcet.Cesta());
+    TNSetup jiny(nullptr, &jinyKlic);
+    ASSERT_EQ(jiny.Nacti(data.Cesta()), TNVysledekNacteni::Nacteno);
+    EXPECT_EQ(jiny.DelkaTextu("Proxy_Pass"), 0);
+    EXPECT_EQ(jiny.VratText("Proxy_Host").Pohled(), "proxy.example");
+
+    // Without any protection at hand the value is not opened either.
+    TNSetup bez;
+    ASSERT_EQ(bez.Nacti(data.Cesta()), TNVysledekNacteni::Nacteno);
+    EXPECT_EQ(bez.DelkaTextu("Proxy_Pass"), 0);
+}
+
+TEST_F(HeslaNastaveni, WithoutProtectionPasswordsAreNotWritten) {
+    TNSetup s;
+    s.NastavText("EmailovyUcet_Pass", "bez-ochrany", T::Text1);
+    ASSERT_TRUE(s.Uloz(data.Cesta()));
+    const std::vector<uint8_t> bajty = Obsah(Soubor());
+    EXPECT_FALSE(Obsahuje(bajty, "bez-ochrany"));
+    EXPECT_FALSE(Obsahuje(bajty, Invertuj("bez-ochrany")));
+    TNSetup znovu(nullptr, &ochrana);
+    ASSERT_EQ(znovu.Nacti(data.Cesta()), TNVysledekNacteni::Nacteno);
+    EXPECT_EQ(znovu.DelkaTextu("EmailovyUcet_Pass"), 0);
+}
+
+TEST_F(HeslaNastaveni, PasswordWhoseProtectedFormWouldNotFitIsRefused) {
+    ZaznamZprav zpravy;
+    TNSetup s(&zpravy, &ochrana);
+    // 255 bytes of a 1-byte prefix less the marker, the nonce and the tag.
+    EXPECT_EQ(s.NastavText("EmailovyUcet_Pass", std::string(212, 'h'), T::Text1), -1);
+    ASSERT_EQ(zpravy.Zpravy().size(), 1u);
+    EXPECT_NE(zpravy.Zpravy()[0].Text.find("EmailovyUcet_Pass"), std::string::npos);
+    EXPECT_EQ(zpravy.Zpravy()[0].Text.find(std::string(20, 'h')), std::string::npos);
+
+    ASSERT_GE(s.NastavText("EmailovyUcet_Pass", std::string(211, 'h'), T::Text1), 0);
+    ASSERT_TRUE(s.Uloz(data.Cesta()));
+    TNSetup znovu(nullptr, &ochrana);
+    ASSERT_EQ(znovu.Nacti(data.Cesta()), TNVysledekNacteni::Nacteno);
+    EXPECT_EQ(znovu.VratText("EmailovyUcet_Pass").Pohled(), std::string(211, 'h'));
+}
+
+TEST_F(HeslaNastaveni, LongOldValueIsDroppedWithMessageAndTheRestSaved) {
+    // An old file may hold a password that fits inverted but not protected.
+    TNVystup v;
+    UlozHlavicku(v, TNSetup::Podpis, 1);
+    v.UlozCislo(2, 4);
+    v.UlozCislo(T::Text1, 1);
+    ASSERT_TRUE(TNString("VlozeneHesloDB").Uloz(v, true, 8, true));
+    ASSERT_TRUE(TNString(std::string(250, 'w')).Uloz(v, true, 8, true));
+    v.UlozCislo(T::Cislo4, 1);
+    ASSERT_TRUE(TNString("PocetSpusteni").Uloz(v, true, 8, true));
+    v.UlozCislo(12, 4);
+    ASSERT_TRUE(UlozSouborBezpecne(Soubor(), v.Data()).Ok());
+
+    ZaznamZprav zpravy;
+    TNSetup s(&zpravy, &ochrana);
+    ASSERT_EQ(s.Nacti(data.Cesta()), TNVysledekNacteni::Nacteno);
+    ASSERT_TRUE(s.Uloz(data.Cesta()));
+    ASSERT_EQ(zpravy.Zpravy().size(), 1u);
+    EXPECT_NE(zpravy.Zpravy()[0].Text.find("VlozeneHesloDB"), std::string::npos);
+    EXPECT_FALSE(Obsahuje(Obsah(Soubor()), Invertuj(std::string(250, 'w'))));
+    TNSetup znovu(nullptr, &ochrana);
+    ASSERT_EQ(znovu.Nacti(data.Cesta()), TNVysledekNacteni::Nacteno);
+    EXPECT_EQ(znovu.DelkaTextu("VlozeneHesloDB"), 0);
+    EXPECT_EQ(znovu.VratCislo("PocetSpusteni"), 12);
+}
+
+}  // namespace
+}  // namespace diskotar

@@ -509,7 +509,7 @@ bool TNSetup::Zapis(std::vector<uint8_t>& data) {
     return true;
 }
 
-TNVysledekNacteni TNSetup::Precti(std::span<const uint8_t> data) {
+TNVysledekNastaveni TNSetup::Precti(std::span<const uint8_t> data) {
     TNVstup vstup(data);
     if (NactiHlavicku(vstup, Podpis) != Verze) {
         // Our own header cut short is a damaged file; anything else is a foreign one.
@@ -518,17 +518,17 @@ TNVysledekNacteni TNSetup::Precti(std::span<const uint8_t> data) {
         const auto& h = hlavicka.Data();
         const bool zacatekNasehoSouboru =
             data.size() < h.size() && std::equal(data.begin(), data.end(), h.begin());
-        return zacatekNasehoSouboru ? TNVysledekNacteni::Poskozeny : TNVysledekNacteni::CiziSoubor;
+        return zacatekNasehoSouboru ? TNVysledekNastaveni::Poskozeny : TNVysledekNastaveni::CiziSoubor;
     }
     const int32_t pocet = vstup.NactiCislo(4);
     // Every item takes at least its type code and the length of its name.
     if (vstup.Preteceni() || !vstup.MuzeObsahovat(pocet, 2)) {
-        return TNVysledekNacteni::Poskozeny;
+        return TNVysledekNastaveni::Poskozeny;
     }
     std::vector<TNSetupItem> nove(static_cast<size_t>(pocet));
     for (TNSetupItem& p : nove) {
         if (!NactiPolozku(vstup, p)) {
-            return TNVysledekNacteni::Poskozeny;
+            return TNVysledekNastaveni::Poskozeny;
         }
     }
     for (TNSetupItem& p : nove) {
@@ -538,22 +538,22 @@ TNVysledekNacteni TNSetup::Precti(std::span<const uint8_t> data) {
             m_polozky[static_cast<size_t>(i)] = std::move(p);
         }
     }
-    return TNVysledekNacteni::Nacteno;
+    return TNVysledekNastaveni::Nacteno;
 }
 
-TNVysledekNacteni TNSetup::Nacti(const std::filesystem::path& slozka) {
+TNVysledekNastaveni TNSetup::Nacti(const std::filesystem::path& slozka) {
     const std::filesystem::path cesta = slozka / NazevSouboru;
     std::error_code chyba;
     const bool existuje = std::filesystem::exists(cesta, chyba);
     std::vector<uint8_t> data;
-    TNVysledekNacteni vysledek = TNVysledekNacteni::ChybiSoubor;
+    TNVysledekNastaveni vysledek = TNVysledekNastaveni::ChybiSoubor;
     if (existuje && NactiCelySoubor(cesta, data, MaxVelikostSouboru + 1)) {
-        vysledek = data.size() > MaxVelikostSouboru ? TNVysledekNacteni::Poskozeny : Precti(data);
+        vysledek = data.size() > MaxVelikostSouboru ? TNVysledekNastaveni::Poskozeny : Precti(data);
     }
     // A file that is there but was not taken (damaged, foreign, of a newer version,
     // unreadable) must not be overwritten by the values in memory at the next save.
-    m_nenacteny = existuje && vysledek != TNVysledekNacteni::Nacteno ? cesta : std::filesystem::path();
-    if (vysledek == TNVysledekNacteni::Poskozeny) {
+    m_nenacteny = existuje && vysledek != TNVysledekNastaveni::Nacteno ? cesta : std::filesystem::path();
+    if (vysledek == TNVysledekNastaveni::Poskozeny) {
         OhlasChybu(
             "Soubor nastavení \"" + cesta.string() +
             "\" je poškozený a nelze ho načíst.\nProgram použije dosavadní nastavení; poškozený soubor "

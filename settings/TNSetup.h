@@ -64,7 +64,7 @@ std::span<const TNVychoziNastaveni> VychoziNastaveni();
 bool JeKlicHesla(std::string_view nazev) noexcept;
 
 // Why the last Nacti did not take the file.
-enum class TNVysledekNacteni {
+enum class TNVysledekNastaveni {
     Nacteno,
     ChybiSoubor,  // missing or unreadable: nothing to keep
     CiziSoubor,   // another signature or another version
@@ -117,7 +117,7 @@ public:
 
     // Reads slozka/diskotar1.setup.dat. Either the whole file is taken or nothing: a file
     // that cannot be read to its end leaves every current value as it was.
-    TNVysledekNacteni Nacti(const std::filesystem::path& slozka);
+    TNVysledekNastaveni Nacti(const std::filesystem::path& slozka);
     // Writes the whole file through a temporary file; false when a value does not fit
     // its type code (a message names the key) or the file could not be written.
     bool Uloz(const std::filesystem::path& slozka);
@@ -126,7 +126,7 @@ public:
     // value does not fit, with the message.
     bool Zapis(std::vector<uint8_t>& data);
     // Parses file bytes into the store, as Nacti does.
-    TNVysledekNacteni Precti(std::span<const uint8_t> data);
+    TNVysledekNastaveni Precti(std::span<const uint8_t> data);
 
 private:
     bool OverHodnotu(const TNSetupItem& polozka, int64_t cislo, const TNString* text, uint8_t typ);

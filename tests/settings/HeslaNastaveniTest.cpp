@@ -75,7 +75,7 @@ TEST_F(HeslaNastaveni, NeverClearInFileAndReadBackWithTheSameKey) {
     }
     OchranaDatSodium stejnyKlic(konfigurace.Cesta());
     TNSetup znovu(nullptr, &stejnyKlic);
-    ASSERT_EQ(znovu.Nacti(data.Cesta()), TNVysledekNacteni::Nacteno);
+    ASSERT_EQ(znovu.Nacti(data.Cesta()), TNVysledekNastaveni::Nacteno);
     for (const Heslo& h : Hesla()) {
         SCOPED_TRACE(h.klic);
         EXPECT_EQ(znovu.VratText(h.klic).Pohled(), h.hodnota);
@@ -95,14 +95,14 @@ TEST_F(HeslaNastaveni, OldInvertedValuesAreReadAndRewrittenProtected) {
     ASSERT_TRUE(Obsahuje(Obsah(Soubor()), Invertuj(Hesla()[0].hodnota)));
 
     TNSetup s(nullptr, &ochrana);
-    ASSERT_EQ(s.Nacti(data.Cesta()), TNVysledekNacteni::Nacteno);
+    ASSERT_EQ(s.Nacti(data.Cesta()), TNVysledekNastaveni::Nacteno);
     for (const Heslo& h : Hesla()) {
         EXPECT_EQ(s.VratText(h.klic).Pohled(), h.hodnota);
     }
     ASSERT_TRUE(s.Uloz(data.Cesta()));
     const std::vector<uint8_t> bajty = Obsah(Soubor());
     TNSetup znovu(nullptr, &ochrana);
-    ASSERT_EQ(znovu.Nacti(data.Cesta()), TNVysledekNacteni::Nacteno);
+    ASSERT_EQ(znovu.Nacti(data.Cesta()), TNVysledekNastaveni::Nacteno);
     for (const Heslo& h : Hesla()) {
         SCOPED_TRACE(h.klic);
         EXPECT_FALSE(Obsahuje(bajty, Invertuj(h.hodnota)));
@@ -120,13 +120,13 @@ TEST_F(HeslaNastaveni, ValueProtectedUnderAnotherKeyReadsAsEmpty) {
     DocasnaSlozka jinyUcet;
     OchranaDatSodium jinyKlic(jinyUcet.Cesta());
     TNSetup jiny(nullptr, &jinyKlic);
-    ASSERT_EQ(jiny.Nacti(data.Cesta()), TNVysledekNacteni::Nacteno);
+    ASSERT_EQ(jiny.Nacti(data.Cesta()), TNVysledekNastaveni::Nacteno);
     EXPECT_EQ(jiny.DelkaTextu("Proxy_Pass"), 0);
     EXPECT_EQ(jiny.VratText("Proxy_Host").Pohled(), "proxy.example");
 
     // Without any protection at hand the value is not opened either.
     TNSetup bez;
-    ASSERT_EQ(bez.Nacti(data.Cesta()), TNVysledekNacteni::Nacteno);
+    ASSERT_EQ(bez.Nacti(data.Cesta()), TNVysledekNastaveni::Nacteno);
     EXPECT_EQ(bez.DelkaTextu("Proxy_Pass"), 0);
 }
 
@@ -138,7 +138,7 @@ TEST_F(HeslaNastaveni, WithoutProtectionPasswordsAreNotWritten) {
     EXPECT_FALSE(Obsahuje(bajty, "bez-ochrany"));
     EXPECT_FALSE(Obsahuje(bajty, Invertuj("bez-ochrany")));
     TNSetup znovu(nullptr, &ochrana);
-    ASSERT_EQ(znovu.Nacti(data.Cesta()), TNVysledekNacteni::Nacteno);
+    ASSERT_EQ(znovu.Nacti(data.Cesta()), TNVysledekNastaveni::Nacteno);
     EXPECT_EQ(znovu.DelkaTextu("EmailovyUcet_Pass"), 0);
 }
 
@@ -154,7 +154,7 @@ TEST_F(HeslaNastaveni, PasswordWhoseProtectedFormWouldNotFitIsRefused) {
     ASSERT_GE(s.NastavText("EmailovyUcet_Pass", std::string(211, 'h'), T::Text1), 0);
     ASSERT_TRUE(s.Uloz(data.Cesta()));
     TNSetup znovu(nullptr, &ochrana);
-    ASSERT_EQ(znovu.Nacti(data.Cesta()), TNVysledekNacteni::Nacteno);
+    ASSERT_EQ(znovu.Nacti(data.Cesta()), TNVysledekNastaveni::Nacteno);
     EXPECT_EQ(znovu.VratText("EmailovyUcet_Pass").Pohled(), std::string(211, 'h'));
 }
 
@@ -173,13 +173,13 @@ TEST_F(HeslaNastaveni, LongOldValueIsDroppedWithMessageAndTheRestSaved) {
 
     ZaznamZprav zpravy;
     TNSetup s(&zpravy, &ochrana);
-    ASSERT_EQ(s.Nacti(data.Cesta()), TNVysledekNacteni::Nacteno);
+    ASSERT_EQ(s.Nacti(data.Cesta()), TNVysledekNastaveni::Nacteno);
     ASSERT_TRUE(s.Uloz(data.Cesta()));
     ASSERT_EQ(zpravy.Zpravy().size(), 1u);
     EXPECT_NE(zpravy.Zpravy()[0].Text.find("VlozeneHesloDB"), std::string::npos);
     EXPECT_FALSE(Obsahuje(Obsah(Soubor()), Invertuj(std::string(250, 'w'))));
     TNSetup znovu(nullptr, &ochrana);
-    ASSERT_EQ(znovu.Nacti(data.Cesta()), TNVysledekNacteni::Nacteno);
+    ASSERT_EQ(znovu.Nacti(data.Cesta()), TNVysledekNastaveni::Nacteno);
     EXPECT_EQ(znovu.DelkaTextu("VlozeneHesloDB"), 0);
     EXPECT_EQ(znovu.VratCislo("PocetSpusteni"), 12);
 }

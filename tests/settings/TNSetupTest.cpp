@@ -160,7 +160,7 @@ TEST_P(TNSetupKody, RoundTripThroughFile) {
 
     TNSetup b;
     b.Vymaz();
-    ASSERT_EQ(b.Nacti(slozka.Cesta()), TNVysledekNacteni::Nacteno);
+    ASSERT_EQ(b.Nacti(slozka.Cesta()), TNVysledekNastaveni::Nacteno);
     ASSERT_EQ(b.Pocet(), a.Pocet());
     const TNSetupItem& x = a.Polozka(i);
     const TNSetupItem& y = b.Polozka(i);
@@ -246,7 +246,7 @@ TEST(TNSetupSoubor, HandMadeFileReadAndWrittenBackByteForByte) {
     ASSERT_EQ(maly.size(), 344u);
     TNSetup s;
     s.Vymaz();
-    ASSERT_EQ(s.Precti(maly), TNVysledekNacteni::Nacteno);
+    ASSERT_EQ(s.Precti(maly), TNVysledekNastaveni::Nacteno);
     ASSERT_EQ(s.Pocet(), 17);
     EXPECT_EQ(s.VratCislo("PoziceSidebaru2"), 200);
     EXPECT_EQ(s.VratCislo("SirkaSidebaru"), 65535);
@@ -282,7 +282,7 @@ TEST(TNSetupSoubor, FileOverridesDefaultsKeepsForeignTypesAndUnknownKeys) {
         .Zapis(slozka.Cesta());
     ZaznamZprav zpravy;
     TNSetup s(&zpravy);
-    ASSERT_EQ(s.Nacti(slozka.Cesta()), TNVysledekNacteni::Nacteno);
+    ASSERT_EQ(s.Nacti(slozka.Cesta()), TNVysledekNastaveni::Nacteno);
     EXPECT_EQ(s.Pocet(), 51);
     EXPECT_EQ(s.VratCislo("SirkaSidebaru"), 100000);
     EXPECT_EQ(s.Polozka(s.NajdiPolozku("SirkaSidebaru")).Typ, T::Cislo4);
@@ -292,7 +292,7 @@ TEST(TNSetupSoubor, FileOverridesDefaultsKeepsForeignTypesAndUnknownKeys) {
 
     TNSetup znovu;
     znovu.Vymaz();
-    ASSERT_EQ(znovu.Nacti(slozka.Cesta()), TNVysledekNacteni::Nacteno);
+    ASSERT_EQ(znovu.Nacti(slozka.Cesta()), TNVysledekNastaveni::Nacteno);
     EXPECT_EQ(znovu.Polozka(znovu.NajdiPolozku("SirkaSidebaru")).Typ, T::Cislo4);
     EXPECT_EQ(znovu.VratCislo("SirkaSidebaru"), 100000);
     EXPECT_EQ(znovu.VratText("Cizi").Pohled(), "hodnota");
@@ -306,13 +306,13 @@ TEST(TNSetupSoubor, EmptyMissingAndForeignFilesKeepValuesSilently) {
     s.NastavCislo("PocetSpusteni", 9, T::Cislo4);
     const std::vector<uint8_t> pred = Bajty(s);
 
-    EXPECT_EQ(s.Nacti(slozka.Cesta()), TNVysledekNacteni::ChybiSoubor);
+    EXPECT_EQ(s.Nacti(slozka.Cesta()), TNVysledekNastaveni::ChybiSoubor);
     Soubor(0).Zapis(slozka.Cesta());
-    EXPECT_EQ(s.Nacti(slozka.Cesta()), TNVysledekNacteni::Nacteno);
+    EXPECT_EQ(s.Nacti(slozka.Cesta()), TNVysledekNastaveni::Nacteno);
     EXPECT_EQ(Bajty(s), pred);
 
     Soubor(1, 2).Polozka(T::Cislo4, "PocetSpusteni").Cislo(1, 4).Zapis(slozka.Cesta());
-    EXPECT_EQ(s.Nacti(slozka.Cesta()), TNVysledekNacteni::CiziSoubor);
+    EXPECT_EQ(s.Nacti(slozka.Cesta()), TNVysledekNastaveni::CiziSoubor);
     EXPECT_EQ(Bajty(s), pred);
     EXPECT_TRUE(zpravy.Zpravy().empty());
 }
@@ -326,7 +326,7 @@ TEST(TNSetupSoubor, EveryTruncationRefusedWithoutAdoptingAnything) {
     for (size_t n = 0; n < maly.size(); ++n) {
         SCOPED_TRACE(n);
         zpravy.Vymaz();
-        EXPECT_EQ(s.Precti(std::span(maly.data(), n)), TNVysledekNacteni::Poskozeny);
+        EXPECT_EQ(s.Precti(std::span(maly.data(), n)), TNVysledekNastaveni::Poskozeny);
         EXPECT_EQ(Bajty(s), pred);
     }
 }
@@ -339,7 +339,7 @@ TEST(TNSetupSoubor, DamagedFileGivesMessageAndIsKeptAsideBySave) {
 
     ZaznamZprav zpravy;
     TNSetup s(&zpravy);
-    EXPECT_EQ(s.Nacti(slozka.Cesta()), TNVysledekNacteni::Poskozeny);
+    EXPECT_EQ(s.Nacti(slozka.Cesta()), TNVysledekNastaveni::Poskozeny);
     ASSERT_EQ(zpravy.Zpravy().size(), 1u);
     EXPECT_EQ(zpravy.Zpravy()[0].Titulek, "Chyba");
     EXPECT_EQ(zpravy.Zpravy()[0].Ikona, TNIkona::Chyba);
@@ -351,7 +351,7 @@ TEST(TNSetupSoubor, DamagedFileGivesMessageAndIsKeptAsideBySave) {
     EXPECT_EQ(NactiSoubor(slozka / (std::string(TNSetup::NazevSouboru) + TNSetup::PriponaNenactene)),
               useknuty);
     TNSetup znovu;
-    EXPECT_EQ(znovu.Nacti(slozka.Cesta()), TNVysledekNacteni::Nacteno);
+    EXPECT_EQ(znovu.Nacti(slozka.Cesta()), TNVysledekNastaveni::Nacteno);
 }
 
 TEST(TNSetupSoubor, HostileCountsRefusedBeforeAllocating) {
@@ -380,7 +380,7 @@ TEST(TNSetupSoubor, HostileCountsRefusedBeforeAllocating) {
     for (const Pripad& c : pripady) {
         SCOPED_TRACE(c.jmeno);
         TNSetup s;
-        EXPECT_EQ(s.Precti(c.soubor.v.Data()), TNVysledekNacteni::Poskozeny);
+        EXPECT_EQ(s.Precti(c.soubor.v.Data()), TNVysledekNastaveni::Poskozeny);
         EXPECT_EQ(s.Pocet(), 50);
     }
 }

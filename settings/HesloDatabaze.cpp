@@ -1,0 +1,123 @@
+#include "settings/HesloDatabaze.h"
+
+#include <sodium.h>
+
+#include "platform/IZpravy.h"
+#include "settings/KontrolyUctu.h"
+#include "settings/TNSetup.h"
+
+namespace diskotar {
+
+namespace {
+
+constexpr const char* KlicPamatovat = "PamatovatHesloDB";
+constexpr const char* KlicZapamatovane = "ZapamatovaneHesloDB";
+constexpr const char* KlicVlozene = "VlozeneHesloDB";
+
+void VymazText(TNSetup& setup, const char* klic) {
+    const int i = setup.NajdiPolozku(klic);
+    if (i >= 0) {
+        TNString& t = setup.Polozka(i).Text;
+        if (!t.Prazdny()) {
+            sodium_memzero(t.Data(), static_cast<size_t>(t.Delka()));
+        }
+    }
+    setup.NastavText(klic, TNString(), TypNastaveni::Text1);
+}
+
+bool StareHesloSedi(const IHesloDatabaze& databaze, std::string_view stare) {
+    return databaze.JeChranena() ? databaze.OverHeslo(stare) : stare.empty();
+}
+
+}  // namespace
+
+std::string VezmiKandidataHesla(TNSetup& setup) {
+    std::string kandidat(setup.JeZapnuto(KlicPamatovat) ? setup.VratText(KlicZapamatovane).Pohled()
+                                                        : setup.VratText(KlicVlozene).Pohled());
+    VymazText(setup, KlicVlozene);
+    return kandidat;
+}
+
+TNOtevreniChranene OverKandidata(const IHesloDatabaze& databaze, std::string_view kandidat) {
+    return !databaze.JeChranena() || databaze.OverHeslo(kandidat) ? TNOtevreniChranene::Otevrit
+                                                                  : TNOtevreniChranene::ZeptatSe;
+}
+
+void PripravDotazNaHeslo(TNSetup& setup) {
+    VymazText(setup, KlicVlozene);
+}
+
+bool PotvrdHesloDatabaze(TNSetup& setup, const IHesloDatabaze& databaze, std::string_view heslo,
+                         bool pamatovat, IZpravy& zpravy) {
+    setup.NastavCislo(KlicPamatovat, pamatovat ? 1 : 0, TypNastaveni::Bool);
+    if (!databaze.OverHeslo(heslo)) {
+        zpravy.Chyba("Zadali jste nesprávné heslo!", "Chybné heslo");
+        return false;
+    }
+    setup.NastavText(KlicVlozene, heslo, TypNastaveni::Text1);
+    if (pamatovat) {
+        setup.NastavText(KlicZapamatovane, heslo, TypNastaveni::Text1);
+    }
+    return true;
+}
+
+bool ZavritBezHesla(IZpravy& zpravy) {
+    return zpravy.Zobraz(
+               "Zavřením tohoto okna bez zadání hesla zrušíte otevírání vybraného souboru a automaticky bude "
+               "vytvořena nová databáze.\nPříkazem v menu Soubor - Otevřít budete moci také otevřít jinou "
+               "databázi.\nOpravdu si přejete zavřít toto okno?",
+               "Heslo databáze", TNIkona::Otaznik, TNTlacitka::AnoNe) == TNOdpoved::Ano;
+}
+
+bool VymazHesloDatabaze(IHesloDatabaze& databaze, std::string_view stare, IZpravy& zpravy) {
+    if (!StareHesloSedi(databaze, stare)) {
+        zpravy.Chyba("Zadali jste špatné Staré heslo!", "Špatné heslo");
+        return false;
+    }
+    databaze.NastavHeslo({});
+    zpravy.Zobraz(
+        "Heslo bylo úspěšně vymazáno.\nKlikněte na Uložit a můžete pokračovat v používání programu.",
+        "Vymazání hesla", TNIkona::Informace, TNTlacitka::OK);
+    return true;
+}
+
+bool NastavHesloDatabaze(IHesloDatabaze& databaze, std::string_view stare, std::string_view nove,
+                         std::string_view noveZnovu, IZpravy& zpravy) {
+    if (!StareHesloSedi(databaze, stare)) {
+        zpravy.Chyba("Zadali jste špatné Staré heslo!", "Špatné heslo");
+        return false;
+    }
+    bool povolene = true;
+    for (const char c : nove) {
+        povolene = povolene && JePovolenyZnakHesla(static_cast<unsigned char>(c));
+    }
+    if (nove.size() < 3) {
+        zpravy.Chyba("Délka nového hesla musí být nejméně 3 znaky!");
+        return false;
+    }
+    if (!povolene) {
+        zpravy.Chyba(
+            "Nové heslo obsahuje nepovolené znaky!\nPovolené znaky jsou pouze malá a VELKÁ písmena bez háčků "
+            "a "
+            "čárek a čísla.");
+        return false;
+    }
+    if (nove != noveZnovu) {
+        zpravy.Chyba("Nové heslo a Nové heslo (znovu) nejsou stejná!");
+        return false;
+    }
+    databaze.NastavHeslo(nove);
+    zpravy.Zobraz(
+        "Nové heslo bylo úspěšně nastaveno.\nPři načítání databáze budete nyní dotazováni na toto heslo.",
+        "Nastavení hesla", TNIkona::Informace, TNTlacitka::OK);
+    return true;
+}
+
+void ZapomenHeslaDatabaze(TNSetup& setup) {
+    VymazText(setup, KlicVlozene);
+    if (!setup.JeZapnuto(KlicPamatovat)) {
+        VymazText(setup, KlicZapamatovane);
+    }
+}
+
+}  // namespace diskotar

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/TNString.h"
+#include "settings/TNUzivatel.h"
+
+namespace diskotar {
+
+class IZpravy;
+class IOchranaDat;
+
+enum class TNVysledekUzivatelu {
+    Nacteno,
+    ChybiSoubor,  // missing or unreadable
+    CiziSoubor,   // another signature or another version
+    Poskozeny,    // the right header, but the accounts cannot be read to the end
+};
+
+// The account's data folder in the users folder: the application prefix, "_" and the name.
+// Empty for a name that could lead anywhere else (see JeBezpecneJmenoSlozky).
+std::filesystem::path SlozkaUctu(const std::filesystem::path& slozkaUzivatelu, std::string_view jmeno);
+
+// The local user accounts and the users file.
+class TNUzivatele {
+public:
+    static constexpr const char* NazevSouboru = "diskotar1.users.dat";
+    static constexpr const char* Podpis = "Vemk_UsersFile";
+    static constexpr int Verze = 1;
+    // A file that was there but not taken is kept under this suffix when the list is saved.
+    static constexpr const char* PriponaNenacteneho = ".nenacteny";
+    // A users file holds a handful of short records.
+    static constexpr size_t MaxVelikostSouboru = 16u << 20;
+    static constexpr const char* VychoziJmeno = "admin";
+
+    // zpravy shows the failures; ochrana protects account passwords in the file. Without
+    // ochrana an account with a password cannot be saved (it is never written clear).
+    explicit TNUzivatele(IZpravy* zpravy = nullptr, IOchranaDat* ochrana = nullptr);
+
+    void NastavZpravy(IZpravy* zpravy) noexcept { m_zpravy = zpravy; }
+    void NastavOchranu(IOchranaDat* ochrana) noexcept { m_ochrana = ochrana; }
+
+    // Reads slozkaUzivatelu/diskotar1.users.dat; the list is replaced only when the whole
+    // file could be read.
+    TNVysledekUzivatelu NactiUzivatele(const std::filesystem::path& slozkaUzivatelu);
+    // Writes the whole file through a temporary file. A file found but not taken is moved
+    // aside first, never overwritten.
+    bool UlozUzivatele(const std::filesystem::path& slozkaUzivatelu);
+    bool Zapis(std::vector<uint8_t>& data);
+    TNVysledekUzivatelu Precti(std::span<const uint8_t> data);
+
+    // The first need of the data folder: load the file if nothing is loaded yet, and when
+    // that leaves no account, start over with the default account "admin" as current user.
+    void ZajistiUcty(const std::filesystem::path& slozkaUzivatelu);
+
+    // The new index, -2 when the name exists (regardless of case), -1 when memory runs out.
+    int PridejUzivatele(const TNString& jmeno, const TNString& celeJmeno, bool prihlasovatAutomaticky,
+                        bool pamatovatHeslo, const TNString& navodnyText, const TNString& heslo);
+    int NajdiUzivatele(std::string_view jmeno) const;
+    // Removes the account and its data folder (the whole folder, as the confirmation warns;
+    // nothing outside it). False with a message for an invalid index.
+    bool VymazUzivatele(int index, const std::filesystem::path& slozkaUzivatelu);
+
+    int Pocet() const noexcept { return static_cast<int>(m_ucty.size()); }
+    const TNUzivatel& Uzivatel(int i) const { return m_ucty[static_cast<size_t>(i)]; }
+    bool Nacteno() const noexcept { return m_nacteno; }
+    int AktualniUzivatel() const noexcept { return m_aktualni; }
+    // Name of the logged-in account, empty when there is none.
+    TNString JmenoAktualniho() const;
+
+    int32_t IdInstalace = -1;
+    // Values of the file that this program does not use, carried through unchanged.
+    uint8_t Rezerva1 = 0;
+    TNString Rezerva2;
+    int32_t Rezerva3 = -1;
+    uint8_t Rezerva4 = 0;
+    int32_t Rezerva5 = 0;
+
+    // --- Rules of the login and account pages; texts are UTF-8 as typed. ---
+
+    // What the login page puts into the password box when the account is chosen.
+    std::string HesloProPrihlaseni(int index) const;
+    // "Přihlásit": on success the account becomes current and takes the two checkboxes; the
+    // caller then saves the list and reloads everything for the new user.
+    bool Prihlas(int index, std::string_view heslo, bool pamatovatHeslo, bool prihlasovatAutomaticky);
+    // "NovyUzivatel": the index of the new account, or -1 after a message.
+    int VytvorUcet(std::string_view jmeno, std::string_view celeJmeno, std::string_view heslo,
+                   std::string_view hesloZnovu);
+    // The tabs of "NastaveniUzivatele"; each checks the password typed on the tab first.
+    bool ZmenHeslo(int index, std::string_view puvodni, std::string_view nove, std::string_view noveZnovu);
+    bool ZmenNavodnyText(int index, std::string_view heslo, std::string_view text);
+    bool ZmenJmeno(int index, std::string_view heslo, std::string_view celeJmeno);
+    // Asks first; false without a message when the user declines.
+    bool VymazUcet(int index, std::string_view heslo, const std::filesystem::path& slozkaUzivatelu);
+
+private:
+    bool OverHesloUctu(int index, std::string_view heslo, const char* spatne);
+    void Chyba(const std::string& text, const char* titulek = "Chyba");
+    void Hotovo(const std::string& text);
+    void ZnamUdalost(const std::string& text, const char* titulek);
+    bool Zakryj(const TNString& heslo, TNString& vystup);
+    void Odkryj(TNString& heslo);
+
+    std::vector<TNUzivatel> m_ucty;
+    int m_aktualni = -1;
+    bool m_nacteno = false;
+    IZpravy* m_zpravy = nullptr;
+    IOchranaDat* m_ochrana = nullptr;
+    std::filesystem::path m_nenacteny;
+};
+
+}  // namespace diskotar

@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/Soubor.h"
+#include "platform/OchranaDatSodium.h"
+#include "settings/HodnotyKontaktu.h"
+#include "settings/TNDiskoveSlozky.h"
+#include "settings/TNSetup.h"
+#include "settings/TNUzivatele.h"
+#include "settings/ZaznamRegistru.h"
+#include "tests/settings/PametovyRegistr.h"
+#include "tests/support/DocasnaSlozka.h"
+#include "tests/support/ZaznamZprav.h"
+
+namespace diskotar {
+namespace {
+
+namespace fs = std::filesystem;
+using test::DocasnaSlozka;
+using test::PametovyRegistr;
+using test::ZaznamZprav;
+
+void ZapisBajty(const fs::path& p, const std::string& bajty) {
+    std::ofstream(p, std::ios::binary) << bajty;
+}
+
+fs::path Cesta(const TNSetup& s, const char* klic) {
+    return fs::path(s.VratText(klic).Utf8());
+}
+
+class Slozky : public ::testing::Test {
+protected:
+    DocasnaSlozka program;
+    DocasnaSlozka domov;
+    DocasnaSlozka konfigurace;
+    ZaznamZprav zpravy;
+    OchranaDatSodium ochrana{konfigurace.Cesta()};
+    TNDiskoveSlozky slozky{program.Cesta(), domov.Cesta()};
+    PametovyRegistr registr;
+
+    fs::path Uzivatele() const { return domov / "Pelmora" / "Diskotar 1" / "Users"; }
+
+    // What the start does for the current user: accounts, settings, then the file paths.
+    struct Start {
+        TNUzivatele uzivatele;
+        TNSetup setup;
+    };
+    void Spust(Start& s) {
+        s.uzivatele.NastavZpravy(&zpravy);
+        s.uzivatele.NastavOchranu(&ochrana);
+        s.setup.NastavOchranu(&ochrana);
+        slozky.NactiFlashDisk();
+        s.uzivatele.ZajistiUcty(slozky.ZajistiSlozku(slozky.SlozkaUctu()));
+        const std::string jmeno(s.uzivatele.JmenoAktualniho().Pohled());
+        s.setup.Nacti(slozky.ZajistiSlozku(slozky.DatovaSlozka(jmeno)));
+        ZjistiCestySouboru(s.setup, registr, slozky, jmeno);
+    }
+};
+
+TEST_F(Slozky, CestyNormalniAPrenosneInstalace) {
+    struct Pripad {
+        const char* nazev;
+        bool prenosna;
+        bool bezAplikacnichDat;
+        fs::path zaklad;
+    };
+    const std::vector<Pripad> pripady = {
+        {"normalni", false, false, domov / "Pelmora" / "Diskotar 1"},
+        {"prenosna", true, false, program.Cesta()},
+        {"bez slozky aplikacnich dat", false, true, program / "Pelmora" / "Diskotar 1"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        TNDiskoveSlozky s(program.Cesta(), p.bezAplikacnichDat ? fs::path() : domov.Cesta());
+        s.NastavPrenosnou(p.prenosna);
+        EXPECT_EQ(s.ZakladniSlozka(), p.zaklad);
+        EXPECT_EQ(s.SouborUzivatelu(), p.zaklad / "Users" / "diskotar1.users.dat");
+        EXPECT_EQ(s.SouborNastaveni("eva"), p.zaklad / "Users" / "diskotar1_eva" / "diskotar1.setup.dat");
+        EXPECT_EQ(s.VychoziDatabaze("eva"), p.zaklad / "Users" / "diskotar1_eva" / "diskotar1.diskotar.dtb");
+        EXPECT_EQ(s.VychoziKontakty("eva"), p.zaklad / "Users" / "diskotar1_eva" / "diskotar1.kontakty.dat");
+        EXPECT_EQ(s.DocasnaSlozka("eva"), p.zaklad / "Users" / "diskotar1_eva" / "Temp");
+        EXPECT_EQ(s.DatovaSlozka(""), p.zaklad / "Users");
+        // A name that could lead out of the users folder never names a folder.
+        EXPECT_EQ(s.DatovaSlozka("../x"), p.zaklad / "Users");
+        EXPECT_TRUE(s.ZakladniSlozka().is_absolute());
+    }
+}
+
+TEST_F(Slozky, PrvniStartBezSouboruPojmenujeVychoziSouboryAdmina) {
+    Start s;
+    Spust(s);
+    const fs::path data = Uzivatele() / "diskotar1_admin";
+    EXPECT_EQ(s.uzivatele.JmenoAktualniho().Pohled(), "admin");
+    EXPECT_EQ(Cesta(s.setup, "SouborMediaList"), data / "diskotar1.diskotar.dtb");
+    EXPECT_EQ(Cesta(s.setup, "SouborKontakty"), data / "diskotar1.kontakty.dat");
+    EXPECT_EQ(Cesta(s.setup, "OpenDir"), data);
+    EXPECT_EQ(Cesta(s.setup, "SaveDir"), data);
+    EXPECT_EQ(s.setup.VratCislo("TypUkladani"), 0);
+    EXPECT_TRUE(fs::is_directory(data));
+    EXPECT_TRUE(zpravy.Zpravy().empty());
+    // The working directory is nobody's business but the caller's.
+    EXPECT_NE(fs::current_path(), data);
+}
+
+TEST_F(Slozky, DvaUzivateleMajiVlastniNastaveniSouboryAZaznamy) {
+    {
+        Start s;
+        Spust(s);
+        ASSERT_EQ(s.uzivatele.VytvorUcet("eva", "Eva", "", ""), 1);
+        s.setup.NastavCislo("SirkaOkna", 1000, TypNastaveni::Cislo4);
+        ASSERT_TRUE(s.setup.Uloz(slozky.DatovaSlozka("admin")));
+        ASSERT_TRUE(UlozDoRegistru(s.setup, registr, slozky, "admin"));
+        ASSERT_TRUE(s.uzivatele.Prihlas(1, "", false, true));
+        ASSERT_TRUE(s.uzivatele.UlozUzivatele(slozky.SlozkaUctu()));
+    }
+    Start eva;
+    Spust(eva);
+    ASSERT_EQ(eva.uzivatele.JmenoAktualniho().Pohled(), "eva");
+    EXPECT_EQ(eva.setup.VratCislo("SirkaOkna"), 790);
+    EXPECT_EQ(Cesta(eva.setup, "SouborMediaList"), Uzivatele() / "diskotar1_eva" / "diskotar1.diskotar.dtb");
+    eva.setup.NastavCislo("SirkaOkna", 600, TypNastaveni::Cislo4);
+    ASSERT_TRUE(eva.setup.Uloz(slozky.DatovaSlozka("eva")));
+    ASSERT_TRUE(UlozDoRegistru(eva.setup, registr, slozky, "eva"));
+
+    EXPECT_TRUE(fs::exists(slozky.SouborNastaveni("admin")));
+    EXPECT_TRUE(fs::exists(slozky.SouborNastaveni("eva")));
+    TNSetup admin;
+    admin.Nacti(slozky.DatovaSlozka("admin"));
+    EXPECT_EQ(admin.VratCislo("SirkaOkna"), 1000);
+    EXPECT_EQ(registr.CtiText("Diskotar 1 [admin]", "MediaListFile"),
+              (Uzivatele() / "diskotar1_admin" / "diskotar1.diskotar.dtb").string());
+    EXPECT_EQ(registr.CtiText("Diskotar 1 [eva]", "MediaListFile"),
+              (Uzivatele() / "diskotar1_eva" / "diskotar1.diskotar.dtb").string());
+    EXPECT_EQ(registr.Zaznamy().size(), 2u);
+    EXPECT_EQ(fs::directory_entry(Uzivatele() / "diskotar1.users.dat").exists(), true);
+}
+
+TEST_F(Slozky, ZaznamRegistruVedeKExistujicimSouborum) {
+    DocasnaSlozka jinde;
+    const fs::path databaze = jinde / "sbirka.dtb";
+    ZapisBajty(databaze, "x");
+    registr["Diskotar 1 [admin]"] = {{"MediaListFile", databaze.string()},
+                                     {"ContactsFile", (jinde / "chybi.dat").string()},
+                                     {"SavingType", int32_t{1}}};
+    Start s;
+    Spust(s);
+    EXPECT_EQ(Cesta(s.setup, "SouborMediaList"), databaze);
+    EXPECT_EQ(Cesta(s.setup, "SouborKontakty"), Uzivatele() / "diskotar1_admin" / "diskotar1.kontakty.dat");
+    EXPECT_EQ(s.setup.VratCislo("TypUkladani"), 1);
+    EXPECT_EQ(s.setup.DelkaTextu("OpenDir"), 0);
+}
+
+TEST_F(Slozky, UlozDoRegistruZapiseCelyZaznam) {
+    Start s;
+    Spust(s);
+    slozky.NastavPrenosnou(true);
+    ASSERT_TRUE(UlozDoRegistru(s.setup, registr, slozky, "admin"));
+    const std::string p = program.Cesta().string() + "/";
+    const PametovyRegistr::Zaznam ocekavany = {
+        {"AppFolder", p},
+        {"DataFolder", p + "users"},
+        {"AppFullName", std::string("Diskotar 1.10")},
+        {"Version", int32_t{1}},
+        {"VersionRelease", int32_t{10}},
+        {"MediaListFile", Cesta(s.setup, "SouborMediaList").string()},
+        {"ContactsFile", Cesta(s.setup, "SouborKontakty").string()},
+        {"SavingType", int32_t{1}},
+    };
+    EXPECT_EQ(registr["Diskotar 1 [admin]"], ocekavany);
+    EXPECT_EQ(s.setup.VratCislo("TypUkladani"), 1);
+    EXPECT_EQ(NazevZaznamuRegistru(""), "Diskotar 1");
+}
+
+TEST_F(Slozky, PrenosnyRezimPresuneCesty) {
+    Start s;
+    Spust(s);
+    s.setup.NastavText("SouborMediaList", TNString("/nekde/jinde/moje.dtb"), TypNastaveni::Text2);
+    ZapisBajty(program / "flashdisk.dat", std::string(1, '\1'));
+    slozky.NactiFlashDisk();
+    ASSERT_TRUE(slozky.Prenosna());
+    PresunCestyDoDatoveSlozky(s.setup, slozky, "admin");
+    const fs::path data = program / "Users" / "diskotar1_admin";
+    EXPECT_EQ(Cesta(s.setup, "SouborMediaList"), data / "moje.dtb");
+    EXPECT_EQ(Cesta(s.setup, "SouborKontakty"), data / "diskotar1.kontakty.dat");
+    EXPECT_EQ(Cesta(s.setup, "SaveDir"), data);
+    EXPECT_TRUE(fs::is_directory(data));
+    EXPECT_EQ(slozky.CestaSouboruDat("/a/b/c.dtb", "admin"), data / "c.dtb");
+    slozky.NastavPrenosnou(false);
+    EXPECT_EQ(slozky.CestaSouboruDat("/a/b/c.dtb", "admin"), fs::path("/a/b/c.dtb"));
+}
+
+TEST_F(Slozky, ZnackaFlashDisku) {
+    struct Pripad {
+        const char* nazev;
+        bool soubor;
+        std::string obsah;
+        bool prenosna;
+    };
+    const std::vector<Pripad> pripady = {
+        {"chybi", false, "", false},
+        {"prazdny", true, "", false},
+        {"bajt 1", true, "\1", true},
+        {"bajt 0", true, std::string(1, '\0'), false},
+        {"bajt 2", true, "\2", false},
+        {"znak 1", true, "1", false},
+        {"1 a dalsi bajty", true, "\1\1", true},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        fs::remove(program / "flashdisk.dat");
+        if (p.soubor) {
+            ZapisBajty(program / "flashdisk.dat", p.obsah);
+        }
+        slozky.NastavPrenosnou(!p.prenosna);
+        slozky.NactiFlashDisk();
+        EXPECT_EQ(slozky.Prenosna(), p.prenosna);
+    }
+    for (const bool prenosna : {true, false}) {
+        slozky.NastavPrenosnou(prenosna);
+        ASSERT_TRUE(slozky.UlozFlashDisk(&zpravy));
+        std::vector<uint8_t> d;
+        ASSERT_TRUE(NactiCelySoubor(program / "flashdisk.dat", d));
+        EXPECT_EQ(d, std::vector<uint8_t>{static_cast<uint8_t>(prenosna ? 1 : 0)});
+    }
+    EXPECT_TRUE(zpravy.Zpravy().empty());
+}
+
+TEST_F(Slozky, FlashDiskNelzeZapsat) {
+    const fs::path chybi = program / "neni";
+    TNDiskoveSlozky s(chybi, domov.Cesta());
+    s.NastavPrenosnou(true);
+    EXPECT_FALSE(s.UlozFlashDisk(nullptr));
+    EXPECT_TRUE(zpravy.Zpravy().empty());
+    EXPECT_FALSE(s.UlozFlashDisk(&zpravy));
+    ASSERT_EQ(zpravy.Zpravy().size(), 1u);
+    EXPECT_EQ(
+        zpravy.Zpravy()[0].Text,
+        "Do soubor \"flashdisk.dat\" se nepodařilo zapsat informaci o nastavení!\nBuď není tato instalace "
+        "programu umístěna na flash disku nebo nemáte právo zapisovat instalační složky " +
+            chybi.string() + " nebo je disk plný.");
+    EXPECT_EQ(zpravy.Zpravy()[0].Titulek, "Chyba");
+    EXPECT_EQ(zpravy.Zpravy()[0].Ikona, TNIkona::Chyba);
+}
+
+TEST_F(Slozky, KodReferenta) {
+    struct Pripad {
+        const char* nazev;
+        bool soubor;
+        std::string obsah;
+        const char* kod;
+    };
+    const std::vector<Pripad> pripady = {
+        {"chybi", false, "", ""},
+        {"s oddelovaci", true, "12-34 a5", "12345"},
+        {"jen prvnich 14 bajtu", true, "1234567890123456", "12345678901234"},
+        {"cislice za 14. bajtem", true, "abcdefghijklmn99", ""},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        fs::remove(program / "referent.dat");
+        if (p.soubor) {
+            ZapisBajty(program / "referent.dat", p.obsah);
+        }
+        slozky.NactiReferenta();
+        EXPECT_EQ(slozky.Referent(), p.kod);
+    }
+}
+
+TEST_F(Slozky, HodnotyKontaktuCtouNastaveniPrihlasenehoUzivatele) {
+    Start s;
+    Spust(s);
+    HodnotyKontaktu hodnoty(s.setup, slozky, s.uzivatele);
+    EXPECT_EQ(hodnoty.SouborKontakty(), Uzivatele() / "diskotar1_admin" / "diskotar1.kontakty.dat");
+    EXPECT_EQ(hodnoty.SlozkaDat(), Uzivatele() / "diskotar1_admin");
+    EXPECT_FALSE(hodnoty.PrenosnaInstalace());
+    hodnoty.NastavSouborKontakty("/data/adresar.dat");
+    EXPECT_EQ(Cesta(s.setup, "SouborKontakty"), fs::path("/data/adresar.dat"));
+    hodnoty.NastavPrvniSouborKontaktyUspesneOtevren(true);
+    EXPECT_TRUE(s.setup.JeZapnuto("PrvniSouborKontaktyUspesneOtevren"));
+    EXPECT_TRUE(hodnoty.PrvniSouborKontaktyUspesneOtevren());
+    EXPECT_FALSE(hodnoty.PovolitZalohovaniKontaktu());
+    hodnoty.NastavPovolitZalohovaniKontaktu(true);
+    EXPECT_TRUE(s.setup.JeZapnuto("PovolitZalohovaniKontaktu"));
+    s.setup.NastavText("SlozkaZalohovaniKontaktu", TNString("/zalohy"), TypNastaveni::Text2);
+    EXPECT_EQ(hodnoty.SlozkaZalohovaniKontaktu(), fs::path("/zalohy"));
+
+    ASSERT_EQ(s.uzivatele.VytvorUcet("eva", "Eva", "", ""), 1);
+    ASSERT_TRUE(s.uzivatele.Prihlas(1, "", false, false));
+    EXPECT_EQ(hodnoty.SlozkaDat(), Uzivatele() / "diskotar1_eva");
+    slozky.NastavPrenosnou(true);
+    EXPECT_TRUE(hodnoty.PrenosnaInstalace());
+    EXPECT_EQ(hodnoty.SlozkaDat(), program / "Users" / "diskotar1_eva");
+}
+
+}  // namespace
+}  // namespace diskotar

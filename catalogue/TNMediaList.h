@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/TNCiselnik.h"
@@ -65,6 +66,9 @@ public:
     TNString NazevDatabaze;
     TNString Vlastnik;
     bool ChranenaHeslem = false;
+    // The database password as the file keeps it: empty (none), ZnackaHashe followed
+    // by an Argon2id hash, or, from a file of an older program, the plain password,
+    // which the next save replaces by its hash. Set it through NastavHeslo.
     TNString Heslo;
     TNString PoznamkaDatabaze;  // text16
     std::vector<TNMediaItem> Zaznamy;
@@ -112,6 +116,19 @@ public:
     void NastavZmeny(bool pohledyZastarale, bool zmenena) noexcept;
     // Appends the three sample records of a first run.
     void VytvorUkazku();
+
+    // --- the database password ---
+    // Marks a hashed password. A typed password never holds byte 0, so no plain
+    // password of an older file can start with it.
+    static constexpr std::string_view ZnackaHashe{"\0AH1", 4};
+    // Stores the hash of the clear password (an empty one removes the password);
+    // false, password unchanged, when hashing fails or the password is longer than
+    // the file holds.
+    bool NastavHeslo(std::string_view heslo);
+    // Whether the candidate is the database password; with no password only the
+    // empty candidate is.
+    bool JeHeslo(std::string_view kandidat) const;
+    bool HesloJeHash() const noexcept;
 
     // --- column sets ---
     // Default set of display mode 0..3; -1 builds all four and empties set 4.

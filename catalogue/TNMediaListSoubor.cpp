@@ -36,7 +36,7 @@ TNVysledekNacteni TNMediaList::NactiHlavickuKatalogu(TNVstup& vstup, int32_t ver
     if (!Nacti8(vstup, Heslo) || vstup.Preteceni()) {
         return TNVysledekNacteni::Poskozen;
     }
-    if (ChranenaHeslem && !(Heslo == kandidat)) {
+    if (ChranenaHeslem && !JeHeslo(kandidat.Pohled())) {
         return TNVysledekNacteni::SpatneHeslo;
     }
     if (!pole::Nacti16(vstup, PoznamkaDatabaze)) {
@@ -143,6 +143,18 @@ TNVysledekNacteni TNMediaList::NactiKatalog(TNVstup& vstup, int32_t verze, const
 }
 
 bool TNMediaList::UlozKatalog(TNVystup& vystup) {
+    // A plain password (of an older file, or set directly) never reaches the disk
+    // again. One longer than the field holds is left for the writer to refuse.
+    if (!Heslo.Prazdny() && !HesloJeHash() && Heslo.Delka() <= 255) {
+        TNString plne = Heslo;
+        const bool ok = NastavHeslo(plne.Pohled());
+        pole::VymazTajne(plne);
+        if (!ok) {
+            vystup.NastavChybu("Heslo", 255, true);
+            vystup.Data().clear();
+            return false;
+        }
+    }
     const TNDatumCas drivUlozena = Ulozena;
     const int32_t drivVerze = Verze;
     Verze = VerzeZapisu;

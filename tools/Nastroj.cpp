@@ -1,23 +1,31 @@
 #include "tools/Nastroj.h"
 
+#include <sodium.h>
+
 #include <charconv>
 #include <fstream>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string_view>
 #include <system_error>
 
 #include "catalogue/TNMediaList.h"
+#include "contacts/IHodnotyKontaktu.h"
+#include "contacts/TNKontakty.h"
 #include "core/Cp1250.h"
 #include "core/Soubor.h"
 #include "core/TNCommon.h"
 #include "core/TNVstup.h"
 #include "core/TNVystup.h"
+#include "platform/OchranaDatSodium.h"
+#include "settings/TNSetup.h"
 #include "tools/ExportCsv.h"
 #include "tools/Generator.h"
 #include "tools/Heslo.h"
 #include "tools/JsonDatabaze.h"
+#include "tools/JsonOstatni.h"
 
 namespace diskotar::nastroj {
 
@@ -58,6 +66,20 @@ public:
 
 private:
     TNMediaList& m_db;
+};
+
+// The tool reads and writes an address book in memory only: no setting and no
+// folder of an installation takes part.
+struct BezNastaveniKontaktu final : IHodnotyKontaktu {
+    fs::path SouborKontakty() const override { return {}; }
+    void NastavSouborKontakty(const fs::path&) override {}
+    bool PrvniSouborKontaktyUspesneOtevren() const override { return false; }
+    void NastavPrvniSouborKontaktyUspesneOtevren(bool) override {}
+    bool PovolitZalohovaniKontaktu() const override { return false; }
+    void NastavPovolitZalohovaniKontaktu(bool) override {}
+    fs::path SlozkaZalohovaniKontaktu() const override { return {}; }
+    fs::path SlozkaDat() const override { return {}; }
+    bool PrenosnaInstalace() const override { return false; }
 };
 
 class Prikaz {
@@ -228,6 +250,9 @@ private:
     }
 
     int Vypis(const std::vector<std::string>& a) {
+        if (const DruhSouboru d = Druh(a[0]); d != DruhSouboru::Databaze) {
+            return OstatniSoubor(d, a, 'v');
+        }
         TNMediaList db(m_common);
         StrazHesla straz(db);
         if (const int k = Nacti(a[0], db); k != KodOk) {
@@ -255,7 +280,124 @@ private:
         return KodOk;
     }
 
+    // The other files of the program are told by their signature.
+    enum class DruhSouboru { Databaze, Kontakty, Nastaveni };
+    static DruhSouboru Druh(const fs::path& cesta) {
+        std::vector<uint8_t> zacatek;
+        if (!NactiCelySoubor(cesta, zacatek, 64)) {
+            return DruhSouboru::Databaze;  // the database reader reports the file
+        }
+        TNVstup vstup(zacatek);
+        if (NactiHlavicku(vstup, TNKontakty::Podpis) != 0) {
+            return DruhSouboru::Kontakty;
+        }
+        if (NactiHlavicku(vstup, TNSetup::Podpis) != 0) {
+            return DruhSouboru::Nastaveni;
+        }
+        return DruhSouboru::Databaze;
+    }
+
+    // Reads an address book in the file's own order (no sorting on the way).
+    int NactiKontakty(const fs::path& cesta, TNKontakty& kontakty) {
+        std::vector<uint8_t> data;
+        if (!NactiCelySoubor(cesta, data)) {
+            return Chyba("Soubor kontaktů \"" + cesta.string() + "\" se nepodařilo otevřít.",
+                         "Kontakty nelze otevřít");
+        }
+        kontakty.Trideni = 1;
+        if (!kontakty.Nacti(data)) {
+            return Chyba("Soubor kontaktů \"" + cesta.string() +
+                             "\" nelze načíst.\nSoubor je poškozen nebo nejde o soubor kontaktů.",
+                         "Kontakty nelze otevřít");
+        }
+        return KodOk;
+    }
+
+    int NactiNastaveni(const fs::path& cesta, TNSetup& nastaveni) {
+        std::vector<uint8_t> data;
+        if (!NactiCelySoubor(cesta, data)) {
+            return Chyba("Soubor nastavení " + cesta.string() + " se nepodařilo otevřít.",
+                         "Soubor nelze otevřít");
+        }
+        if (nastaveni.Precti(data) != TNVysledekNastaveni::Nacteno) {
+            return Chyba("Soubor nastavení " + cesta.string() +
+                             " nelze načíst.\nSoubor je poškozen nebo nejde o soubor nastavení.",
+                         "Soubor nelze otevřít");
+        }
+        return KodOk;
+    }
+
+    // The settings file keeps passwords encrypted with the OS user's key.
+    std::unique_ptr<IOchranaDat> Ochrana() const {
+        if (m_prostredi.SlozkaKonfigurace.empty()) {
+            return nullptr;
+        }
+        return std::make_unique<OchranaDatSodium>(m_prostredi.SlozkaKonfigurace);
+    }
+
+    int VypisJson(const nlohmann::ordered_json& j) {
+        m_vystup << j.dump(2) << '\n';
+        m_vystup.flush();
+        if (!m_vystup) {
+            return Chyba("Výpis se nepodařilo zapsat na standardní výstup.");
+        }
+        return KodOk;
+    }
+
+    int UlozBajty(const fs::path& cesta, const std::vector<uint8_t>& data) {
+        if (!UlozSouborBezpecne(cesta, data).Ok()) {
+            return Chyba("Soubor \"" + cesta.string() + "\" nelze otevřít pro zápis!", "Soubor nelze uložit");
+        }
+        return KodOk;
+    }
+
+    int OstatniSoubor(DruhSouboru druh, const std::vector<std::string>& a, char co) {
+        if (druh == DruhSouboru::Kontakty) {
+            BezNastaveniKontaktu hodnoty;
+            TNKontakty kontakty(m_common, hodnoty, nullptr);
+            if (const int k = NactiKontakty(a[0], kontakty); k != KodOk) {
+                return k;
+            }
+            if (co == 'v') {
+                return VypisJson(KontaktyNaJson(kontakty));
+            }
+            if (co == 'k') {
+                m_vystup << "OK: " << a[0] << " (kontaktů " << kontakty.Pocet() << ", skupin "
+                         << kontakty.Skupiny.Pocet() << ")\n";
+                return KodOk;
+            }
+            TNVystup vystup;
+            if (!kontakty.Uloz(vystup)) {
+                return Chyba(ZpravaHodnoty(vystup.ChybaZapisu()), "Soubor nelze uložit");
+            }
+            return UlozBajty(a[1], vystup.Data());
+        }
+        const auto ochrana = Ochrana();
+        TNSetup nastaveni(nullptr, ochrana.get());
+        nastaveni.Vymaz();  // exactly the file's items, not the registered defaults
+        if (const int k = NactiNastaveni(a[0], nastaveni); k != KodOk) {
+            return k;
+        }
+        if (co == 'v') {
+            return VypisJson(NastaveniNaJson(nastaveni));
+        }
+        if (co == 'k') {
+            m_vystup << "OK: " << a[0] << " (nastavení " << nastaveni.Pocet() << ")\n";
+            return KodOk;
+        }
+        std::vector<uint8_t> data;
+        if (!nastaveni.Zapis(data)) {
+            return Chyba("Soubor nastavení nelze zapsat.", "Soubor nelze uložit");
+        }
+        const int k = UlozBajty(a[1], data);
+        sodium_memzero(data.data(), data.size());
+        return k;
+    }
+
     int Kontrola(const std::vector<std::string>& a) {
+        if (const DruhSouboru d = Druh(a[0]); d != DruhSouboru::Databaze) {
+            return OstatniSoubor(d, a, 'k');
+        }
         TNMediaList db(m_common);
         StrazHesla straz(db);
         if (const int k = Nacti(a[0], db); k != KodOk) {
@@ -267,6 +409,9 @@ private:
     }
 
     int Preuloz(const std::vector<std::string>& a) {
+        if (const DruhSouboru d = Druh(a[0]); d != DruhSouboru::Databaze) {
+            return OstatniSoubor(d, a, 'p');
+        }
         TNMediaList db(m_common);
         StrazHesla straz(db);
         if (const int k = Nacti(a[0], db); k != KodOk) {
@@ -333,8 +478,11 @@ private:
                 return Chyba("Nové heslo a Nové heslo (znovu) nejsou stejná!");
             }
         }
-        // Letters and digits only: the bytes are the same in Windows-1250.
-        db.Heslo.Prirad(s);
+        // Letters and digits only: the bytes are the same in Windows-1250. The file
+        // keeps only a salted hash of it.
+        if (!db.NastavHeslo(s)) {
+            return Chyba("Heslo databáze se nepodařilo nastavit.");
+        }
         return KodOk;
     }
 

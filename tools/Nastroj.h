@@ -16,6 +16,9 @@ struct TNProstredi {
     // Ask for passwords on the terminal without echo; otherwise read one line
     // from the input stream (a pipe or a file).
     bool HesloZTerminalu = false;
+    // The OS user's configuration folder of the program, which holds the key of the
+    // passwords kept in the settings file; empty: those passwords cannot be read.
+    std::filesystem::path SlozkaKonfigurace;
 };
 
 // Runs one command of diskotar-cli. argumenty are the command-line arguments

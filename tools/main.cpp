@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -38,11 +39,24 @@ bool VstupJeTerminal() {
 
 }  // namespace
 
+// Where the program keeps the key of the passwords in its settings files: the OS
+// user's configuration folder, as the program itself finds it.
+std::filesystem::path SlozkaKonfigurace() {
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
+        return std::filesystem::path(xdg) / "Pelmora";
+    }
+    if (const char* domov = std::getenv("HOME"); domov && *domov) {
+        return std::filesystem::path(domov) / ".config" / "Pelmora";
+    }
+    return {};
+}
+
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> argumenty(argv + (argc > 0 ? 1 : 0), argv + argc);
     diskotar::nastroj::TNProstredi prostredi;
     prostredi.SlozkaProgramu = SlozkaProgramu(argc > 0 ? argv[0] : nullptr);
     prostredi.HesloZTerminalu = VstupJeTerminal();
+    prostredi.SlozkaKonfigurace = SlozkaKonfigurace();
     return diskotar::nastroj::Spust(argumenty, std::cin, std::cout, std::cerr, prostredi);
 }

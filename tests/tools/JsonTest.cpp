@@ -162,7 +162,9 @@ struct PripadCesty {
 
 class NastrojJsonCestaTest : public NastrojJsonTest, public ::testing::WithParamInterface<PripadCesty> {};
 
-// dump then from-json gives back the very same file, byte for byte.
+// dump then from-json gives back the very same file, byte for byte; a protected
+// file differs only in the salt of its password hash: it dumps the same and opens
+// with the same password.
 TEST_P(NastrojJsonCestaTest, DumpAndFromJsonReproduceTheFileByteForByte) {
     const PripadCesty& p = GetParam();
     TNMediaList db(Common());
@@ -178,7 +180,15 @@ TEST_P(NastrojJsonCestaTest, DumpAndFromJsonReproduceTheFileByteForByte) {
     const Cesta c = ProjdiJson(slozka / "puvodni.dtb", slozka / "novy.dtb", heslo);
     ASSERT_EQ(c.Vypis.Kod, 0) << c.Vypis.Chyby;
     ASSERT_EQ(c.ZJson.Kod, 0) << c.ZJson.Chyby;
-    EXPECT_EQ(Bajty(slozka / "novy.dtb"), Bajty(slozka / "puvodni.dtb"));
+    if (!*p.Heslo) {
+        EXPECT_EQ(Bajty(slozka / "novy.dtb"), Bajty(slozka / "puvodni.dtb"));
+        return;
+    }
+    EXPECT_EQ(Bajty(slozka / "novy.dtb").size(), Bajty(slozka / "puvodni.dtb").size());
+    const VysledekNastroje znovu = SpustNastroj({"dump", (slozka / "novy.dtb").string()}, heslo);
+    ASSERT_EQ(znovu.Kod, 0) << znovu.Chyby;
+    EXPECT_EQ(znovu.Vystup, c.Vypis.Vystup);
+    EXPECT_EQ(SpustNastroj({"check", (slozka / "novy.dtb").string()}, "Jine123\n").Kod, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Semena, NastrojJsonCestaTest,

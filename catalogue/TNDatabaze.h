@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "catalogue/ObrazkyObalu.h"
+#include "catalogue/TNMediaList.h"
+
+namespace diskotar {
+
+class IHodnotyDatabaze;
+class IZpravy;
+
+// The user's operations on the database file of the one catalogue: opening,
+// saving, the automatic and one-time backups, restoring, and the cover pictures
+// that live in a folder beside the file.
+class TNDatabaze {
+public:
+    TNDatabaze(TNMediaList& db, IHodnotyDatabaze& hodnoty, IZpravy& zpravy);
+
+    // Hooks of the main window; each may stay empty.
+    std::function<void()> NaplanujZadaniHesla;  // starts the one-shot timer of the password page
+    std::function<void()> VyprazdniSeznam;      // empties the record list before a load
+    std::function<void()> PouzijSloupce;        // applies the column set of the display mode
+    std::function<void()> OdskrtniAutomatickeZalohovani;
+
+    // True when the database was loaded or waits for its password. With
+    // jakoAktualni false the file is loaded as an unnamed, changed database.
+    bool OtevriDatabazi(const std::filesystem::path& cesta, bool jakoAktualni);
+    // Set while a protected file waits for its password; the password page opens
+    // that file again with OtevriZnovu once a candidate has been entered.
+    bool CekaNaHeslo() const noexcept { return m_cekaNaHeslo; }
+    bool OtevriZnovu();
+
+    // With jakoAktualni false a copy is written and the current file name and the
+    // changed state stay as they are.
+    bool UlozDatabazi(const std::filesystem::path& cesta, bool zobrazitChyby, bool jakoAktualni);
+    // The automatic backup after a save, when switched on.
+    void ZalohujDatabazi();
+    // One-time backup: a copy with the covers, and the program's confirmation.
+    bool ZalohujJednorazove(const std::filesystem::path& cesta);
+    // Restore: the backup becomes an unnamed, changed database; the file itself is
+    // never written.
+    bool ObnovZeZalohy(const std::filesystem::path& cesta);
+
+    // --- covers ---
+    // The covers folder of the open database, created if missing.
+    std::filesystem::path VratSlozkuObalu() const;
+    // The covers folder beside another database file (a backup), created if missing.
+    std::filesystem::path SlozkaObaluPro(const std::filesystem::path& cesta) const;
+    // Takes a JPEG picture into the cover: copies it into the covers folder and
+    // makes the thumbnail. On failure the cover has neither and no copy remains.
+    bool NactiObrazek(TNMediaObal& obal, const std::filesystem::path& zdroj);
+    // Makes Nahled from the cover's picture file.
+    bool VytvorNahled(TNMediaObal& obal, int32_t velikost = VelikostNahledu);
+    // A preview of 135 or 40 pixels made from Nahled; nothing when there is none.
+    std::optional<TNObrazekRGB> VytvorPrehled(const TNMediaObal& obal, int32_t velikost);
+    // Removes the cover and deletes its picture file (only a file of a safe name).
+    bool OdeberObal(TNMediaObaly& obaly, int32_t index);
+    // Copies the pictures of every cover into the covers folder of a backup at
+    // cesta, never over a file already there; the number of files copied.
+    int32_t ZkopirujObalyK(const std::filesystem::path& cesta);
+    // Takes the pictures of a restored backup at cesta into the covers folder,
+    // replacing files of the same name; the number of files copied.
+    int32_t ZkopirujObalyZ(const std::filesystem::path& cesta);
+    // The backup the current database was restored from; empty otherwise.
+    const std::filesystem::path& ZdrojObnovenychObalu() const noexcept { return m_zdrojObalu; }
+
+private:
+    std::filesystem::path Vyres(const std::filesystem::path& cesta, bool jakoAktualni) const;
+    std::filesystem::path SlozkaObaluBezVytvoreni() const;
+    std::filesystem::path SlozkaObaluVedle(const std::filesystem::path& cesta) const;
+    std::vector<std::filesystem::path> SlozkyObnovenychObalu(const std::filesystem::path& zaloha) const;
+    int32_t KopirujObaly(const std::vector<std::filesystem::path>& zdroje, const std::filesystem::path& cil,
+                         bool prepsat);
+    void PoOtevreni();
+
+    TNMediaList& m_db;
+    IHodnotyDatabaze& m_hodnoty;
+    IZpravy& m_zpravy;
+    bool m_cekaNaHeslo = false;
+    std::filesystem::path m_cekajiciCesta;
+    bool m_cekajiciJakoAktualni = true;
+    std::filesystem::path m_zdrojObalu;
+};
+
+}  // namespace diskotar

@@ -1,0 +1,568 @@
+#include <gtest/gtest.h>
+#include <turbojpeg.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Pomocne.h"
+#include "catalogue/IHodnotyDatabaze.h"
+#include "catalogue/ObrazkyObalu.h"
+#include "catalogue/TNDatabaze.h"
+#include "core/Soubor.h"
+#include "tests/support/DocasnaSlozka.h"
+#include "tests/support/ZaznamZprav.h"
+
+namespace diskotar {
+namespace {
+
+namespace fs = std::filesystem;
+using test::T;
+
+class Hodnoty final : public IHodnotyDatabaze {
+public:
+    fs::path Soubor;
+    bool Prvni = true;
+    int32_t Spusteni = 5;
+    int32_t Zalozka = -1;
+    bool Zalohovat = false;
+    fs::path SlozkaZalohy;
+    bool Pamatovat = false;
+    TNString Zapamatovane;
+    TNString Vlozene;
+    fs::path Data;
+    bool Prenosna = false;
+
+    fs::path SouborMediaList() const override { return Soubor; }
+    void NastavSouborMediaList(const fs::path& c) override { Soubor = c; }
+    bool PrvniSouborMediaListUspesneOtevren() const override { return Prvni; }
+    void NastavPrvniSouborMediaListUspesneOtevren(bool h) override { Prvni = h; }
+    int32_t PocetSpusteni() const override { return Spusteni; }
+    void NastavZalozkaMediaListu(int32_t z) override { Zalozka = z; }
+    bool PovolitZalohovaniMediaListu() const override { return Zalohovat; }
+    void NastavPovolitZalohovaniMediaListu(bool h) override { Zalohovat = h; }
+    fs::path SlozkaZalohovaniMediaListu() const override { return SlozkaZalohy; }
+    bool PamatovatHesloDB() const override { return Pamatovat; }
+    TNString ZapamatovaneHesloDB() const override { return Zapamatovane; }
+    TNString VlozeneHesloDB() const override { return Vlozene; }
+    void NastavVlozeneHesloDB(const TNString& h) override { Vlozene = h; }
+    fs::path SlozkaDat() const override { return Data; }
+    bool PrenosnaInstalace() const override { return Prenosna; }
+};
+
+std::string Obsah(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+void Zapis(const fs::path& p, std::string_view data) {
+    std::ofstream f(p, std::ios::binary);
+    f.write(data.data(), static_cast<std::streamsize>(data.size()));
+}
+
+std::string Invertovany(std::string s) {
+    for (auto& c : s) {
+        c = static_cast<char>(~static_cast<unsigned char>(c));
+    }
+    return s;
+}
+
+// A JPEG of the size with a colour gradient.
+std::string Jpeg(int w, int h) {
+    TNObrazekRGB o;
+    o.Sirka = w;
+    o.Vyska = h;
+    o.Pixely.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
+    for (size_t i = 0; i < o.Pixely.size(); ++i) {
+        o.Pixely[i] = static_cast<uint8_t>(i * 7 % 251);
+    }
+    const auto j = ZakodujJpeg(o, 90);
+    EXPECT_TRUE(j.has_value());
+    return j ? std::string(j->begin(), j->end()) : std::string();
+}
+
+std::pair<int, int> RozmeryJpeg(std::string_view jpeg) {
+    tjhandle h = tjInitDecompress();
+    int w = 0, v = 0, s = 0, b = 0;
+    const int r = tjDecompressHeader3(h, reinterpret_cast<const unsigned char*>(jpeg.data()),
+                                      static_cast<unsigned long>(jpeg.size()), &w, &v, &s, &b);
+    tjDestroy(h);
+    return r == 0 ? std::pair{w, v} : std::pair{0, 0};
+}
+
+class DatabazeTest : public ::testing::Test {
+protected:
+    DatabazeTest() : db(test::Common()), databaze(db, hodnoty, zpravy) {
+        hodnoty.Data = slozka / "data";
+        fs::create_directories(hodnoty.Data);
+        databaze.NaplanujZadaniHesla = [this] { ++vyzvyHesla; };
+        databaze.OdskrtniAutomatickeZalohovani = [this] { ++odskrtnuti; };
+    }
+
+    // Saves a catalogue of the given records under the name and starts afresh.
+    fs::path Uloz(const std::string& nazev, int zaznamu = 2) {
+        db.NovaDatabaze();
+        for (int i = 0; i < zaznamu; ++i) {
+            db.Pridej(1);
+        }
+        const fs::path p = slozka / nazev;
+        EXPECT_TRUE(databaze.UlozDatabazi(p, true, true));
+        return p;
+    }
+
+    test::DocasnaSlozka slozka;
+    test::PevneHodiny hodiny{test::Cas(3, 5, 2024, 14, 7, 30)};
+    Hodnoty hodnoty;
+    test::ZaznamZprav zpravy;
+    TNMediaList db;
+    TNDatabaze databaze;
+    int vyzvyHesla = 0;
+    int odskrtnuti = 0;
+};
+
+// --- the password ---
+
+TEST_F(DatabazeTest, ChranenaDatabazeSeOteviraJenSeSpravnymHeslem) {
+    db.Pridej(1);
+    db.ChranenaHeslem = true;
+    ASSERT_TRUE(db.NastavHeslo("Xq7Tajne"));
+    const fs::path p = slozka / "chranena.dtb";
+    ASSERT_TRUE(databaze.UlozDatabazi(p, true, true));
+
+    // Neither the password nor its inverted form is anywhere in the file.
+    const std::string bajty = Obsah(p);
+    EXPECT_EQ(bajty.find("Xq7Tajne"), std::string::npos);
+    EXPECT_EQ(bajty.find(Invertovany("Xq7Tajne")), std::string::npos);
+    EXPECT_NE(bajty.find(Invertovany(std::string(TNMediaList::ZnackaHashe) + "$argon2id$")),
+              std::string::npos);
+
+    hodnoty.Vlozene = T("xq7tajne");
+    EXPECT_TRUE(databaze.OtevriDatabazi(p, true));
+    EXPECT_TRUE(databaze.CekaNaHeslo());
+    EXPECT_EQ(vyzvyHesla, 1);
+    EXPECT_EQ(db.Pocet(), 0);
+    EXPECT_TRUE(hodnoty.Vlozene.Prazdny());  // consumed by the attempt
+    EXPECT_TRUE(zpravy.Zpravy().empty());
+    // The prompt compares against the header that was read.
+    EXPECT_TRUE(db.JeHeslo("Xq7Tajne"));
+    EXPECT_FALSE(db.JeHeslo("xq7tajne"));
+    EXPECT_FALSE(db.JeHeslo(""));
+
+    hodnoty.Vlozene = T("Xq7Tajne");
+    EXPECT_TRUE(databaze.OtevriZnovu());
+    EXPECT_FALSE(databaze.CekaNaHeslo());
+    EXPECT_EQ(db.Pocet(), 1);
+    EXPECT_FALSE(db.Zmenena);
+
+    // A remembered password wins over the entered one.
+    hodnoty.Pamatovat = true;
+    hodnoty.Zapamatovane = T("Xq7Tajne");
+    hodnoty.Vlozene = T("spatne");
+    EXPECT_TRUE(databaze.OtevriDatabazi(p, true));
+    EXPECT_EQ(db.Pocet(), 1);
+}
+
+TEST_F(DatabazeTest, StaryInvertovanyHesloSeOteviraAPriUlozeniZahashuje) {
+    const fs::path p = slozka / "stara.dtb";
+    const auto data = test::NactiData("databaze_heslo.dtb");
+    Zapis(p, std::string(data.begin(), data.end()));
+    ASSERT_NE(Obsah(p).find(Invertovany("Tajne123")), std::string::npos);
+
+    hodnoty.Vlozene = T("Tajne123");
+    ASSERT_TRUE(databaze.OtevriDatabazi(p, true));
+    ASSERT_EQ(db.Pocet(), 1);
+    // In memory only the hash remains.
+    EXPECT_TRUE(db.HesloJeHash());
+    EXPECT_EQ(db.Heslo.Pohled().find("Tajne123"), std::string_view::npos);
+
+    ASSERT_TRUE(databaze.UlozDatabazi(p, true, true));
+    const std::string bajty = Obsah(p);
+    EXPECT_EQ(bajty.find(Invertovany("Tajne123")), std::string::npos);
+    EXPECT_EQ(bajty.find("Tajne123"), std::string::npos);
+
+    hodnoty.Vlozene = T("Tajne123");
+    ASSERT_TRUE(databaze.OtevriDatabazi(p, true));
+    EXPECT_FALSE(databaze.CekaNaHeslo());
+    EXPECT_EQ(db.Pocet(), 1);
+}
+
+TEST(HesloDatabaze, NastaveniAOvereni) {
+    TNMediaList db(test::Common());
+    EXPECT_TRUE(db.JeHeslo(""));
+    EXPECT_FALSE(db.JeHeslo("abc"));
+    ASSERT_TRUE(db.NastavHeslo("abc"));
+    EXPECT_TRUE(db.HesloJeHash());
+    EXPECT_LE(db.Heslo.Delka(), 255);
+    EXPECT_TRUE(db.JeHeslo("abc"));
+    EXPECT_FALSE(db.JeHeslo("abcd"));
+    EXPECT_FALSE(db.JeHeslo(""));
+    // A legacy plain value compares exactly.
+    db.Heslo = T("Plain1");
+    EXPECT_TRUE(db.JeHeslo("Plain1"));
+    EXPECT_FALSE(db.JeHeslo("plain1"));
+    ASSERT_TRUE(db.NastavHeslo(""));
+    EXPECT_TRUE(db.Heslo.Prazdny());
+    EXPECT_TRUE(db.JeHeslo(""));
+}
+
+// --- opening: failures ---
+
+TEST_F(DatabazeTest, SelhaniOtevreniDajiSvouZpravuAPrazdnouDatabazi) {
+    const fs::path dobra = Uloz("dobra.dtb", 3);
+    const std::string obsah = Obsah(dobra);
+    std::string verze3 = obsah;
+    verze3[2 + 13] = 3;  // the version after the signature
+    Zapis(slozka / "verze3.dtb", verze3);
+    Zapis(slozka / "poskozena.dtb", obsah.substr(0, obsah.size() - 40));
+    Zapis(slozka / "cizi.dtb", "nic podobneho databazi");
+
+    struct Pripad {
+        fs::path Cesta;
+        std::string Text;
+        std::string Titulek;
+    };
+    const std::string s = (slozka / "x").parent_path().string() + "/";
+    const std::vector<Pripad> pripady = {
+        {slozka / "chybi.dtb",
+         "Soubor " + s +
+             "chybi.dtb se nepodařilo otevřít!\nPříkazem menu Soubor - Otevřít... otevřete jiný "
+             "soubor.\nNyní bude "
+             "vytvořena nová databáze.",
+         "Databázi nelze otevřít"},
+        {"a.b",
+         "Soubor a.b se nepodařilo otevřít!\nPříkazem menu Soubor - Otevřít... otevřete jiný soubor.\nNyní "
+         "bude "
+         "vytvořena nová databáze.",
+         "Databázi nelze otevřít"},
+        {slozka / "verze3.dtb",
+         "Soubor " + s +
+             "verze3.dtb je chybné verze.\nSoubor nelze otevřít v této verzi programu.\nSoubor může být "
+             "poškozen "
+             "nebo používáte zastaralou verzi aplikace.",
+         "Soubor nelze otevřít"},
+        {slozka / "cizi.dtb",
+         "Soubor " + s +
+             "cizi.dtb je chybné verze.\nSoubor nelze otevřít v této verzi programu.\nSoubor může být "
+             "poškozen "
+             "nebo používáte zastaralou verzi aplikace.",
+         "Soubor nelze otevřít"},
+        {slozka / "poskozena.dtb",
+         "Soubor " + s + "poskozena.dtb se nepodařilo otevřít.\nSoubor je pravděpodobně poškozen.",
+         "Soubor nelze otevřít"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Cesta.string());
+        ASSERT_TRUE(databaze.OtevriDatabazi(dobra, true));
+        ASSERT_EQ(db.Pocet(), 3);
+        zpravy.Vymaz();
+        hodnoty.Zalozka = -1;
+        EXPECT_FALSE(databaze.OtevriDatabazi(p.Cesta, true));
+        EXPECT_EQ(db.Pocet(), 0);
+        // A save cannot overwrite the file that failed with an empty database.
+        EXPECT_TRUE(db.SouborDatabaze.Prazdny());
+        EXPECT_EQ(hodnoty.Zalozka, 0);
+        ASSERT_EQ(zpravy.Zpravy().size(), 1u);
+        EXPECT_EQ(zpravy.Zpravy()[0].Text, p.Text);
+        EXPECT_EQ(zpravy.Zpravy()[0].Titulek, p.Titulek);
+        EXPECT_EQ(zpravy.Zpravy()[0].Ikona, TNIkona::Chyba);
+    }
+    EXPECT_EQ(Obsah(slozka / "poskozena.dtb"), obsah.substr(0, obsah.size() - 40));
+}
+
+TEST_F(DatabazeTest, NecitelnySouborMaSvouZpravu) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root reads every file";
+    }
+    const fs::path p = Uloz("zamcena.dtb");
+    fs::permissions(p, fs::perms::none);
+    zpravy.Vymaz();
+    EXPECT_FALSE(databaze.OtevriDatabazi(p, true));
+    fs::permissions(p, fs::perms::owner_all);
+    ASSERT_EQ(zpravy.Zpravy().size(), 1u);
+    EXPECT_EQ(zpravy.Zpravy()[0].Text, "Soubor " + p.string() +
+                                           " se nepodařilo otevřít.\nOvěřte, že máte právo přístupu do "
+                                           "složky.\nDatabázi můžete otevřít také přes menu Soubor.");
+}
+
+TEST_F(DatabazeTest, PrvniSpusteniVytvoriUkazkuJenPrazdneDatabazi) {
+    struct Pripad {
+        int32_t Spusteni;
+        bool Prvni;
+        size_t Zprav;
+        bool Ukazka;
+    };
+    for (const Pripad p : {Pripad{0, false, 0, true}, Pripad{1, false, 0, false}, Pripad{0, true, 1, true}}) {
+        SCOPED_TRACE(p.Spusteni);
+        hodnoty.Spusteni = p.Spusteni;
+        hodnoty.Prvni = p.Prvni;
+        zpravy.Vymaz();
+        EXPECT_FALSE(databaze.OtevriDatabazi(slozka / "neni.dtb", true));
+        EXPECT_EQ(zpravy.Zpravy().size(), p.Zprav);
+        EXPECT_EQ(db.Pocet() > 0, p.Ukazka);
+        EXPECT_TRUE(db.Zmenena);
+    }
+    // An existing empty database gets the samples on a first run too; a full one does not.
+    hodnoty.Spusteni = 5;
+    const fs::path prazdna = Uloz("prazdna.dtb", 0);
+    const fs::path plna = Uloz("plna.dtb", 1);
+    hodnoty.Spusteni = 0;
+    ASSERT_TRUE(databaze.OtevriDatabazi(prazdna, true));
+    EXPECT_GT(db.Pocet(), 0);
+    ASSERT_TRUE(databaze.OtevriDatabazi(plna, true));
+    EXPECT_EQ(db.Pocet(), 1);
+    EXPECT_FALSE(db.Zmenena);
+    EXPECT_TRUE(hodnoty.Prvni);
+    EXPECT_EQ(hodnoty.Soubor, plna);
+}
+
+TEST_F(DatabazeTest, ZaznamBezIDDostaneDalsiIDAZmeni) {
+    db.Pridej(1);
+    db.Pridej(2);
+    db.Zaznamy[1].ID = 0;
+    const int32_t dalsi = db.DalsiID;
+    const fs::path p = slozka / "bezid.dtb";
+    ASSERT_TRUE(databaze.UlozDatabazi(p, true, true));
+    ASSERT_TRUE(databaze.OtevriDatabazi(p, true));
+    EXPECT_EQ(db.Zaznamy[1].ID, dalsi);
+    EXPECT_EQ(db.DalsiID, dalsi + 1);
+    EXPECT_TRUE(db.Zmenena);
+}
+
+TEST_F(DatabazeTest, NeuspesneUlozeniHlasiZpravuANemeniNazev) {
+    const fs::path p = Uloz("puvodni.dtb");
+    const std::string predtim = Obsah(p);
+    db.Pridej(1);
+    db.Zmenena = true;
+    zpravy.Vymaz();
+    const fs::path spatna = slozka / "neexistuje" / "x.dtb";
+    EXPECT_FALSE(databaze.UlozDatabazi(spatna, true, true));
+    ASSERT_EQ(zpravy.Zpravy().size(), 1u);
+    EXPECT_EQ(zpravy.Zpravy()[0].Titulek, "Soubor nelze uložit");
+    EXPECT_EQ(zpravy.Zpravy()[0].Text.rfind("Soubor \"" + spatna.string() + "\" nelze otevřít pro zápis!", 0),
+              0u);
+    EXPECT_EQ(db.SouborDatabaze.Utf8(), p.string());
+    EXPECT_TRUE(db.Zmenena);
+    EXPECT_EQ(Obsah(p), predtim);
+    zpravy.Vymaz();
+    EXPECT_FALSE(databaze.UlozDatabazi("c:", false, true));
+    EXPECT_TRUE(zpravy.Zpravy().empty());
+}
+
+// --- backups ---
+
+TEST_F(DatabazeTest, AutomatickaZalohaPojmenovanaPodleMinuty) {
+    fs::create_directories(slozka / "zalohy");
+    hodnoty.Zalohovat = true;
+    hodnoty.SlozkaZalohy = slozka / "zalohy";
+    const fs::path p = Uloz("filmy.dtb");
+    const fs::path zaloha = slozka / "zalohy" / "20240503_1407_filmy.dtb";
+    ASSERT_TRUE(fs::exists(zaloha));
+    // A second save within the minute overwrites that minute's copy.
+    db.Pridej(1);
+    test::PevneHodiny::Nastav(test::Cas(3, 5, 2024, 14, 7, 59));
+    ASSERT_TRUE(databaze.UlozDatabazi(p, true, true));
+    EXPECT_EQ(Obsah(zaloha), Obsah(p));
+    EXPECT_EQ(std::distance(fs::directory_iterator(slozka / "zalohy"), fs::directory_iterator()), 1);
+    test::PevneHodiny::Nastav(test::Cas(3, 5, 2024, 14, 8, 0));
+    ASSERT_TRUE(databaze.UlozDatabazi(p, true, true));
+    EXPECT_TRUE(fs::exists(slozka / "zalohy" / "20240503_1408_filmy.dtb"));
+    EXPECT_TRUE(zpravy.Zpravy().empty());
+}
+
+TEST_F(DatabazeTest, ChybejiciSlozkaZalohVypneZalohovani) {
+    hodnoty.Zalohovat = true;
+    hodnoty.SlozkaZalohy = slozka / "smazana";
+    const fs::path p = Uloz("filmy.dtb");
+    EXPECT_TRUE(fs::exists(p));  // the save itself succeeds
+    ASSERT_EQ(zpravy.Zpravy().size(), 1u);
+    EXPECT_EQ(zpravy.Zpravy()[0].Text,
+              "Složka pro automatické zálohování databáze Kavilon Diskotar neexistuje!\nAutomatické "
+              "zálohování bude "
+              "nyní vypnuto.");
+    EXPECT_EQ(zpravy.Zpravy()[0].Titulek, "Chyba");
+    EXPECT_FALSE(hodnoty.Zalohovat);
+    EXPECT_EQ(odskrtnuti, 1);
+    ASSERT_TRUE(databaze.UlozDatabazi(p, true, true));
+    EXPECT_EQ(zpravy.Zpravy().size(), 1u);
+}
+
+TEST_F(DatabazeTest, JednorazovaZalohaNemeniAktualniSoubor) {
+    const fs::path p = Uloz("filmy.dtb");
+    db.Pridej(1);
+    db.Zmenena = true;
+    zpravy.Vymaz();
+    const fs::path zaloha = slozka / "Záloha 2024-05-03 filmy.dtb";
+    ASSERT_TRUE(databaze.ZalohujJednorazove(zaloha));
+    EXPECT_EQ(db.SouborDatabaze.Utf8(), p.string());
+    EXPECT_EQ(hodnoty.Soubor, p);
+    EXPECT_TRUE(db.Zmenena);
+    ASSERT_EQ(zpravy.Zpravy().size(), 1u);
+    EXPECT_EQ(
+        zpravy.Zpravy()[0].Text,
+        "Databáze aplikace Kavilon Diskotar byla úspěšně zálohována do souboru Záloha 2024-05-03 filmy.dtb");
+    EXPECT_EQ(zpravy.Zpravy()[0].Titulek, "Zálohováno");
+}
+
+// --- covers ---
+
+class ObalyTest : public DatabazeTest {
+protected:
+    // A saved database "filmy.dtb" whose one record has a cover with a picture.
+    void SetUp() override {
+        Zapis(slozka / "foto.jpg", Jpeg(600, 400));
+        db.Pridej(1);
+        db.SouborDatabaze = T((slozka / "filmy.dtb").string().c_str());
+        db.Zaznamy[0].Obaly.Pridej();
+        ASSERT_TRUE(databaze.NactiObrazek(db.Zaznamy[0].Obaly[0], slozka / "foto.jpg"));
+        soubor = db.Zaznamy[0].Obaly[0].Soubor.Utf8();
+        ASSERT_TRUE(databaze.UlozDatabazi(slozka / "filmy.dtb", true, true));
+    }
+    std::string soubor;
+};
+
+TEST_F(ObalyTest, ObrazekSeZkopirujeANahledMaDelsiStranu135) {
+    EXPECT_EQ(databaze.VratSlozkuObalu(), slozka / "obaly_filmy.dtb");
+    // 3 May 2024 14:07:30 in seconds since 1970 (the clock is taken as it reads).
+    EXPECT_EQ(soubor, "img1714745250.jpg");
+    EXPECT_EQ(Obsah(slozka / "obaly_filmy.dtb" / soubor), Obsah(slozka / "foto.jpg"));
+    const TNMediaObal& obal = db.Zaznamy[0].Obaly[0];
+    EXPECT_EQ(RozmeryJpeg(obal.Nahled.Pohled()), (std::pair{135, 90}));
+    // A second picture in the same second gets a name of its own.
+    TNMediaObal druhy;
+    ASSERT_TRUE(databaze.NactiObrazek(druhy, slozka / "foto.jpg"));
+    EXPECT_NE(druhy.Soubor.Utf8(), soubor);
+
+    const auto prehled = databaze.VytvorPrehled(obal, VelikostMalehoPrehledu);
+    ASSERT_TRUE(prehled.has_value());
+    EXPECT_EQ(prehled->Sirka, 40);
+    EXPECT_EQ(prehled->Vyska, 26);
+    EXPECT_EQ(prehled->Pixely.size(), 40u * 26u * 3u);
+    EXPECT_FALSE(databaze.VytvorPrehled(TNMediaObal{}, 135).has_value());
+}
+
+TEST(ObrazkyObalu, RozmeryNahleduPodlePomeru) {
+    struct Pripad {
+        int w, h, sirka, vyska;
+    };
+    for (const Pripad p : {Pripad{600, 400, 135, 90}, Pripad{400, 600, 90, 135}, Pripad{500, 500, 135, 135},
+                           Pripad{50, 20, 135, 54}, Pripad{5000, 1, 135, 1}, Pripad{1003, 997, 135, 134}}) {
+        SCOPED_TRACE(std::to_string(p.w) + "x" + std::to_string(p.h));
+        EXPECT_EQ(RozmeryNahledu(p.w, p.h, 135), (std::pair{p.sirka, p.vyska}));
+        const std::string j = Jpeg(p.w, p.h);
+        const auto n = NahledJpeg({reinterpret_cast<const uint8_t*>(j.data()), j.size()}, 135);
+        ASSERT_TRUE(n.has_value());
+        EXPECT_EQ(RozmeryJpeg({reinterpret_cast<const char*>(n->data()), n->size()}),
+                  (std::pair{p.sirka, p.vyska}));
+    }
+}
+
+TEST_F(ObalyTest, NeJpegSeOdmitneANezanechaKopii) {
+    Zapis(slozka / "obrazek.png", "\x89PNG\r\n\x1a\nnot really");
+    TNMediaObal obal;
+    obal.Nahled = T("stary");
+    zpravy.Vymaz();
+    EXPECT_FALSE(databaze.NactiObrazek(obal, slozka / "obrazek.png"));
+    EXPECT_TRUE(obal.Soubor.Prazdny());
+    EXPECT_TRUE(obal.Nahled.Prazdny());
+    ASSERT_EQ(zpravy.Zpravy().size(), 1u);
+    EXPECT_EQ(zpravy.Zpravy()[0].Text,
+              "Chyba při načítání obrázku!\nObrázek není v podporovaném formátu JPG.");
+    EXPECT_EQ(zpravy.Zpravy()[0].Titulek, "CHYBA");
+    EXPECT_EQ(std::distance(fs::directory_iterator(slozka / "obaly_filmy.dtb"), fs::directory_iterator()), 1);
+    EXPECT_FALSE(databaze.NactiObrazek(obal, slozka / "neni.jpg"));
+}
+
+TEST_F(ObalyTest, OdebraniObaluSmazeJehoSoubor) {
+    ASSERT_TRUE(fs::exists(slozka / "obaly_filmy.dtb" / soubor));
+    EXPECT_TRUE(databaze.OdeberObal(db.Zaznamy[0].Obaly, 0));
+    EXPECT_EQ(db.Zaznamy[0].Obaly.Pocet(), 0);
+    EXPECT_FALSE(fs::exists(slozka / "obaly_filmy.dtb" / soubor));
+    EXPECT_FALSE(databaze.OdeberObal(db.Zaznamy[0].Obaly, 0));
+}
+
+TEST(ObrazkyObalu, NebezpecneNazvyObaluSeOdmitaji) {
+    for (const char* n : {"", ".", "..", "../x.jpg", "..\\x.jpg", "a/b.jpg", "a\\b.jpg", "C:x.jpg",
+                          "C:\\x.jpg", "/etc/passwd", "x.jpg:stream", "a\nb.jpg", "a\tb.jpg", "img..jpg"}) {
+        SCOPED_TRACE(n);
+        EXPECT_FALSE(JeBezpecnyNazevObalu(n));
+    }
+    EXPECT_FALSE(JeBezpecnyNazevObalu(std::string(256, 'a')));
+    for (const char* n : {"img1714745250.jpg", "img1_2.jpg", "obal přední.jpg", ".skryty.jpg"}) {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(JeBezpecnyNazevObalu(n));
+    }
+}
+
+TEST_F(ObalyTest, NebezpecnyNazevZDatabazeNesahaMimoSlozkuObalu) {
+    // Files outside the covers folder that a crafted database might name.
+    Zapis(slozka / "obet.jpg", "obet");
+    fs::create_directories(slozka / "zaloha");
+    Zapis(slozka / "zaloha" / "obet2.jpg", "obet2");
+    for (const char* n : {"../obet.jpg", "..\\obet.jpg", "../zaloha/obet2.jpg"}) {
+        SCOPED_TRACE(n);
+        db.Zaznamy[0].Obaly.Pridej();
+        const int32_t i = db.Zaznamy[0].Obaly.Pocet() - 1;
+        db.Zaznamy[0].Obaly[i].Soubor = T(n);
+        zpravy.Vymaz();
+        EXPECT_FALSE(databaze.VytvorNahled(db.Zaznamy[0].Obaly[i]));
+        EXPECT_EQ(zpravy.Zpravy().size(), 1u);
+        // Copying out to a backup and back in from it leaves them alone.
+        databaze.ZkopirujObalyK(slozka / "zaloha" / "kopie.dtb");
+        databaze.ZkopirujObalyZ(slozka / "zaloha" / "kopie.dtb");
+        EXPECT_TRUE(databaze.OdeberObal(db.Zaznamy[0].Obaly, i));
+    }
+    EXPECT_EQ(Obsah(slozka / "obet.jpg"), "obet");
+    EXPECT_EQ(Obsah(slozka / "zaloha" / "obet2.jpg"), "obet2");
+    EXPECT_FALSE(fs::exists(slozka / "obaly_filmy.dtb" / "obet2.jpg"));
+    EXPECT_TRUE(fs::exists(slozka / "obaly_filmy.dtb" / soubor));
+}
+
+TEST_F(ObalyTest, ZalohaAObnoveniNesouObaly) {
+    fs::create_directories(slozka / "zalohy");
+    const fs::path zaloha = slozka / "zalohy" / "Záloha 2024-05-03 filmy.dtb";
+    ASSERT_TRUE(databaze.ZalohujJednorazove(zaloha));
+    const fs::path obrazekZalohy = slozka / "zalohy" / "obaly_filmy.dtb" / soubor;
+    ASSERT_TRUE(fs::exists(obrazekZalohy));
+    // A second backup does not overwrite the picture already there.
+    Zapis(obrazekZalohy, "uz tam je");
+    ASSERT_TRUE(databaze.ZalohujJednorazove(zaloha));
+    EXPECT_EQ(Obsah(obrazekZalohy), "uz tam je");
+    Zapis(obrazekZalohy, Obsah(slozka / "obaly_filmy.dtb" / soubor));
+    const std::string zalohaPred = Obsah(zaloha);
+
+    // Restoring in another session: an unnamed, changed database.
+    Hodnoty jine;
+    jine.Data = slozka / "jina_data";
+    fs::create_directories(jine.Data);
+    test::ZaznamZprav z2;
+    TNMediaList db2(test::Common());
+    TNDatabaze obnova(db2, jine, z2);
+    ASSERT_TRUE(obnova.ObnovZeZalohy(zaloha));
+    EXPECT_EQ(db2.Pocet(), 1);
+    EXPECT_TRUE(db2.Zmenena);
+    EXPECT_TRUE(db2.SouborDatabaze.Prazdny());
+    EXPECT_TRUE(jine.Soubor.empty());
+    EXPECT_EQ(obnova.ZdrojObnovenychObalu(), zaloha);
+
+    // The first save under a new name brings the pictures along.
+    fs::create_directories(slozka / "nova");
+    const fs::path nova = slozka / "nova" / "sbirka.dtb";
+    ASSERT_TRUE(obnova.UlozDatabazi(nova, true, true));
+    EXPECT_EQ(Obsah(slozka / "nova" / "obaly_sbirka.dtb" / soubor), Obsah(obrazekZalohy));
+    EXPECT_TRUE(obnova.ZdrojObnovenychObalu().empty());
+    EXPECT_FALSE(db2.Zmenena);
+    EXPECT_EQ(Obsah(zaloha), zalohaPred);
+    EXPECT_TRUE(z2.Zpravy().empty());
+}
+
+TEST_F(ObalyTest, UlozitJakoNeseObalyDoNoveSlozky) {
+    ASSERT_TRUE(databaze.UlozDatabazi(slozka / "jine.dtb", true, true));
+    EXPECT_EQ(databaze.VratSlozkuObalu(), slozka / "obaly_jine.dtb");
+    EXPECT_TRUE(fs::exists(slozka / "obaly_jine.dtb" / soubor));
+}
+
+}  // namespace
+}  // namespace diskotar

@@ -15,11 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/IHodnotyDatabaze.h"
+#include "catalogue/TNDatabaze.h"
 #include "catalogue/TNMediaList.h"
 #include "core/Razeni.h"
 #include "core/Soubor.h"
 #include "core/TNCommon.h"
 #include "core/TNVystup.h"
+#include "platform/KonzoleZpravy.h"
 #include "tools/Generator.h"
 
 namespace fs = std::filesystem;
@@ -94,6 +97,46 @@ void Otevri(benchmark::State& state) {
         state.PauseTiming();
         db.reset();
         data = {};
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(d.bajty.size()));
+}
+
+// The settings an open of the user's own database reads, at their values after the first run.
+struct Hodnoty final : IHodnotyDatabaze {
+    fs::path slozka;
+    fs::path SouborMediaList() const override { return {}; }
+    void NastavSouborMediaList(const fs::path&) override {}
+    bool PrvniSouborMediaListUspesneOtevren() const override { return true; }
+    void NastavPrvniSouborMediaListUspesneOtevren(bool) override {}
+    int32_t PocetSpusteni() const override { return 5; }
+    void NastavZalozkaMediaListu(int32_t) override {}
+    bool PovolitZalohovaniMediaListu() const override { return false; }
+    void NastavPovolitZalohovaniMediaListu(bool) override {}
+    fs::path SlozkaZalohovaniMediaListu() const override { return {}; }
+    bool PamatovatHesloDB() const override { return false; }
+    TNString ZapamatovaneHesloDB() const override { return {}; }
+    TNString VlozeneHesloDB() const override { return {}; }
+    void NastavVlozeneHesloDB(const TNString&) override {}
+    fs::path SlozkaDat() const override { return slozka; }
+    bool PrenosnaInstalace() const override { return false; }
+};
+
+// The user's open: file checks, the password candidate and DoplnID around the same read.
+void OtevriDatabazi(benchmark::State& state) {
+    const Data& d = Databaze();
+    Hodnoty hodnoty;
+    hodnoty.slozka = d.slozka;
+    KonzoleZpravy zpravy;
+    for (auto _ : state) {
+        auto db = std::make_unique<TNMediaList>(Common());
+        TNDatabaze databaze(*db, hodnoty, zpravy);
+        if (!databaze.OtevriDatabazi(d.soubor, true) || db->Pocet() != g_pocet) {
+            state.SkipWithError("open failed");
+        }
+        benchmark::DoNotOptimize(db->Zaznamy.data());
+        state.PauseTiming();
+        db.reset();
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(d.bajty.size()));
@@ -176,6 +219,7 @@ void Pamet(benchmark::State& state) {
 BENCHMARK(PrectiSurove)->Name("open/raw_read_into_existing_buffer")->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrectiSurove)->Name("open/raw_read_into_fresh_memory")->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Otevri)->Name("open/TNMediaList")->Unit(benchmark::kMillisecond);
+BENCHMARK(OtevriDatabazi)->Name("open/OtevriDatabazi")->Unit(benchmark::kMillisecond);
 BENCHMARK(ZapisSurove)->Name("save/raw_write")->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(ZapisSurove)->Name("save/raw_write_fsync")->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Uloz)->Name("save/serialise_only")->Arg(0)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,32 @@
+// The users file reader over arbitrary bytes. A file it takes must write (without
+// a key, only files without passwords can), and what it writes must read back to
+// the same bytes.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <vector>
+
+#include "settings/TNUzivatele.h"
+
+using namespace diskotar;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    TNUzivatele uzivatele;
+    if (uzivatele.Precti(std::span<const uint8_t>(data, size)) != TNVysledekUzivatelu::Nacteno) {
+        return 0;
+    }
+    std::vector<uint8_t> prvni;
+    if (!uzivatele.Zapis(prvni)) {
+        return 0;
+    }
+    TNUzivatele znovu;
+    if (znovu.Precti(prvni) != TNVysledekUzivatelu::Nacteno) {
+        std::abort();
+    }
+    std::vector<uint8_t> druhy;
+    if (!znovu.Zapis(druhy) || druhy != prvni) {
+        std::abort();
+    }
+    return 0;
+}

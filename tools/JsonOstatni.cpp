@@ -177,4 +177,21 @@ Json NastaveniNaJson(const TNSetup& nastaveni) {
     return {{"Polozky", std::move(polozky)}};
 }
 
+Json UzivateleNaJson(const TNUzivatele& uzivatele) {
+    Json ucty = Json::array();
+    for (int i = 0; i < uzivatele.Pocet(); ++i) {
+        const TNUzivatel& u = uzivatele.Uzivatel(i);
+        ucty.push_back({{"Jmeno", T(u.Jmeno)},
+                        {"CeleJmeno", T(u.CeleJmeno)},
+                        {"HesloNastaveno", !u.Heslo.Prazdny()},
+                        {"NavodnyText", T(u.NavodnyText)},
+                        {"PamatovatHeslo", u.PamatovatHeslo},
+                        {"PrihlasovatAutomaticky", u.PrihlasovatAutomaticky}});
+    }
+    return {{"IdInstalace", uzivatele.IdInstalace}, {"Rezerva1", uzivatele.Rezerva1},
+            {"Rezerva2", T(uzivatele.Rezerva2)},    {"Rezerva3", uzivatele.Rezerva3},
+            {"Rezerva4", uzivatele.Rezerva4},       {"Rezerva5", uzivatele.Rezerva5},
+            {"Uzivatele", std::move(ucty)}};
+}
+
 }  // namespace diskotar::nastroj

@@ -4,6 +4,7 @@
 
 #include "contacts/TNKontakty.h"
 #include "settings/TNSetup.h"
+#include "settings/TNUzivatele.h"
 
 namespace diskotar::nastroj {
 
@@ -12,5 +13,6 @@ namespace diskotar::nastroj {
 // the model: a password setting says only whether it is set.
 nlohmann::ordered_json KontaktyNaJson(const TNKontakty& kontakty);
 nlohmann::ordered_json NastaveniNaJson(const TNSetup& nastaveni);
+nlohmann::ordered_json UzivateleNaJson(const TNUzivatele& uzivatele);
 
 }  // namespace diskotar::nastroj

@@ -281,7 +281,7 @@ private:
     }
 
     // The other files of the program are told by their signature.
-    enum class DruhSouboru { Databaze, Kontakty, Nastaveni };
+    enum class DruhSouboru { Databaze, Kontakty, Nastaveni, Uzivatele };
     static DruhSouboru Druh(const fs::path& cesta) {
         std::vector<uint8_t> zacatek;
         if (!NactiCelySoubor(cesta, zacatek, 64)) {
@@ -293,6 +293,9 @@ private:
         }
         if (NactiHlavicku(vstup, TNSetup::Podpis) != 0) {
             return DruhSouboru::Nastaveni;
+        }
+        if (NactiHlavicku(vstup, TNUzivatele::Podpis) != 0) {
+            return DruhSouboru::Uzivatele;
         }
         return DruhSouboru::Databaze;
     }
@@ -372,6 +375,9 @@ private:
             }
             return UlozBajty(a[1], vystup.Data());
         }
+        if (druh == DruhSouboru::Uzivatele) {
+            return SouborUzivatelu(a, co);
+        }
         const auto ochrana = Ochrana();
         TNSetup nastaveni(nullptr, ochrana.get());
         nastaveni.Vymaz();  // exactly the file's items, not the registered defaults
@@ -391,6 +397,34 @@ private:
         }
         const int k = UlozBajty(a[1], data);
         sodium_memzero(data.data(), data.size());
+        return k;
+    }
+
+    int SouborUzivatelu(const std::vector<std::string>& a, char co) {
+        std::vector<uint8_t> data;
+        if (!NactiCelySoubor(a[0], data)) {
+            return Chyba("Soubor uživatelů " + a[0] + " se nepodařilo otevřít.", "Soubor nelze otevřít");
+        }
+        const auto ochrana = Ochrana();
+        TNUzivatele uzivatele(nullptr, ochrana.get());
+        if (uzivatele.Precti(data) != TNVysledekUzivatelu::Nacteno) {
+            return Chyba("Soubor uživatelů " + a[0] +
+                             " nelze načíst.\nSoubor je poškozen nebo nejde o soubor uživatelů.",
+                         "Soubor nelze otevřít");
+        }
+        if (co == 'v') {
+            return VypisJson(UzivateleNaJson(uzivatele));
+        }
+        if (co == 'k') {
+            m_vystup << "OK: " << a[0] << " (účtů " << uzivatele.Pocet() << ")\n";
+            return KodOk;
+        }
+        std::vector<uint8_t> novy;
+        if (!uzivatele.Zapis(novy)) {
+            return Chyba("Soubor uživatelů nelze zapsat.", "Soubor nelze uložit");
+        }
+        const int k = UlozBajty(a[1], novy);
+        sodium_memzero(novy.data(), novy.size());
         return k;
     }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "settings/TNUzivatele.h"
 #include "tests/support/DocasnaSlozka.h"
 #include "tests/tools/Pomocne.h"
 
@@ -68,6 +69,27 @@ TEST(NastrojOstatniSoubory, DamagedContactsAndSettingsAreReportedAndNothingIsWri
         EXPECT_EQ(r.Kod, 1);
         EXPECT_FALSE(fs::exists(slozka / "novy.dat"));
     }
+}
+
+// The users file: its accounts without their passwords, and resave byte for byte.
+TEST(NastrojOstatniSoubory, UsersFileIsDumpedWithoutPasswordsAndResavedUnchanged) {
+    DocasnaSlozka slozka;
+    TNUzivatele uzivatele;
+    uzivatele.ZajistiUcty(slozka / "users");
+    std::vector<uint8_t> data;
+    ASSERT_TRUE(uzivatele.Zapis(data));
+    const fs::path soubor = slozka / "diskotar1.users.dat";
+    Zapis(soubor, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+
+    const VysledekNastroje d = SpustNastroj({"dump", soubor.string()});
+    ASSERT_EQ(d.Kod, 0) << d.Chyby;
+    EXPECT_NE(d.Vystup.find("\"Jmeno\": \"admin\""), std::string::npos) << d.Vystup;
+    EXPECT_NE(d.Vystup.find("\"HesloNastaveno\": false"), std::string::npos);
+    EXPECT_EQ(d.Vystup.find("\"Heslo\""), std::string::npos);
+
+    const VysledekNastroje r = SpustNastroj({"resave", soubor.string(), (slozka / "kopie.dat").string()});
+    ASSERT_EQ(r.Kod, 0) << r.Chyby;
+    EXPECT_EQ(Bajty(slozka / "kopie.dat"), data);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/Soubor.h"
 #include "platform/OchranaDatSodium.h"
+#include "settings/HodnotyDatabaze.h"
 #include "settings/HodnotyKontaktu.h"
 #include "settings/TNDiskoveSlozky.h"
 #include "settings/TNSetup.h"
@@ -294,6 +295,29 @@ TEST_F(Slozky, HodnotyKontaktuCtouNastaveniPrihlasenehoUzivatele) {
     slozky.NastavPrenosnou(true);
     EXPECT_TRUE(hodnoty.PrenosnaInstalace());
     EXPECT_EQ(hodnoty.SlozkaDat(), program / "Users" / "diskotar1_eva");
+}
+
+// The database operations read and write the logged-in user's settings; a path the
+// code page cannot hold empties the setting instead of storing a mangled path.
+TEST_F(Slozky, HodnotyDatabazeCtouNastaveniPrihlasenehoUzivatele) {
+    Start s;
+    Spust(s);
+    HodnotyDatabaze hodnoty(s.setup, slozky, s.uzivatele);
+    EXPECT_EQ(hodnoty.SlozkaDat(), Uzivatele() / "diskotar1_admin");
+    EXPECT_EQ(hodnoty.PocetSpusteni(), s.setup.VratCislo("PocetSpusteni"));
+    hodnoty.NastavSouborMediaList("/data/Filmy a hudba.dtb");
+    EXPECT_EQ(hodnoty.SouborMediaList(), fs::path("/data/Filmy a hudba.dtb"));
+    hodnoty.NastavSouborMediaList(fs::path(u8"/data/Фильмы.dtb"));
+    EXPECT_TRUE(hodnoty.SouborMediaList().empty());
+    hodnoty.NastavPrvniSouborMediaListUspesneOtevren(true);
+    EXPECT_TRUE(s.setup.JeZapnuto("PrvniSouborMediaListUspesneOtevren"));
+    hodnoty.NastavZalozkaMediaListu(2);
+    EXPECT_EQ(s.setup.VratCislo("ZalozkaMediaListu"), 2);
+    hodnoty.NastavPovolitZalohovaniMediaListu(true);
+    EXPECT_TRUE(hodnoty.PovolitZalohovaniMediaListu());
+    hodnoty.NastavVlozeneHesloDB(TNString("Tajne123"));
+    EXPECT_EQ(hodnoty.VlozeneHesloDB(), TNString("Tajne123"));
+    EXPECT_FALSE(hodnoty.PamatovatHesloDB());
 }
 
 }  // namespace

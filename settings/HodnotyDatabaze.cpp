@@ -1,32 +1,14 @@
 #include "settings/HodnotyDatabaze.h"
 
-#include "core/Cp1250.h"
 #include "settings/TNDiskoveSlozky.h"
 #include "settings/TNSetup.h"
 #include "settings/TNUzivatele.h"
+#include "settings/TextCesty.h"
 
 namespace diskotar {
 
-namespace {
-
-// Paths are Unicode on this platform, settings Windows-1250: a path the code page
-// cannot hold is not stored (the setting is emptied, so no wrong file is opened
-// next time) rather than stored mangled.
-TNString TextCesty(const std::filesystem::path& cesta) {
-    const auto u8 = cesta.u8string();
-    const auto bajty = cp1250::ZUtf8(std::string_view(reinterpret_cast<const char*>(u8.data()), u8.size()));
-    return bajty ? TNString(std::string_view(*bajty)) : TNString();
-}
-
-std::filesystem::path Cesta(const TNString& text) {
-    const std::string u8 = text.Utf8();
-    return std::filesystem::path(std::u8string(u8.begin(), u8.end()));
-}
-
-}  // namespace
-
 std::filesystem::path HodnotyDatabaze::SouborMediaList() const {
-    return Cesta(m_setup.VratText("SouborMediaList"));
+    return CestaZTextu(m_setup.VratText("SouborMediaList"));
 }
 
 void HodnotyDatabaze::NastavSouborMediaList(const std::filesystem::path& cesta) {
@@ -58,7 +40,7 @@ void HodnotyDatabaze::NastavPovolitZalohovaniMediaListu(bool hodnota) {
 }
 
 std::filesystem::path HodnotyDatabaze::SlozkaZalohovaniMediaListu() const {
-    return Cesta(m_setup.VratText("SlozkaZalohovaniMediaListu"));
+    return CestaZTextu(m_setup.VratText("SlozkaZalohovaniMediaListu"));
 }
 
 bool HodnotyDatabaze::PamatovatHesloDB() const {

@@ -5,15 +5,16 @@
 #include "settings/TNDiskoveSlozky.h"
 #include "settings/TNSetup.h"
 #include "settings/TNUzivatele.h"
+#include "settings/TextCesty.h"
 
 namespace diskotar {
 
 std::filesystem::path HodnotyKontaktu::SouborKontakty() const {
-    return std::filesystem::path(m_setup.VratText("SouborKontakty").Utf8());
+    return CestaZTextu(m_setup.VratText("SouborKontakty"));
 }
 
 void HodnotyKontaktu::NastavSouborKontakty(const std::filesystem::path& cesta) {
-    m_setup.NastavText("SouborKontakty", TNString::ZUtf8(cesta.string()), TypNastaveni::Text2);
+    m_setup.NastavText("SouborKontakty", TextCesty(cesta), TypNastaveni::Text2);
 }
 
 bool HodnotyKontaktu::PrvniSouborKontaktyUspesneOtevren() const {
@@ -33,7 +34,7 @@ void HodnotyKontaktu::NastavPovolitZalohovaniKontaktu(bool hodnota) {
 }
 
 std::filesystem::path HodnotyKontaktu::SlozkaZalohovaniKontaktu() const {
-    return std::filesystem::path(m_setup.VratText("SlozkaZalohovaniKontaktu").Utf8());
+    return CestaZTextu(m_setup.VratText("SlozkaZalohovaniKontaktu"));
 }
 
 std::filesystem::path HodnotyKontaktu::SlozkaDat() const {

@@ -194,4 +194,23 @@ Json UzivateleNaJson(const TNUzivatele& uzivatele) {
             {"Uzivatele", std::move(ucty)}};
 }
 
+Json AktualizaceNaJson(const TNUpdate& a) {
+    Json soubory = Json::array();
+    for (const TNSouborAktualizace& s : a.Soubory) {
+        soubory.push_back({{"Stazeno", s.Stazeno},
+                           {"Nainstalovano", s.Nainstalovano},
+                           {"NazevSouboru", T(s.NazevSouboru)},
+                           {"CilovaSlozka", T(s.CilovaSlozka)},
+                           {"CelkovaVelikost", s.CelkovaVelikost},
+                           {"StazenaVelikost", s.StazenaVelikost}});
+    }
+    return {{"NovaVerze", a.NovaVerze},
+            {"Pripraveno", a.Pripraveno},
+            {"Dokonceno", a.Dokonceno},
+            {"ZakladniAdresa", T(a.ZakladniAdresa)},
+            {"SeznamSouboru", T(a.SeznamSouboru)},
+            {"SeznamSlozek", T(a.SeznamSlozek)},
+            {"Soubory", std::move(soubory)}};
+}
+
 }  // namespace diskotar::nastroj

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "contacts/TNKontakty.h"
+#include "online/TNUpdate.h"
 #include "settings/TNSetup.h"
 #include "settings/TNUzivatele.h"
 
@@ -14,5 +15,6 @@ namespace diskotar::nastroj {
 nlohmann::ordered_json KontaktyNaJson(const TNKontakty& kontakty);
 nlohmann::ordered_json NastaveniNaJson(const TNSetup& nastaveni);
 nlohmann::ordered_json UzivateleNaJson(const TNUzivatele& uzivatele);
+nlohmann::ordered_json AktualizaceNaJson(const TNUpdate& aktualizace);
 
 }  // namespace diskotar::nastroj

@@ -281,7 +281,7 @@ private:
     }
 
     // The other files of the program are told by their signature.
-    enum class DruhSouboru { Databaze, Kontakty, Nastaveni, Uzivatele };
+    enum class DruhSouboru { Databaze, Kontakty, Nastaveni, Uzivatele, Aktualizace };
     static DruhSouboru Druh(const fs::path& cesta) {
         std::vector<uint8_t> zacatek;
         if (!NactiCelySoubor(cesta, zacatek, 64)) {
@@ -296,6 +296,9 @@ private:
         }
         if (NactiHlavicku(vstup, TNUzivatele::Podpis) != 0) {
             return DruhSouboru::Uzivatele;
+        }
+        if (NactiHlavicku(vstup, TNUpdate::Podpis) != 0) {
+            return DruhSouboru::Aktualizace;
         }
         return DruhSouboru::Databaze;
     }
@@ -378,6 +381,9 @@ private:
         if (druh == DruhSouboru::Uzivatele) {
             return SouborUzivatelu(a, co);
         }
+        if (druh == DruhSouboru::Aktualizace) {
+            return SouborAktualizace(a, co);
+        }
         const auto ochrana = Ochrana();
         TNSetup nastaveni(nullptr, ochrana.get());
         nastaveni.Vymaz();  // exactly the file's items, not the registered defaults
@@ -426,6 +432,31 @@ private:
         const int k = UlozBajty(a[1], novy);
         sodium_memzero(novy.data(), novy.size());
         return k;
+    }
+
+    int SouborAktualizace(const std::vector<std::string>& a, char co) {
+        std::vector<uint8_t> data;
+        if (!NactiCelySoubor(a[0], data)) {
+            return Chyba("Soubor aktualizace " + a[0] + " se nepodařilo otevřít.", "Soubor nelze otevřít");
+        }
+        TNUpdate aktualizace;
+        if (!aktualizace.Precti(data)) {
+            return Chyba("Soubor aktualizace " + a[0] +
+                             " nelze načíst.\nSoubor je poškozen nebo nejde o soubor aktualizace.",
+                         "Soubor nelze otevřít");
+        }
+        if (co == 'v') {
+            return VypisJson(AktualizaceNaJson(aktualizace));
+        }
+        if (co == 'k') {
+            m_vystup << "OK: " << a[0] << " (souborů " << aktualizace.Soubory.size() << ")\n";
+            return KodOk;
+        }
+        TNVystup vystup;
+        if (!aktualizace.Zapis(vystup)) {
+            return Chyba(ZpravaHodnoty(vystup.ChybaZapisu()), "Soubor nelze uložit");
+        }
+        return UlozBajty(a[1], vystup.Data());
     }
 
     int Kontrola(const std::vector<std::string>& a) {

@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 const fs::path kKontakty = fs::path(DISKOTAR_SOURCE_DIR) / "tests/contacts/data/kontakty_v1.dat";
 const fs::path kRozsireni = fs::path(DISKOTAR_SOURCE_DIR) / "tests/contacts/data/kontakty_rozsireni.dat";
 const fs::path kNastaveni = fs::path(DISKOTAR_SOURCE_DIR) / "tests/settings/data/maly.setup.dat";
+const fs::path kAktualizace = fs::path(DISKOTAR_SOURCE_DIR) / "tests/online/data/update.dat";
 
 // The address book and the settings file are told by their signature; resave keeps
 // them byte for byte (contacts in the file's order, settings exactly the file's items).
@@ -28,6 +29,7 @@ TEST(NastrojOstatniSoubory, ResaveOfContactsAndSettingsKeepsTheFilesByteForByte)
         {kKontakty, kKontakty},
         {kRozsireni, kKontakty},  // the extension bytes are skipped, the rest stays
         {kNastaveni, kNastaveni},
+        {kAktualizace, kAktualizace},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.vstup.filename().string());
@@ -56,7 +58,7 @@ TEST(NastrojOstatniSoubory, DumpUsesTheFieldNames) {
 
 TEST(NastrojOstatniSoubory, DamagedContactsAndSettingsAreReportedAndNothingIsWritten) {
     DocasnaSlozka slozka;
-    for (const fs::path& zdroj : {kKontakty, kNastaveni}) {
+    for (const fs::path& zdroj : {kKontakty, kNastaveni, kAktualizace}) {
         SCOPED_TRACE(zdroj.filename().string());
         const std::string cely = Text(zdroj);
         const fs::path poskozeny = slozka / "poskozeny.dat";

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/IDialogySouboru.h"
+
+namespace diskotar {
+
+class TNSetup;
+
+// Which remembered folder a dialog starts in: data files (database, contacts) or backups.
+enum class TNDruhDialogu { DatovySoubor, Zaloha };
+
+// The save and open dialogs that remember their folders: a dialog starts in the
+// remembered folder of its kind (SaveDir / OpenDir, SaveZalohyDir / OpenZalohyDir)
+// when that is set, and a confirmed choice stores the chosen file's folder back.
+std::optional<TNVybranySoubor> UlozitJakoDialog(IDialogySouboru& dialogy, TNSetup& nastaveni,
+                                                TNDotazNaSoubor dotaz, TNDruhDialogu druh);
+std::optional<TNVybranySoubor> OtevritDialog(IDialogySouboru& dialogy, TNSetup& nastaveni,
+                                             TNDotazNaSoubor dotaz, TNDruhDialogu druh);
+
+}  // namespace diskotar

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
+
+#include "settings/DialogySouboru.h"
+#include "settings/TNSetup.h"
+
+namespace diskotar {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers the dialogs with scripted choices and records what each was asked.
+struct SkriptovaneDialogy final : IDialogySouboru {
+    std::deque<std::optional<TNVybranySoubor>> odpovedi;
+    std::vector<TNDotazNaSoubor> dotazy;
+    std::vector<bool> ukladani;
+    std::optional<TNVybranySoubor> Otevrit(const TNDotazNaSoubor& d) override { return Odpovez(d, false); }
+    std::optional<TNVybranySoubor> UlozitJako(const TNDotazNaSoubor& d) override { return Odpovez(d, true); }
+    std::optional<TNVybranySoubor> Odpovez(const TNDotazNaSoubor& d, bool u) {
+        dotazy.push_back(d);
+        ukladani.push_back(u);
+        auto o = odpovedi.front();
+        odpovedi.pop_front();
+        return o;
+    }
+};
+
+TEST(DialogySouboru, EachKindStartsInItsRememberedFolderAndRemembersTheChoice) {
+    struct Pripad {
+        const char* nazev;
+        bool ukladani;
+        TNDruhDialogu druh;
+        const char* klic;
+    };
+    const Pripad pripady[] = {
+        {"save data file", true, TNDruhDialogu::DatovySoubor, "SaveDir"},
+        {"open data file", false, TNDruhDialogu::DatovySoubor, "OpenDir"},
+        {"save backup", true, TNDruhDialogu::Zaloha, "SaveZalohyDir"},
+        {"open backup", false, TNDruhDialogu::Zaloha, "OpenZalohyDir"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        TNSetup nastaveni;
+        SkriptovaneDialogy dialogy;
+        const TNDotazNaSoubor dotaz{
+            "Uložit databázi jako...", "Kavilon Diskotar|*.dtb", {}, "filmy.dtb", "dtb"};
+        auto spust = [&] {
+            return p.ukladani ? UlozitJakoDialog(dialogy, nastaveni, dotaz, p.druh)
+                              : OtevritDialog(dialogy, nastaveni, dotaz, p.druh);
+        };
+
+        // Nothing remembered yet: the dialog chooses; a cancel stores nothing.
+        dialogy.odpovedi.push_back(std::nullopt);
+        EXPECT_FALSE(spust().has_value());
+        EXPECT_TRUE(dialogy.dotazy.back().PocatecniSlozka.empty());
+        EXPECT_EQ(dialogy.ukladani.back(), p.ukladani);
+        EXPECT_TRUE(nastaveni.VratText(p.klic).Prazdny());
+
+        dialogy.odpovedi.push_back(TNVybranySoubor{"/home/eva/Sbírka/filmy.dtb", 2});
+        const auto volba = spust();
+        ASSERT_TRUE(volba.has_value());
+        EXPECT_EQ(volba->IndexFiltru, 2);
+        EXPECT_EQ(nastaveni.VratText(p.klic).Utf8(), "/home/eva/Sbírka");
+
+        dialogy.odpovedi.push_back(std::nullopt);
+        spust();
+        EXPECT_EQ(dialogy.dotazy.back().PocatecniSlozka, fs::path("/home/eva/Sbírka"));
+        EXPECT_EQ(dialogy.dotazy.back().Titulek, "Uložit databázi jako...");
+        EXPECT_EQ(dialogy.dotazy.back().VychoziPripona, "dtb");
+    }
+}
+
+TEST(DialogySouboru, HourglassGuardShowsAndHidesOnce) {
+    struct Hodiny final : IPresypaciHodiny {
+        int zobrazeno = 0, skryto = 0;
+        void Zobraz() override { ++zobrazeno; }
+        void Skryj() override { ++skryto; }
+    } hodiny;
+    {
+        TNPresypaciHodiny straz(&hodiny);
+        EXPECT_EQ(hodiny.zobrazeno, 1);
+        EXPECT_EQ(hodiny.skryto, 0);
+    }
+    EXPECT_EQ(hodiny.skryto, 1);
+    TNPresypaciHodiny bez(nullptr);  // no window: nothing to show
+}
+
+}  // namespace
+}  // namespace diskotar

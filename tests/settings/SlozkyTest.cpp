@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/OchranaDatSodium.h"
 #include "settings/HodnotyDatabaze.h"
 #include "settings/HodnotyKontaktu.h"
+#include "settings/PrenosnaInstalace.h"
 #include "settings/TNDiskoveSlozky.h"
 #include "settings/TNSetup.h"
 #include "settings/TNUzivatele.h"
@@ -27,6 +29,11 @@ using test::ZaznamZprav;
 
 void ZapisBajty(const fs::path& p, const std::string& bajty) {
     std::ofstream(p, std::ios::binary) << bajty;
+}
+
+std::string NactiBajty(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
 fs::path Cesta(const TNSetup& s, const char* klic) {
@@ -295,6 +302,49 @@ TEST_F(Slozky, HodnotyKontaktuCtouNastaveniPrihlasenehoUzivatele) {
     slozky.NastavPrenosnou(true);
     EXPECT_TRUE(hodnoty.PrenosnaInstalace());
     EXPECT_EQ(hodnoty.SlozkaDat(), program / "Users" / "diskotar1_eva");
+}
+
+// The menu command of the portable mode: the question, the marker file, the users file,
+// the check mark, the changed data and the paths that follow the mode.
+TEST_F(Slozky, PrepnutiPrenosneInstalace) {
+    Start s;
+    Spust(s);
+    s.setup.NastavText("SouborMediaList", TNString("/nekde/moje.dtb"), TypNastaveni::Text2);
+    bool zaskrtnuto = true;
+    int zmenena = 0;
+    const TNDopadyPrenosneInstalace dopady{[&](bool z) { zaskrtnuto = z; }, [&] { ++zmenena; }};
+
+    zpravy.Odpovez(TNOdpoved::Ne);
+    EXPECT_FALSE(PrepniPrenosnouInstalaci(slozky, s.setup, s.uzivatele, zpravy, dopady));
+    EXPECT_FALSE(slozky.Prenosna());
+    EXPECT_FALSE(zaskrtnuto);
+    EXPECT_EQ(zmenena, 1);
+    EXPECT_FALSE(fs::exists(program / "flashdisk.dat"));
+    ASSERT_EQ(zpravy.Zpravy().size(), 1u);
+    EXPECT_EQ(zpravy.Zpravy()[0].Titulek, "Podpora přenosných flash disků");
+    EXPECT_NE(zpravy.Zpravy()[0].Text.find(program.Cesta().string()), std::string::npos);
+    EXPECT_EQ(Cesta(s.setup, "SouborMediaList"), fs::path("/nekde/moje.dtb"));
+
+    zpravy.Vymaz();
+    EXPECT_TRUE(PrepniPrenosnouInstalaci(slozky, s.setup, s.uzivatele, zpravy, dopady));
+    EXPECT_TRUE(slozky.Prenosna());
+    EXPECT_TRUE(zaskrtnuto);
+    EXPECT_EQ(NactiBajty(program / "flashdisk.dat"), std::string(1, '\1'));
+    ASSERT_EQ(zpravy.Zpravy().size(), 2u);
+    EXPECT_EQ(zpravy.Zpravy()[1].Titulek, "Hotovo");
+    const fs::path data = program / "Users" / "diskotar1_admin";
+    EXPECT_EQ(Cesta(s.setup, "SouborMediaList"), data / "moje.dtb");
+    EXPECT_TRUE(fs::exists(program / "Users" / "diskotar1.users.dat"));
+
+    zpravy.Vymaz();
+    EXPECT_TRUE(PrepniPrenosnouInstalaci(slozky, s.setup, s.uzivatele, zpravy, dopady));
+    EXPECT_FALSE(slozky.Prenosna());
+    EXPECT_FALSE(zaskrtnuto);
+    ASSERT_EQ(zpravy.Zpravy().size(), 1u);
+    EXPECT_EQ(zpravy.Zpravy()[0].Text.rfind("Podpora flash disku byla vypnuta", 0), 0u);
+    EXPECT_EQ(zpravy.Zpravy()[0].Ikona, TNIkona::Varovani);
+    EXPECT_EQ(Cesta(s.setup, "SouborMediaList"), Uzivatele() / "diskotar1_admin" / "moje.dtb");
+    EXPECT_EQ(zmenena, 3);
 }
 
 // The database operations read and write the logged-in user's settings; a path the

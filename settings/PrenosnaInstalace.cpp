@@ -64,4 +64,9 @@ bool PrepniPrenosnouInstalaci(TNDiskoveSlozky& slozky, TNSetup& nastaveni, TNUzi
     return zmena;
 }
 
+void UkazCestuDatabaze(const TNSetup& nastaveni, IZpravy& zpravy) {
+    zpravy.Zobraz("Aktuální soubor databáze: \n" + nastaveni.VratText("SouborMediaList").Utf8(),
+                  "Cesta souboru databáze", TNIkona::Informace, TNTlacitka::OK);
+}
+
 }  // namespace diskotar

@@ -24,4 +24,8 @@ struct TNDopadyPrenosneInstalace {
 bool PrepniPrenosnouInstalaci(TNDiskoveSlozky& slozky, TNSetup& nastaveni, TNUzivatele& uzivatele,
                               IZpravy& zpravy, const TNDopadyPrenosneInstalace& dopady);
 
+// The menu command "Cesta aktuálního souboru databáze...": shows the path of the
+// current database file.
+void UkazCestuDatabaze(const TNSetup& nastaveni, IZpravy& zpravy);
+
 }  // namespace diskotar

@@ -345,6 +345,13 @@ TEST_F(Slozky, PrepnutiPrenosneInstalace) {
     EXPECT_EQ(zpravy.Zpravy()[0].Ikona, TNIkona::Varovani);
     EXPECT_EQ(Cesta(s.setup, "SouborMediaList"), Uzivatele() / "diskotar1_admin" / "moje.dtb");
     EXPECT_EQ(zmenena, 3);
+
+    zpravy.Vymaz();
+    UkazCestuDatabaze(s.setup, zpravy);
+    ASSERT_EQ(zpravy.Zpravy().size(), 1u);
+    EXPECT_EQ(zpravy.Zpravy()[0].Text,
+              "Aktuální soubor databáze: \n" + (Uzivatele() / "diskotar1_admin" / "moje.dtb").string());
+    EXPECT_EQ(zpravy.Zpravy()[0].Titulek, "Cesta souboru databáze");
 }
 
 // The database operations read and write the logged-in user's settings; a path the

@@ -1,4 +1,5 @@
 #include "catalogue/TNCiselnik.h"
+#include "core/NastavPocet.h"
 
 #include <algorithm>
 #include <array>
@@ -28,15 +29,7 @@ void TNCiselnik::Vychozi(const TNCommon& common) {
 }
 
 bool TNCiselnik::NastavPocet(int32_t n) {
-    if (n < 0) {
-        return false;
-    }
-    try {
-        Polozky.resize(static_cast<size_t>(n));
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    return true;
+    return diskotar::NastavPocet(Polozky, n);
 }
 
 int32_t TNCiselnik::Pridej(const TNString& nazev) {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/NastavPocet.h"
 #include "core/TNVstup.h"
 #include "core/TNVystup.h"
 
@@ -24,17 +25,7 @@ public:
     T& operator[](int32_t i) { return Polozky[static_cast<size_t>(i)]; }
     const T& operator[](int32_t i) const { return Polozky[static_cast<size_t>(i)]; }
 
-    bool NastavPocet(int32_t n) {
-        if (n < 0) {
-            return false;
-        }
-        try {
-            Polozky.resize(static_cast<size_t>(n));
-        } catch (const std::bad_alloc&) {
-            return false;
-        }
-        return true;
-    }
+    bool NastavPocet(int32_t n) { return diskotar::NastavPocet(Polozky, n); }
     // Appends a default element; returns its index or -1 on exhausted memory.
     int32_t PridejPrazdny() {
         try {

@@ -1,4 +1,5 @@
 #include "catalogue/TNMediaItem.h"
+#include "core/NastavPocet.h"
 
 #include <new>
 
@@ -16,18 +17,6 @@ std::unique_ptr<T> Klon(const std::unique_ptr<T>& zdroj) {
 template <class T>
 bool StejneCasti(const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) {
     return a && b ? *a == *b : !a && !b;
-}
-
-bool NastavPocetID(std::vector<int32_t>& seznam, int32_t n) {
-    if (n < 0) {
-        return false;
-    }
-    try {
-        seznam.resize(static_cast<size_t>(n));
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -101,11 +90,11 @@ bool TNMediaItem::Kopiruj(const TNMediaItem& zdroj, bool sIdentitou) {
 }
 
 bool TNMediaItem::NastavPocetKategorii(int32_t n) {
-    return NastavPocetID(Kategorie, n);
+    return diskotar::NastavPocet(Kategorie, n);
 }
 
 bool TNMediaItem::NastavPocetKlicovychSlov(int32_t n) {
-    return NastavPocetID(KlicovaSlova, n);
+    return diskotar::NastavPocet(KlicovaSlova, n);
 }
 
 bool TNMediaItem::ObsahujeText(const TNString& text, int pole) const {

@@ -1,4 +1,5 @@
 #include "catalogue/TNMediaList.h"
+#include "core/NastavPocet.h"
 
 #include <algorithm>
 #include <climits>
@@ -76,15 +77,7 @@ int32_t TNMediaList::Pridej(int32_t typ) {
 }
 
 bool TNMediaList::NastavPocetZaznamu(int32_t n) {
-    if (n < 0) {
-        return false;
-    }
-    try {
-        Zaznamy.resize(static_cast<size_t>(n));
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    return true;
+    return diskotar::NastavPocet(Zaznamy, n);
 }
 
 void TNMediaList::Prohod(int32_t i, int32_t j) noexcept {

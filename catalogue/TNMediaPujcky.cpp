@@ -1,4 +1,5 @@
 #include "catalogue/TNMediaPujcky.h"
+#include "core/NastavPocet.h"
 
 #include <algorithm>
 #include <climits>
@@ -145,15 +146,7 @@ int32_t TNMediaPujcky::Pridej() {
 }
 
 bool TNMediaPujcky::NastavPocet(int32_t n) {
-    if (n < 0) {
-        return false;
-    }
-    try {
-        Polozky.resize(static_cast<size_t>(n));
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    return true;
+    return diskotar::NastavPocet(Polozky, n);
 }
 
 void TNMediaPujcky::Prohod(int32_t i, int32_t j) noexcept {

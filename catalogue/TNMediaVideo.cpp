@@ -1,4 +1,5 @@
 #include "catalogue/TNMediaVideo.h"
+#include "core/NastavPocet.h"
 
 #include <algorithm>
 
@@ -92,39 +93,15 @@ void TNMediaVideoPostavy::Setrid(int klic, const TNCommon& common) {
 }
 
 bool TNMediaVideo::NastavPocetRegionu(int32_t n) {
-    if (n < 0) {
-        return false;
-    }
-    try {
-        Regiony.resize(static_cast<size_t>(n));
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    return true;
+    return diskotar::NastavPocet(Regiony, n);
 }
 
 bool TNMediaVideo::NastavPocetZvuku(int32_t n) {
-    if (n < 0) {
-        return false;
-    }
-    try {
-        Zvuky.resize(static_cast<size_t>(n));
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    return true;
+    return diskotar::NastavPocet(Zvuky, n);
 }
 
 bool TNMediaVideo::NastavPocetTitulku(int32_t n) {
-    if (n < 0) {
-        return false;
-    }
-    try {
-        Titulky.resize(static_cast<size_t>(n));
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    return true;
+    return diskotar::NastavPocet(Titulky, n);
 }
 
 bool TNMediaVideo::Nacti(TNVstup& vstup) {

@@ -123,4 +123,19 @@ TNVysledekUlozeni UlozSouborBezpecne(const fs::path& cesta, std::span<const uint
     return {};
 }
 
+bool UlozSOdlozenimNenacteneho(const fs::path& cesta, fs::path& nenacteny, const char* pripona,
+                               std::span<const uint8_t> data) {
+    std::error_code chyba;
+    if (!nenacteny.empty() && nenacteny == cesta && fs::exists(cesta, chyba)) {
+        fs::path stranou = cesta;
+        stranou += pripona;
+        fs::rename(cesta, stranou, chyba);
+        if (chyba) {
+            return false;
+        }
+    }
+    nenacteny.clear();
+    return UlozSouborBezpecne(cesta, data).Ok();
+}
+
 }  // namespace diskotar

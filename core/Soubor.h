@@ -33,4 +33,12 @@ bool NactiCelySoubor(const std::filesystem::path& cesta, std::vector<uint8_t>& d
 [[nodiscard]] TNVysledekUlozeni UlozSouborBezpecne(const std::filesystem::path& cesta,
                                                    std::span<const uint8_t> data);
 
+// Saves like UlozSouborBezpecne, but a file that was found and not taken when it was
+// read (nenacteny == cesta) is first moved aside under its name + pripona, so the
+// user's damaged or foreign file is kept rather than replaced. nenacteny is cleared
+// once it has been dealt with.
+[[nodiscard]] bool UlozSOdlozenimNenacteneho(const std::filesystem::path& cesta,
+                                             std::filesystem::path& nenacteny, const char* pripona,
+                                             std::span<const uint8_t> data);
+
 }  // namespace diskotar

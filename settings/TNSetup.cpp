@@ -569,17 +569,7 @@ bool TNSetup::Uloz(const std::filesystem::path& slozka) {
         return false;
     }
     const std::filesystem::path cesta = slozka / NazevSouboru;
-    std::error_code chyba;
-    if (!m_nenacteny.empty() && m_nenacteny == cesta && std::filesystem::exists(cesta, chyba)) {
-        std::filesystem::path stranou = cesta;
-        stranou += PriponaNenactene;
-        std::filesystem::rename(cesta, stranou, chyba);
-        if (chyba) {
-            return false;
-        }
-    }
-    m_nenacteny.clear();
-    return UlozSouborBezpecne(cesta, data).Ok();
+    return UlozSOdlozenimNenacteneho(cesta, m_nenacteny, PriponaNenactene, data);
 }
 
 }  // namespace diskotar

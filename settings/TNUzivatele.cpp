@@ -251,17 +251,7 @@ bool TNUzivatele::UlozUzivatele(const std::filesystem::path& slozkaUzivatelu) {
         return false;
     }
     const std::filesystem::path cesta = slozkaUzivatelu / NazevSouboru;
-    std::error_code chyba;
-    if (!m_nenacteny.empty() && m_nenacteny == cesta && std::filesystem::exists(cesta, chyba)) {
-        std::filesystem::path stranou = cesta;
-        stranou += PriponaNenacteneho;
-        std::filesystem::rename(cesta, stranou, chyba);
-        if (chyba) {
-            return false;
-        }
-    }
-    m_nenacteny.clear();
-    return UlozSouborBezpecne(cesta, data).Ok();
+    return UlozSOdlozenimNenacteneho(cesta, m_nenacteny, PriponaNenacteneho, data);
 }
 
 void TNUzivatele::ZajistiUcty(const std::filesystem::path& slozkaUzivatelu) {

@@ -1,0 +1,42 @@
+#include "gui/TextQt.h"
+
+#include "core/Cp1250.h"
+
+namespace diskotar {
+
+QString NaQString(std::string_view cp1250) {
+    QString vysledek;
+    vysledek.resize(static_cast<qsizetype>(cp1250.size()));
+    QChar* cil = vysledek.data();
+    for (char znak : cp1250) {
+        *cil++ = QChar(cp1250::NaUnicode(static_cast<uint8_t>(znak)));
+    }
+    return vysledek;
+}
+
+qsizetype PrvniNepodporovanyZnak(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar znak = text.at(i);
+        // A surrogate pair is a character outside the Basic Multilingual Plane, which
+        // Windows-1250 never holds.
+        if (znak.isSurrogate() || cp1250::ZUnicode(znak.unicode()) < 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+std::optional<TNString> ZQString(const QString& text) {
+    std::string bajty;
+    bajty.reserve(static_cast<size_t>(text.size()));
+    for (const QChar znak : text) {
+        const int bajt = znak.isSurrogate() ? -1 : cp1250::ZUnicode(znak.unicode());
+        if (bajt < 0) {
+            return std::nullopt;
+        }
+        bajty.push_back(static_cast<char>(bajt));
+    }
+    return TNString(std::string_view(bajty));
+}
+
+}  // namespace diskotar

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <shared_mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -95,6 +96,14 @@ public:
     bool HledaniAktivni = false;
 
     TNMediaPujcky Pujcky;
+
+    // Guards the records against the search thread. Writers on the main thread
+    // take it exclusively around every change of the record array, the IDs and
+    // the searched texts (adding, removing, numbering, reading a file, saving
+    // an edited record); the search thread reads the records under a shared
+    // lock. The main thread's own reads need no lock, and what the search never
+    // reads (Nalezeny, Smazany, the tab views) is changed without it.
+    mutable std::shared_mutex Zamek;
 
     const TNCommon& Common() const noexcept { return m_common; }
     int32_t Pocet() const noexcept { return static_cast<int32_t>(Zaznamy.size()); }

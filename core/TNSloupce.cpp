@@ -1,5 +1,6 @@
 #include "core/TNSloupce.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -73,6 +74,83 @@ int32_t TNSloupce::SloupecRazeni() const noexcept {
         }
     }
     return -1;
+}
+
+void TNSloupce::PrizpusobSirku(int32_t sirkaHlavicky) noexcept {
+    int32_t nejsirsi = -1;
+    int64_t soucet = 0;
+    for (int32_t i = 0; i < Pocet(); ++i) {
+        const TNSloupec& s = Sloupce[static_cast<size_t>(i)];
+        if (!s.Viditelny) {
+            continue;
+        }
+        soucet += s.Sirka;
+        if (s.MenitelnaSirka && (nejsirsi < 0 || s.Sirka > Sloupce[static_cast<size_t>(nejsirsi)].Sirka)) {
+            nejsirsi = i;
+        }
+    }
+    if (nejsirsi < 0) {
+        return;
+    }
+    TNSloupec& s = Sloupce[static_cast<size_t>(nejsirsi)];
+    const int64_t ostatni = soucet - s.Sirka;
+    // A header narrower than the other columns would leave a zero or negative
+    // width, which the header cannot show and the user could not widen again.
+    const int64_t sirka = int64_t{sirkaHlavicky} - SirkaPosuvniku - ostatni;
+    s.Sirka = static_cast<int32_t>(std::clamp<int64_t>(sirka, MinSirka, MaxSirka));
+}
+
+void TNSloupce::PrevezmiSirky(std::span<const int32_t> sirky) noexcept {
+    size_t n = 0;
+    for (auto& s : Sloupce) {
+        if (n == sirky.size()) {
+            break;
+        }
+        if (s.Viditelny) {
+            s.Sirka = std::clamp(sirky[n++], 0, MaxSirka);
+        }
+    }
+}
+
+int32_t TNSloupce::VyskaRadku(int32_t vyskaRadkuPisma) const noexcept {
+    int64_t vyska = vyskaRadkuPisma;
+    for (const auto& s : Sloupce) {
+        if (s.Viditelny) {
+            vyska = std::max({vyska, int64_t{s.MinVyskaRadku}, int64_t{vyskaRadkuPisma} * s.Radku + 7});
+        }
+    }
+    // Lines and heights come from a file (8 and 16 bits), the font from the
+    // window: the product stays far inside 64 bits, the result is kept in 32.
+    return static_cast<int32_t>(std::min<int64_t>(vyska + 1, INT32_MAX));
+}
+
+int32_t TNSloupce::ViditelnySloupec(int32_t n) const noexcept {
+    if (n < 0) {
+        return -1;
+    }
+    for (int32_t i = 0; i < Pocet(); ++i) {
+        if (Sloupce[static_cast<size_t>(i)].Viditelny && n-- == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool TNSloupce::NastavRazeni(int32_t index) noexcept {
+    if (index < 0 || index >= Pocet() || !Sloupce[static_cast<size_t>(index)].Raditelny) {
+        return false;
+    }
+    TNSloupec& s = Sloupce[static_cast<size_t>(index)];
+    if (SloupecRazeni() == index) {
+        s.Vzestupne = !s.Vzestupne;
+    }
+    // A set read from a damaged file may mark several columns (the first one
+    // counts); afterwards exactly one is marked.
+    for (auto& jiny : Sloupce) {
+        jiny.RaditPodle = false;
+    }
+    s.RaditPodle = true;
+    return true;
 }
 
 bool TNSloupce::NactiSloupce(TNVstup& vstup) {

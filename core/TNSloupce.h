@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/TNString.h"
@@ -56,6 +57,34 @@ public:
     int32_t NajdiKlic(std::string_view klic) const noexcept;
     // Index of the sort column, -1 when none is marked.
     int32_t SloupecRazeni() const noexcept;
+
+    // Narrowest width a fitted column gets, so that it can still be grabbed and
+    // widened again, and the widest one the file's 16-bit field holds.
+    static constexpr int32_t MinSirka = 10;
+    static constexpr int32_t MaxSirka = 65535;
+    // Space kept free for the vertical scroll bar when fitting to a header.
+    static constexpr int32_t SirkaPosuvniku = 17;
+
+    // Fits the set to a header width: the widest visible resizable column (the
+    // first of equals) takes what the other visible columns and the scroll bar
+    // leave. When they leave less than MinSirka it keeps MinSirka and the header
+    // scrolls. Nothing changes without a visible resizable column.
+    void PrizpusobSirku(int32_t sirkaHlavicky) noexcept;
+    // The section widths of a header, in order, back to the visible columns;
+    // extra widths are ignored, missing ones leave the width as it is. Widths
+    // are kept within 0..MaxSirka so that the set can always be saved.
+    void PrevezmiSirky(std::span<const int32_t> sirky) noexcept;
+    // Row height of a list with these columns: the font's line height grown to
+    // every visible column's minimum row height and to its lines of text (each
+    // line plus 7 pixels of margins), plus one pixel for the separator line.
+    int32_t VyskaRadku(int32_t vyskaRadkuPisma) const noexcept;
+    // Index of the n-th visible column (from 0), -1 when there is none.
+    int32_t ViditelnySloupec(int32_t n) const noexcept;
+    // A click on the header of column index: the sort column flips its direction,
+    // another sortable column becomes the only sort column with the direction it
+    // has stored. A column that is not sortable, or an index out of range,
+    // changes nothing. Returns whether the set changed.
+    bool NastavRazeni(int32_t index) noexcept;
 
     // The column-set block. A version other than 1 or 2, a negative or impossible
     // count or a truncated block fails (the set is then empty).

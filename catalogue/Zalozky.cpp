@@ -1,0 +1,267 @@
+#include "catalogue/Zalozky.h"
+
+#include <algorithm>
+#include <new>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/Razeni.h"
+#include "core/TNCommon.h"
+#include "platform/IZpravy.h"
+
+namespace diskotar {
+
+namespace {
+
+// How the entries of a tab are ordered by a column key.
+enum class DruhKlice { Zadny, Text, Cislo, Datum };
+
+struct RadiciKlic {
+    DruhKlice Druh = DruhKlice::Zadny;
+    const TNString TNMediaItemPole::*Text = nullptr;
+    int64_t (*Cislo)(const TNMediaItem&) = nullptr;
+    const TNDatumCas TNMediaItemPole::*Datum = nullptr;
+};
+
+RadiciKlic Textem(const TNString TNMediaItemPole::*pole) {
+    return {DruhKlice::Text, pole, nullptr, nullptr};
+}
+RadiciKlic Cislem(int64_t (*cislo)(const TNMediaItem&)) {
+    return {DruhKlice::Cislo, nullptr, cislo, nullptr};
+}
+RadiciKlic Datem(const TNDatumCas TNMediaItemPole::*pole) {
+    return {DruhKlice::Datum, nullptr, nullptr, pole};
+}
+
+// The key of every column the record list can be sorted by. The keys of
+// pictures and loans (slNahled, slPujceno, slPujceno2, slPujcujici) have no
+// order and fall through with every unknown key.
+RadiciKlic KlicSloupce(std::string_view klic) {
+    using P = TNMediaItemPole;
+    struct Polozka {
+        std::string_view Klic;
+        RadiciKlic Razeni;
+    };
+    static const Polozka kKlice[] = {
+        {"slID", Cislem([](const TNMediaItem& z) -> int64_t { return z.ID; })},
+        {"slTyp", Cislem([](const TNMediaItem& z) -> int64_t { return z.Typ; })},
+        {"slKod", Textem(&P::Kod)},
+        {"slNazev", Textem(&P::Nazev)},
+        {"slNazev2", Textem(&P::Nazev)},
+        {"slPuvodniNazev", Textem(&P::PuvodniNazev)},
+        {"slInterpret", Textem(&P::Interpret)},
+        {"slDatumPorizeni", Datem(&P::DatumPorizeni)},
+        {"slPorizovaciCena", Cislem([](const TNMediaItem& z) -> int64_t { return z.PorizovaciCena; })},
+        {"slDatumVydani", Datem(&P::DatumVydani)},
+        {"slRokVydani", Cislem([](const TNMediaItem& z) -> int64_t { return z.DatumVydani.Rok; })},
+        {"slJazyk", Textem(&P::Jazyk)},
+        {"slZeme", Textem(&P::ZemePuvodu)},
+        {"slOriginal", Cislem([](const TNMediaItem& z) -> int64_t { return z.Original; })},
+        {"slHodnoceni", Cislem([](const TNMediaItem& z) -> int64_t { return z.Hodnoceni; })},
+        {"slPujcovne", Cislem([](const TNMediaItem& z) -> int64_t { return z.Pujcovne; })},
+        {"slHomepage", Textem(&P::Homepage)},
+        {"slFanClubHomepage", Textem(&P::FanClubHomepage)},
+        {"slEAN", Textem(&P::EAN)},
+        {"slMamShlednuto", Cislem([](const TNMediaItem& z) -> int64_t { return z.MamShlednuto ? 1 : 0; })},
+        {"slUmisteni", Textem(&P::Umisteni)},
+        {"slVytvoreno", Datem(&P::Vytvoreno)},
+        {"slZmeneno", Datem(&P::Zmeneno)},
+    };
+    for (const auto& k : kKlice) {
+        if (k.Klic == klic) {
+            return k.Razeni;
+        }
+    }
+    return {};
+}
+
+// The parts TNDatumCas::Porovnej looks at, most significant first, so that
+// comparing the pair orders dates exactly as Porovnej does (milliseconds out).
+std::pair<uint64_t, uint32_t> KlicData(const TNDatumCas& d) noexcept {
+    return {uint64_t{d.Rok} << 48 | uint64_t{d.Mesic} << 32 | uint64_t{d.Den} << 16 | d.Hodina,
+            uint32_t{d.Minuta} << 16 | d.Sekunda};
+}
+
+// Stable sort of record indices by a key computed once per record. A stable
+// sort with a strict order is the order of the designed neighbour exchanges:
+// they swap only strictly misordered neighbours, so equal keys never pass each
+// other, whichever the direction.
+template <class Klic, class Funkce>
+void SeradPodleKlice(std::vector<int32_t>& indexy, bool vzestupne, Funkce klic) {
+    struct Prvek {
+        Klic K;
+        int32_t Index;
+    };
+    std::vector<Prvek> prvky;
+    prvky.reserve(indexy.size());
+    for (const int32_t i : indexy) {
+        prvky.push_back({klic(i), i});
+    }
+    if (vzestupne) {
+        std::stable_sort(prvky.begin(), prvky.end(),
+                         [](const Prvek& a, const Prvek& b) { return a.K < b.K; });
+    } else {
+        std::stable_sort(prvky.begin(), prvky.end(),
+                         [](const Prvek& a, const Prvek& b) { return b.K < a.K; });
+    }
+    for (size_t i = 0; i < prvky.size(); ++i) {
+        indexy[i] = prvky[i].Index;
+    }
+}
+
+void Serad(const TNMediaList& db, std::vector<int32_t>& indexy, std::string_view klic, bool vzestupne) {
+    const RadiciKlic k = KlicSloupce(klic);
+    const auto zaznam = [&db](int32_t i) -> const TNMediaItem& { return db.Zaznamy[static_cast<size_t>(i)]; };
+    switch (k.Druh) {
+        case DruhKlice::Text:
+            SeradPodleTextu(
+                db.Common(), indexy, [&](int32_t i) { return (zaznam(i).*k.Text).Pohled(); }, vzestupne);
+            break;
+        case DruhKlice::Cislo:
+            SeradPodleKlice<int64_t>(indexy, vzestupne, [&](int32_t i) { return k.Cislo(zaznam(i)); });
+            break;
+        case DruhKlice::Datum:
+            SeradPodleKlice<std::pair<uint64_t, uint32_t>>(
+                indexy, vzestupne, [&](int32_t i) { return KlicData(zaznam(i).*k.Datum); });
+            break;
+        case DruhKlice::Zadny:
+            break;
+    }
+}
+
+TNFiltr* AktualniFiltr(TNMediaList& db) noexcept {
+    if (db.Zalozka < 0 || db.Zalozka >= PocetZalozek) {
+        return nullptr;
+    }
+    return &db.Filtry[static_cast<size_t>(db.Zalozka)];
+}
+
+}  // namespace
+
+bool PatriDoZalozky(const TNMediaItem& zaznam, int32_t zalozka, bool hledaniPlatne) noexcept {
+    switch (zalozka) {
+        case ZalozkaDatabaze:
+            return !zaznam.Smazany && !zaznam.NaSeznamuPrani;
+        case ZalozkaSeznamPrani:
+            return !zaznam.Smazany && zaznam.NaSeznamuPrani;
+        case ZalozkaSmazane:
+            return zaznam.Smazany;
+        case ZalozkaHledani:
+            return hledaniPlatne && !zaznam.Smazany && zaznam.Nalezeny;
+        default:
+            return false;
+    }
+}
+
+bool ProjdeFiltrem(const TNMediaItem& zaznam, const TNFiltr& filtr) noexcept {
+    const bool druh = (zaznam.Typ == TypAudio && filtr.Audio) || (zaznam.Typ == TypVideo && filtr.Video) ||
+                      (zaznam.Typ == TypKniha && filtr.Kniha);
+    switch (filtr.Pujcky) {
+        case 1:
+            return druh && !zaznam.Pujceno;
+        case 2:
+            return druh && zaznam.Pujceno;
+        default:
+            return druh;
+    }
+}
+
+bool SestavZalozku(TNMediaList& db, int32_t rezim, IZpravy* zpravy) {
+    TNFiltr* filtr = AktualniFiltr(db);
+    if (!filtr) {
+        return false;
+    }
+    if (!filtr->Zastaraly) {
+        return true;
+    }
+
+    std::string_view klic = "slNazev";
+    bool vzestupne = true;
+    if (rezim >= 0 && rezim < 4) {
+        TNSloupce& sloupce = db.Sloupce[static_cast<size_t>(rezim)];
+        int32_t s = sloupce.SloupecRazeni();
+        if (s < 0) {
+            s = sloupce.NajdiKlic("slNazev");
+            if (s >= 0) {
+                sloupce.Sloupce[static_cast<size_t>(s)].RaditPodle = true;
+                sloupce.Sloupce[static_cast<size_t>(s)].Vzestupne = true;
+            }
+        }
+        if (s >= 0) {
+            klic = sloupce.Sloupce[static_cast<size_t>(s)].Klic.Pohled();
+            vzestupne = sloupce.Sloupce[static_cast<size_t>(s)].Vzestupne;
+        }
+    }
+
+    try {
+        std::vector<int32_t> indexy;
+        indexy.reserve(db.Zaznamy.size());
+        for (int32_t i = 0; i < db.Pocet(); ++i) {
+            const TNMediaItem& z = db.Zaznamy[static_cast<size_t>(i)];
+            if (PatriDoZalozky(z, db.Zalozka, db.HledaniAktivni) && ProjdeFiltrem(z, *filtr)) {
+                indexy.push_back(i);
+            }
+        }
+        Serad(db, indexy, klic, vzestupne);
+        std::vector<TNJedenFiltr> polozky;
+        polozky.reserve(indexy.size());
+        for (const int32_t i : indexy) {
+            polozky.push_back({db.Zaznamy[static_cast<size_t>(i)].ID, i});
+        }
+        filtr->Polozky = std::move(polozky);
+    } catch (const std::bad_alloc&) {
+        // Entries of an earlier build may name records that are gone by now.
+        std::vector<TNJedenFiltr>().swap(filtr->Polozky);
+        if (zpravy) {
+            zpravy->Chyba(
+                "Seznam filtru se nepodařilo nastavit!\nProgram pravděpodobně nemá dostatek operační "
+                "paměti.\n"
+                "Ukončete některé běžící aplikace nebo restartujte počítač a akci opakujte.");
+        }
+        return false;
+    }
+    filtr->Zastaraly = false;
+    return true;
+}
+
+void NastavFiltrTypu(TNMediaList& db, int32_t polozka) noexcept {
+    TNFiltr* filtr = AktualniFiltr(db);
+    if (!filtr) {
+        return;
+    }
+    const bool vse = polozka < 1 || polozka > 3;
+    filtr->Audio = vse || polozka == 1;
+    filtr->Video = vse || polozka == 2;
+    filtr->Kniha = vse || polozka == 3;
+    filtr->Zastaraly = true;
+}
+
+void NastavFiltrPujcek(TNMediaList& db, int32_t polozka) noexcept {
+    TNFiltr* filtr = AktualniFiltr(db);
+    if (!filtr) {
+        return;
+    }
+    filtr->Pujcky = polozka;
+    filtr->Zastaraly = true;
+}
+
+void ZrusFiltr(TNMediaList& db) noexcept {
+    TNFiltr* filtr = AktualniFiltr(db);
+    if (!filtr) {
+        return;
+    }
+    filtr->Audio = filtr->Video = filtr->Kniha = true;
+    filtr->Pujcky = 0;
+    filtr->Zastaraly = true;
+}
+
+int32_t DalsiZalozka(int32_t zalozka) noexcept {
+    return zalozka >= 0 && zalozka < PocetZalozek - 1 ? zalozka + 1 : 0;
+}
+
+int32_t PredchoziZalozka(int32_t zalozka) noexcept {
+    return zalozka > 0 && zalozka < PocetZalozek ? zalozka - 1 : PocetZalozek - 1;
+}
+
+}  // namespace diskotar

@@ -26,6 +26,16 @@ qsizetype PrvniNepodporovanyZnak(const QString& text) {
     return -1;
 }
 
+TNString ZQStringSNahradou(const QString& text, char nahrada) {
+    std::string bajty;
+    bajty.reserve(static_cast<size_t>(text.size()));
+    for (const QChar znak : text) {
+        const int bajt = znak.isSurrogate() ? -1 : cp1250::ZUnicode(znak.unicode());
+        bajty.push_back(bajt < 0 ? nahrada : static_cast<char>(bajt));
+    }
+    return TNString(std::string_view(bajty));
+}
+
 std::optional<TNString> ZQString(const QString& text) {
     std::string bajty;
     bajty.reserve(static_cast<size_t>(text.size()));

@@ -20,6 +20,8 @@ inline QString Qs(const char* utf8) {
 
 // Nothing when the text holds a character that Windows-1250 cannot hold.
 std::optional<TNString> ZQString(const QString& text);
+// Every character that Windows-1250 cannot hold becomes the replacement byte.
+TNString ZQStringSNahradou(const QString& text, char nahrada);
 // The first character of the text that Windows-1250 cannot hold; -1 when there is none.
 qsizetype PrvniNepodporovanyZnak(const QString& text);
 

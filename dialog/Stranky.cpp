@@ -1,0 +1,57 @@
+#include "dialog/Stranky.h"
+
+#include <utility>
+
+#include "dialog/StrankaPridatZaznam.h"
+#include "dialog/StrankaSloupce.h"
+
+namespace diskotar {
+
+namespace {
+
+template <class Stranka>
+TovarnaStranky Tovarna() {
+    return [](TfrmUnidlg& dialog) -> std::unique_ptr<TNStrankaDialogu> {
+        return std::make_unique<Stranka>(dialog);
+    };
+}
+
+TNRegistrStranek VytvorStrankyProgramu() {
+    TNRegistrStranek r;
+    // One line per page: its name, by which callers open it, and its class.
+    r.Pridej("PridatZaznam", Tovarna<StrankaPridatZaznam>());
+    r.Pridej("Sloupce", Tovarna<StrankaSloupce>());
+    return r;
+}
+
+}  // namespace
+
+void TNRegistrStranek::Pridej(std::string_view nazev, TovarnaStranky tovarna) {
+    for (Zaznam& z : m_stranky) {
+        if (z.Nazev == nazev) {
+            z.Tovarna = std::move(tovarna);
+            return;
+        }
+    }
+    m_stranky.push_back({std::string(nazev), std::move(tovarna)});
+}
+
+const TovarnaStranky* TNRegistrStranek::Najdi(std::string_view nazev) const {
+    for (const Zaznam& z : m_stranky) {
+        if (z.Nazev == nazev) {
+            return &z.Tovarna;
+        }
+    }
+    return nullptr;
+}
+
+const TNRegistrStranek& StrankyProgramu() {
+    static const TNRegistrStranek stranky = VytvorStrankyProgramu();
+    return stranky;
+}
+
+bool JeStrankaRegistrovana(std::string_view nazev) {
+    return StrankyProgramu().Obsahuje(nazev);
+}
+
+}  // namespace diskotar

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <QString>
+
+class QWidget;
+
+namespace diskotar {
+
+class IPresypaciHodiny;
+class IZpravy;
+class TNMediaList;
+class TNRegistrStranek;
+class TNSetup;
+
+// What a page hands back to the code that opened it, read after the dialog is gone.
+struct TNVysledekDialogu {
+    int32_t DruhZaznamu = 0;            // page "PridatZaznam": 1 audio, 2 video, 3 book; 0 none
+    bool HesloDatabazePrijato = false;  // Save on page "ZadatHesloDatabaze"
+    int32_t VybranyKontakt = -1;        // Save on page "Adresar": the contact index
+    bool PouzitNalezenyZaznam = false;  // "Použít" on page "AutomatickyZaznam"
+    bool ZaznamUlozen = false;          // a successful Save of the record editor
+};
+
+// The process-wide objects a page may need and the window's services, filled and
+// owned by the main window. Hooks left empty do nothing, so a caller (or a test)
+// plugs in only what its pages use.
+struct TNProstrediDialogu {
+    TNProstrediDialogu(TNMediaList& db, TNSetup& setup, IZpravy& zpravy)
+        : Db(db), Setup(setup), Zpravy(zpravy) {}
+    TNProstrediDialogu(const TNProstrediDialogu&) = delete;
+    TNProstrediDialogu& operator=(const TNProstrediDialogu&) = delete;
+
+    TNMediaList& Db;
+    TNSetup& Setup;
+    IZpravy& Zpravy;
+    // Every dialog is centred over it; the focus returns to it when the last dialog closes.
+    QWidget* HlavniOkno = nullptr;
+    // Shown while a dialog is being set up; may be null.
+    IPresypaciHodiny* PresypaciHodiny = nullptr;
+    // The pages that can be opened; null means the program's own (StrankyProgramu()).
+    const TNRegistrStranek* Stranky = nullptr;
+
+    TNVysledekDialogu VysledekDialogu;
+
+    // The address of the product's discussion forum (Help menu of the dialog).
+    std::string AdresaFora;
+
+    // Opens the web search for a text ("Vyhledat Googlem...").
+    std::function<void(const QString& text)> VyhledatNaWebu;
+    // Opens an address in the browser, with the referrer parameter when referent is set.
+    std::function<void(std::string url, bool referent)> OtevriAdresu;
+    // After page "Proxy": collect the window's settings values and write the settings file.
+    std::function<void()> UlozNastaveni;
+    // After pages "NovyKontakt" and "SkupinyKontaktu": save the address book if it changed.
+    std::function<void()> UlozKontaktyPokudZmeneny;
+    // Closing page "Login" without logging in ends the program.
+    std::function<void()> UkonciProgram;
+};
+
+}  // namespace diskotar

@@ -1,0 +1,102 @@
+#include "platform/DialogySouboruQt.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QString>
+
+namespace diskotar {
+
+namespace {
+
+QString NaQString(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// Paths cross into Qt in the platform's own file-name encoding, so a name the model
+// could open is the name the dialog shows and returns.
+QString CestaNaQString(const std::filesystem::path& cesta) {
+#ifdef Q_OS_WIN
+    return QString::fromStdWString(cesta.native());
+#else
+    return QFile::decodeName(QByteArray::fromStdString(cesta.native()));
+#endif
+}
+
+std::filesystem::path CestaZQString(const QString& cesta) {
+#ifdef Q_OS_WIN
+    return std::filesystem::path(cesta.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(cesta).toStdString());
+#endif
+}
+
+std::optional<TNVybranySoubor> ZobrazDialog(const TNDotazNaSoubor& dotaz, bool ukladani) {
+    QFileDialog dialog(QApplication::activeWindow(), NaQString(dotaz.Titulek));
+    dialog.setAcceptMode(ukladani ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(ukladani ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filtry = FiltryQt(dotaz.Filtr);
+    if (!filtry.isEmpty()) {
+        dialog.setNameFilters(filtry);
+    }
+    if (!dotaz.VychoziPripona.empty()) {
+        dialog.setDefaultSuffix(NaQString(dotaz.VychoziPripona));
+    }
+    if (!dotaz.PocatecniSlozka.empty()) {
+        dialog.setDirectory(CestaNaQString(dotaz.PocatecniSlozka));
+    }
+    if (!dotaz.NazevSouboru.empty()) {
+        dialog.selectFile(NaQString(dotaz.NazevSouboru));
+    }
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    const QStringList vybrane = dialog.selectedFiles();
+    if (vybrane.isEmpty() || vybrane.front().isEmpty()) {
+        return std::nullopt;
+    }
+    TNVybranySoubor volba;
+    volba.Cesta = CestaZQString(vybrane.front());
+    const qsizetype index = filtry.indexOf(dialog.selectedNameFilter());
+    volba.IndexFiltru = index < 0 ? 1 : static_cast<int>(index) + 1;
+    return volba;
+}
+
+}  // namespace
+
+QStringList FiltryQt(std::string_view filtr) {
+    const QStringList casti = NaQString(filtr).split(QLatin1Char('|'));
+    QStringList vysledek;
+    for (qsizetype i = 0; i + 1 < casti.size(); i += 2) {
+        QString nazev = casti[i].trimmed();
+        QStringList vzory = casti[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& vzor : vzory) {
+            vzor = vzor.trimmed();
+        }
+        vzory.removeAll(QString());
+        if (vzory.isEmpty()) {
+            continue;
+        }
+        // Qt reads the patterns from the last parentheses of the name, so a name like
+        // "Obrázky (*.jpg)" keeps its words and gets the real patterns once.
+        if (nazev.endsWith(QLatin1Char(')'))) {
+            const qsizetype zavorka = nazev.lastIndexOf(QLatin1Char('('));
+            if (zavorka >= 0) {
+                nazev = nazev.left(zavorka).trimmed();
+            }
+        }
+        const QString seznam = vzory.join(QLatin1Char(' '));
+        vysledek.append(nazev.isEmpty() ? seznam : nazev + QStringLiteral(" (") + seznam + QLatin1Char(')'));
+    }
+    return vysledek;
+}
+
+std::optional<TNVybranySoubor> DialogySouboruQt::Otevrit(const TNDotazNaSoubor& dotaz) {
+    return ZobrazDialog(dotaz, false);
+}
+
+std::optional<TNVybranySoubor> DialogySouboruQt::UlozitJako(const TNDotazNaSoubor& dotaz) {
+    return ZobrazDialog(dotaz, true);
+}
+
+}  // namespace diskotar

@@ -1,0 +1,167 @@
+#include "platform/JedinaInstance.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QTimer>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace diskotar {
+
+namespace {
+
+constexpr const char* NazevAplikace = "Kavilon Diskotar";
+// The only request there is; anything else a client sends is ignored.
+constexpr char Pozadavek[] = "zobrazit\n";
+constexpr qint64 NejdelsiPozadavek = 64;
+constexpr int CekaniMs = 1000;
+// A client that connects and says nothing is dropped after this long.
+constexpr int TrpelivostMs = 5000;
+
+QString BezpecnyNazev(const QString& text) {
+    QString vysledek;
+    for (const QChar znak : text) {
+        const char16_t c = znak.unicode();
+        const bool povoleny = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+                              (c >= u'0' && c <= u'9') || c == u'-' || c == u'_' || c == u'.';
+        vysledek.append(povoleny ? znak : QLatin1Char('_'));
+    }
+    return vysledek.left(80);
+}
+
+QString PlnaCesta(const QString& nazev) {
+    return QDir::isAbsolutePath(nazev) ? nazev : QDir::tempPath() + QLatin1Char('/') + nazev;
+}
+
+// Only a socket may be taken over as stale: a file of another kind (or a link) under
+// that name is not ours.
+bool JeSoket(const QString& cesta) {
+#ifdef Q_OS_UNIX
+    std::error_code chyba;
+    const auto stav = std::filesystem::symlink_status(QFile::encodeName(cesta).toStdString(), chyba);
+    return !chyba && stav.type() == std::filesystem::file_type::socket;
+#else
+    (void)cesta;
+    return true;  // named pipes leave nothing behind
+#endif
+}
+
+bool LeziTamCiziSoubor(const QString& cesta) {
+#ifdef Q_OS_UNIX
+    std::error_code chyba;
+    const auto stav = std::filesystem::symlink_status(QFile::encodeName(cesta).toStdString(), chyba);
+    return stav.type() != std::filesystem::file_type::not_found && !JeSoket(cesta);
+#else
+    (void)cesta;
+    return false;
+#endif
+}
+
+}  // namespace
+
+JedinaInstance::JedinaInstance(QString nazev, QObject* parent) : QObject(parent), m_nazev(std::move(nazev)) {}
+
+JedinaInstance::~JedinaInstance() = default;
+
+QString JedinaInstance::VychoziNazev() {
+#ifdef Q_OS_UNIX
+    const QString uzivatel = QString::number(::getuid());
+#else
+    const QString uzivatel = qEnvironmentVariable("USERNAME");
+#endif
+    const QString nazev = BezpecnyNazev(QString::fromUtf8(NazevAplikace) + QLatin1Char('-') + uzivatel);
+#ifdef Q_OS_UNIX
+    const QString soukroma = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!soukroma.isEmpty()) {
+        return soukroma + QLatin1Char('/') + nazev;
+    }
+#endif
+    return nazev;
+}
+
+bool JedinaInstance::Nasloucha() const {
+    return m_server && m_server->isListening();
+}
+
+bool JedinaInstance::ZkusBytPrvni() {
+    if (Nasloucha()) {
+        return true;
+    }
+    if (PozadejPrvni()) {
+        return false;
+    }
+    if (!m_server) {
+        m_server = new QLocalServer(this);
+        m_server->setSocketOptions(QLocalServer::UserAccessOption);
+        connect(m_server, &QLocalServer::newConnection, this, &JedinaInstance::PrijmiSpojeni);
+    }
+    // Listening takes the name over even where a file already lies (the socket is made
+    // elsewhere and renamed into place), so the name is checked first: a leftover socket
+    // nobody answered on may go, a file of any other kind is not ours.
+    const QString cesta = PlnaCesta(m_nazev);
+    if (LeziTamCiziSoubor(cesta)) {
+        return true;
+    }
+    if (m_server->listen(m_nazev)) {
+        return true;
+    }
+    if (m_server->serverError() == QAbstractSocket::AddressInUseError) {
+        // Another start may have begun listening since the first attempt to connect.
+        if (PozadejPrvni()) {
+            return false;
+        }
+        if (JeSoket(cesta) && QLocalServer::removeServer(m_nazev) && m_server->listen(m_nazev)) {
+            return true;
+        }
+    }
+    // Later starts will not find this one, but the program itself works; refusing to
+    // start would be worse than a second window.
+    return true;
+}
+
+bool JedinaInstance::PozadejPrvni() const {
+    QLocalSocket spojeni;
+    spojeni.connectToServer(m_nazev);
+    if (!spojeni.waitForConnected(CekaniMs)) {
+        return false;
+    }
+    // Someone answered: the first instance runs, whether or not the request gets through.
+    spojeni.write(Pozadavek, sizeof Pozadavek - 1);
+    spojeni.waitForBytesWritten(CekaniMs);
+    spojeni.disconnectFromServer();
+    if (spojeni.state() != QLocalSocket::UnconnectedState) {
+        spojeni.waitForDisconnected(CekaniMs);
+    }
+    return true;
+}
+
+void JedinaInstance::PrijmiSpojeni() {
+    while (QLocalSocket* spojeni = m_server->nextPendingConnection()) {
+        connect(spojeni, &QLocalSocket::disconnected, spojeni, &QObject::deleteLater);
+        connect(spojeni, &QLocalSocket::readyRead, this, [this, spojeni] { CtiPozadavek(spojeni); });
+        QTimer::singleShot(TrpelivostMs, spojeni, [spojeni] { spojeni->abort(); });
+        CtiPozadavek(spojeni);
+    }
+}
+
+void JedinaInstance::CtiPozadavek(QLocalSocket* spojeni) {
+    if (spojeni->canReadLine()) {
+        const QByteArray radek = spojeni->readLine(NejdelsiPozadavek);
+        spojeni->disconnectFromServer();
+        if (radek == Pozadavek) {
+            emit pozadavekNaZobrazeni();
+        }
+    } else if (spojeni->bytesAvailable() >= NejdelsiPozadavek) {
+        spojeni->abort();
+    }
+}
+
+}  // namespace diskotar

@@ -1,0 +1,137 @@
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/JedinaInstance.h"
+#include "tests/support/DocasnaSlozka.h"
+
+using namespace diskotar;
+namespace fs = std::filesystem;
+
+namespace {
+
+QString Nazev(const test::DocasnaSlozka& slozka) {
+    return QString::fromStdString((slozka / "instance").string());
+}
+
+// What a crashed instance leaves behind: a socket file nobody listens on.
+void ZanechMrtvySoket(const fs::path& cesta) {
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(s >= 0);
+    sockaddr_un adresa{};
+    adresa.sun_family = AF_UNIX;
+    const std::string text = cesta.string();
+    QVERIFY(text.size() < sizeof adresa.sun_path);
+    std::copy(text.begin(), text.end(), adresa.sun_path);
+    QCOMPARE(::bind(s, reinterpret_cast<sockaddr*>(&adresa), sizeof adresa), 0);
+    ::close(s);
+    QVERIFY(fs::is_socket(cesta));
+}
+
+// Sends raw bytes as a later start would, and waits until the first instance has dealt
+// with them and hung up.
+void Posli(const QString& nazev, const QByteArray& data) {
+    QLocalSocket klient;
+    klient.connectToServer(nazev);
+    QVERIFY(klient.waitForConnected(2000));
+    klient.write(data);
+    klient.flush();
+    QTRY_VERIFY_WITH_TIMEOUT(klient.state() == QLocalSocket::UnconnectedState, 7000);
+}
+
+}  // namespace
+
+class JedinaInstanceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void druhyStartZadaPrvniOZobrazeni() {
+        test::DocasnaSlozka slozka;
+        JedinaInstance prvni(Nazev(slozka));
+        QSignalSpy zadosti(&prvni, &JedinaInstance::pozadavekNaZobrazeni);
+        QVERIFY(prvni.ZkusBytPrvni());
+        QVERIFY(prvni.Nasloucha());
+
+        JedinaInstance druha(Nazev(slozka));
+        QVERIFY(!druha.ZkusBytPrvni());
+        QVERIFY(!druha.Nasloucha());
+        QTRY_COMPARE_WITH_TIMEOUT(zadosti.count(), 1, 5000);
+
+        // The second start took nothing away: a third one finds the first as well.
+        JedinaInstance treti(Nazev(slozka));
+        QVERIFY(!treti.ZkusBytPrvni());
+        QTRY_COMPARE_WITH_TIMEOUT(zadosti.count(), 2, 5000);
+        QVERIFY(prvni.Nasloucha());
+        QVERIFY(fs::is_socket(slozka / "instance"));
+    }
+
+    void poKonciPrvnihoJeDalsiPrvni() {
+        test::DocasnaSlozka slozka;
+        {
+            JedinaInstance prvni(Nazev(slozka));
+            QVERIFY(prvni.ZkusBytPrvni());
+        }
+        QVERIFY(!fs::exists(slozka / "instance"));
+        JedinaInstance dalsi(Nazev(slozka));
+        QVERIFY(dalsi.ZkusBytPrvni());
+        QVERIFY(dalsi.Nasloucha());
+    }
+
+    void mrtvySoketPoPaduSeNahradi() {
+        test::DocasnaSlozka slozka;
+        ZanechMrtvySoket(slozka / "instance");
+        JedinaInstance prvni(Nazev(slozka));
+        QSignalSpy zadosti(&prvni, &JedinaInstance::pozadavekNaZobrazeni);
+        QVERIFY(prvni.ZkusBytPrvni());
+        QVERIFY(prvni.Nasloucha());
+
+        JedinaInstance druha(Nazev(slozka));
+        QVERIFY(!druha.ZkusBytPrvni());
+        QTRY_COMPARE_WITH_TIMEOUT(zadosti.count(), 1, 5000);
+    }
+
+    // A file of another kind under the name is not a leftover of ours: it stays, and the
+    // program still starts (without being findable by later starts).
+    void cizichSouboruSeNedotkne() {
+        test::DocasnaSlozka slozka;
+        std::ofstream(slozka / "instance") << "data";
+        JedinaInstance prvni(Nazev(slozka));
+        QVERIFY(prvni.ZkusBytPrvni());
+        QVERIFY(!prvni.Nasloucha());
+        QVERIFY(fs::is_regular_file(slozka / "instance"));
+        QCOMPARE(fs::file_size(slozka / "instance"), uintmax_t{4});
+    }
+
+    void jenPozadavekZobraziOkno() {
+        test::DocasnaSlozka slozka;
+        JedinaInstance prvni(Nazev(slozka));
+        QSignalSpy zadosti(&prvni, &JedinaInstance::pozadavekNaZobrazeni);
+        QVERIFY(prvni.ZkusBytPrvni());
+
+        Posli(Nazev(slozka), "smazat\n");
+        Posli(Nazev(slozka), "zobrazit a smazat\n");
+        Posli(Nazev(slozka), QByteArray(200, 'x'));
+        QCOMPARE(zadosti.count(), 0);
+        Posli(Nazev(slozka), "zobrazit\n");
+        QCOMPARE(zadosti.count(), 1);
+    }
+
+    void vychoziNazevPatriUzivateli() {
+        const QString nazev = JedinaInstance::VychoziNazev();
+        const QString soubor = QFileInfo(nazev).fileName();
+        QCOMPARE(soubor, QStringLiteral("Kavilon_Diskotar-") + QString::number(::getuid()));
+        // The folder, when there is one, is the user's own private runtime folder.
+        if (QDir::isAbsolutePath(nazev)) {
+            QCOMPARE(QFileInfo(nazev).absolutePath(),
+                     QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+        }
+    }
+};
+
+QTEST_MAIN(JedinaInstanceTest)
+#include "JedinaInstanceTest.moc"

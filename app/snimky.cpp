@@ -1,0 +1,107 @@
+// Screenshots of the real main window: diskotar-snimky DATABASE FOLDER
+// Opens the database in the program's window, shows each display mode and the columns
+// page, and writes what the screen shows as PNG files into FOLDER. Run it on a display
+// (tools/screenshot.sh starts one under Xvfb); it never writes the user's files, because
+// the script gives it a home of its own.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTimer>
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+
+#include "mainwindow/TNProstredi.h"
+#include "mainwindow/TfrmMain.h"
+#include "platform/KonzoleZpravy.h"
+#include "platform/OchranaDatSodium.h"
+#include "platform/RegistrQt.h"
+
+namespace {
+
+void Pockej(int ms) {
+    QEventLoop smycka;
+    QTimer::singleShot(ms, &smycka, &QEventLoop::quit);
+    smycka.exec();
+}
+
+bool Uloz(QWidget* okno, const QString& soubor) {
+    Pockej(300);
+    const QPixmap snimek = okno->screen()->grabWindow(okno->winId());
+    const bool ok = snimek.save(soubor, "PNG");
+    std::printf("%s %s\n", ok ? "zapsáno" : "CHYBA", qPrintable(soubor));
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace diskotar;
+    QApplication aplikace(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "použití: diskotar-snimky DATABÁZE SLOŽKA\n");
+        return 2;
+    }
+    QFont pismo(QStringLiteral("Arial"));
+    pismo.setPixelSize(11);
+    QApplication::setFont(pismo);
+    const std::filesystem::path databaze = argv[1];
+    const QString slozka = QString::fromLocal8Bit(argv[2]);
+    QDir().mkpath(slozka);
+
+    KonzoleZpravy zpravy;
+    RegistrQt registr;
+    OchranaDatSodium ochrana(
+        std::filesystem::path(
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString()) /
+        RegistrQt::Organizace);
+    TNPlatforma platforma;
+    platforma.Zpravy = &zpravy;
+    platforma.Registr = &registr;
+    platforma.Ochrana = &ochrana;
+    platforma.SlozkaProgramu = QCoreApplication::applicationDirPath().toStdString();
+    platforma.SlozkaAplikacnichDat = SlozkaAplikacnichDatQt();
+    TNProstredi prostredi(std::move(platforma));
+    TfrmMain okno(prostredi);
+    okno.resize(1180, 760);
+    okno.move(10, 10);
+    okno.show();
+    {
+        std::unique_lock zamek(prostredi.Db.Zamek);
+        prostredi.Databaze.OtevriDatabazi(databaze, true);
+    }
+    okno.PouzijSloupce();
+
+    int chyby = 0;
+    const char* rezimy[] = {"mnuZobrZakladni", "mnuZobrBezNahledu", "mnuZobrPujcovna", "mnuZobrVlastni"};
+    for (int rezim = 0; rezim < 4; ++rezim) {
+        okno.Akce(rezimy[rezim])->trigger();
+        chyby += !Uloz(&okno, slozka + QStringLiteral("/okno-rezim-%1.png").arg(rezim));
+    }
+    okno.Akce("mnuZobrZakladni")->trigger();
+    okno.findChild<QTabBar*>("tabset2Zalozky")->setCurrentIndex(2);
+    chyby += !Uloz(&okno, slozka + QStringLiteral("/okno-smazane.png"));
+    okno.findChild<QTabBar*>("tabset2Zalozky")->setCurrentIndex(0);
+
+    for (const char* stranka : {"Sloupce", "PridatZaznam"}) {
+        QTimer::singleShot(0, [&, stranka] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog) {
+                ++chyby;
+                return;
+            }
+            chyby +=
+                !Uloz(dialog, slozka + QStringLiteral("/dialog-%1.png").arg(QString::fromLatin1(stranka)));
+            dialog->close();
+        });
+        okno.UniDialog(stranka, 0, 0);
+    }
+    // Leave without the closing questions: nothing of this run is to be kept.
+    prostredi.Db.Zmenena = false;
+    prostredi.Kontakty.Zmeneno = false;
+    return chyby == 0 ? 0 : 1;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "catalogue/TNDatabaze.h"
+#include "catalogue/TNMediaList.h"
+#include "contacts/TNKontakty.h"
+#include "core/TNCommon.h"
+#include "mainwindow/TNGlobal.h"
+#include "online/TNUpdate.h"
+#include "settings/HodnotyDatabaze.h"
+#include "settings/HodnotyKontaktu.h"
+#include "settings/TNDiskoveSlozky.h"
+#include "settings/TNSetup.h"
+#include "settings/TNUzivatele.h"
+
+namespace diskotar {
+
+class IDialogySouboru;
+class IOchranaDat;
+class IPresypaciHodiny;
+class IRegistr;
+class IZpravy;
+
+// What the program takes from the platform. The program supplies the real services;
+// the tests supply recorders and a temporary home.
+struct TNPlatforma {
+    IZpravy* Zpravy = nullptr;
+    IDialogySouboru* Dialogy = nullptr;
+    IRegistr* Registr = nullptr;
+    IOchranaDat* Ochrana = nullptr;
+    IPresypaciHodiny* Hodiny = nullptr;
+    std::filesystem::path SlozkaProgramu;
+    std::filesystem::path SlozkaAplikacnichDat;
+    // Opens an address in the browser; false when it was refused or failed.
+    std::function<bool(const std::string& adresa)> OtevriAdresu;
+};
+
+// The process-wide objects, built before the main window in the designed order and
+// living until the process ends. Members are destroyed in reverse order.
+class TNProstredi {
+public:
+    explicit TNProstredi(TNPlatforma platforma);
+    TNProstredi(const TNProstredi&) = delete;
+    TNProstredi& operator=(const TNProstredi&) = delete;
+
+    IZpravy& Zpravy() const { return *Platforma.Zpravy; }
+    // The user name of the current account ("" when none), for paths and the caption.
+    std::string JmenoUzivatele() const;
+    // Opens a web address (Windows-1250, like every model text), with the referrer code
+    // when asked.
+    bool OtevriWebovouStranku(const std::string& adresa, bool sReferentem) const;
+
+    TNPlatforma Platforma;
+    TNCommon Common;
+    TNDiskoveSlozky Slozky;
+    TNSetup Setup;
+    TNUzivatele Uzivatele;
+    HodnotyKontaktu HodnotyKontaktu_;
+    TNKontakty Kontakty;
+    TNMediaList Db;
+    HodnotyDatabaze HodnotyDatabaze_;
+    TNDatabaze Databaze;
+    TNUpdate Update;
+    TNGlobal Global;
+    // Tells the worker threads to end; only ever changes from false to true.
+    std::atomic<bool> Konec{false};
+};
+
+}  // namespace diskotar

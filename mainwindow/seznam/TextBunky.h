@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/TNDatumCas.h"
+
+namespace diskotar {
+
+class TNMediaItem;
+class TNMediaPujcky;
+class TNSloupce;
+
+// The field a record-list column shows, decoded once from the column's key so that
+// drawing a row compares no texts.
+enum class TNKlicSloupce : uint8_t {
+    Nezname,
+    ID,
+    Typ,
+    Nahled,
+    Kod,
+    Nazev,
+    Nazev2,
+    PuvodniNazev,
+    Interpret,
+    DatumPorizeni,
+    PorizovaciCena,
+    DatumVydani,
+    RokVydani,
+    Jazyk,
+    Zeme,
+    Original,
+    Hodnoceni,
+    Pujceno,
+    Pujceno2,
+    Pujcovne,
+    Pujcujici,
+    Homepage,
+    FanClubHomepage,
+    EAN,
+    MamShlednuto,
+    Umisteni,
+    Vytvoreno,
+    Zmeneno,
+};
+
+TNKlicSloupce KlicSloupce(std::string_view klic) noexcept;
+
+// The text of one line of a cell, in Windows-1250, and whether it is drawn bold.
+struct TNTextBunky {
+    std::string Text;
+    bool Tucne = false;
+    friend bool operator==(const TNTextBunky&, const TNTextBunky&) = default;
+};
+
+// The short date form used when nothing better is known.
+inline constexpr std::string_view VychoziFormatDatumu = "dd.MM.yyyy";
+
+// A date in a date picture of the desktop's kind: d, dd, M, MM, yy, yyyy, text in
+// single quotes ('' is a quote), every other character as it is. Month and weekday
+// names (MMM, ddd and longer) are not used by the short forms; they give the
+// number and nothing.
+std::string FormatujDatum(const TNDatumCas& datum, std::string_view vzor);
+
+// An amount of hellers as "%d,%02u Kč" (Windows-1250); a negative amount keeps its
+// sign in front of the crowns.
+std::string TextCastky(int64_t halere);
+
+// The text of line radek (1 or 2) of a cell of a column with radkuSloupce lines.
+// The loan-state columns repair a record whose loan no longer exists (Pujceno
+// false, IDPujcky -1), hence the non-const record. formatDatumu is the short date
+// picture of the loan dates (FormatujDatum).
+TNTextBunky TextBunky(TNMediaItem& zaznam, const TNMediaPujcky& pujcky, TNKlicSloupce klic, int radek,
+                      int radkuSloupce, std::string_view formatDatumu = VychoziFormatDatumu);
+inline TNTextBunky TextBunky(TNMediaItem& zaznam, const TNMediaPujcky& pujcky, std::string_view klic,
+                             int radek, int radkuSloupce,
+                             std::string_view formatDatumu = VychoziFormatDatumu) {
+    return TextBunky(zaznam, pujcky, KlicSloupce(klic), radek, radkuSloupce, formatDatumu);
+}
+
+}  // namespace diskotar

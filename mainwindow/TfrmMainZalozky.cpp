@@ -161,8 +161,20 @@ void TfrmMain::header2SeznamSectionResize(const std::vector<int32_t>& sirky) {
 
 void TfrmMain::header2SeznamResize(int32_t sirka) {
     TNSloupce& sloupce = m_p.Db.Sloupce[static_cast<size_t>(Rezim(m_p.Setup))];
+    std::vector<int32_t> pred;
+    for (const TNSloupec& s : sloupce.Sloupce) {
+        pred.push_back(s.Sirka);
+    }
     sloupce.PrizpusobSirku(sirka);
-    m_p.Db.NastavZmeny(false, true);
+    // Only a width that really changed makes the database changed; a window that merely
+    // comes up at the size it had does not.
+    bool zmena = false;
+    for (size_t i = 0; i < pred.size(); ++i) {
+        zmena = zmena || pred[i] != sloupce.Sloupce[i].Sirka;
+    }
+    if (zmena) {
+        m_p.Db.NastavZmeny(false, true);
+    }
     m_plocha->ZobrazVHlavicce();
     m_plocha->Seznam()->viewport()->update();
 }

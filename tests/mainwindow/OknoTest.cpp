@@ -132,6 +132,9 @@ private slots:
             slozkaNastaveni = p->Slozky.SouborNastaveni(p->JmenoUzivatele()).parent_path();
             QCOMPARE(p->Db.Pocet(), 3);
             QCOMPARE(Radku(&okno), 3);
+            // The first row is current and selected after start-up.
+            QCOMPARE(Seznam(&okno)->currentIndex().row(), 0);
+            QVERIFY(Seznam(&okno)->selectionModel()->isRowSelected(0, QModelIndex()));
             QVERIFY(okno.windowTitle().startsWith(QStringLiteral("Diskotar 1")));
             // Never saved: the close asks for a file, No leaves it unsaved.
             domov.zpravy.Odpovez(TNOdpoved::Ne);

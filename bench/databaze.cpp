@@ -23,6 +23,7 @@
 #include "core/TNCommon.h"
 #include "core/TNVystup.h"
 #include "platform/KonzoleZpravy.h"
+#include "tests/support/PevneHodnotyDatabaze.h"
 #include "tools/Generator.h"
 
 namespace fs = std::filesystem;
@@ -102,31 +103,12 @@ void Otevri(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(d.bajty.size()));
 }
 
-// The settings an open of the user's own database reads, at their values after the first run.
-struct Hodnoty final : IHodnotyDatabaze {
-    fs::path slozka;
-    fs::path SouborMediaList() const override { return {}; }
-    void NastavSouborMediaList(const fs::path&) override {}
-    bool PrvniSouborMediaListUspesneOtevren() const override { return true; }
-    void NastavPrvniSouborMediaListUspesneOtevren(bool) override {}
-    int32_t PocetSpusteni() const override { return 5; }
-    void NastavZalozkaMediaListu(int32_t) override {}
-    bool PovolitZalohovaniMediaListu() const override { return false; }
-    void NastavPovolitZalohovaniMediaListu(bool) override {}
-    fs::path SlozkaZalohovaniMediaListu() const override { return {}; }
-    bool PamatovatHesloDB() const override { return false; }
-    TNString ZapamatovaneHesloDB() const override { return {}; }
-    TNString VlozeneHesloDB() const override { return {}; }
-    void NastavVlozeneHesloDB(const TNString&) override {}
-    fs::path SlozkaDat() const override { return slozka; }
-    bool PrenosnaInstalace() const override { return false; }
-};
-
 // The user's open: file checks, the password candidate and DoplnID around the same read.
 void OtevriDatabazi(benchmark::State& state) {
     const Data& d = Databaze();
-    Hodnoty hodnoty;
-    hodnoty.slozka = d.slozka;
+    test::PevneHodnotyDatabaze hodnoty;
+    hodnoty.Slozka = d.slozka;
+    hodnoty.Spusteni = 5;
     KonzoleZpravy zpravy;
     for (auto _ : state) {
         auto db = std::make_unique<TNMediaList>(Common());

@@ -65,7 +65,8 @@ struct Domov {
         TNProstredi p(Platforma());
         p.Uzivatele.ZajistiUcty(p.Slozky.ZajistiSlozku(p.Slozky.SlozkaUctu()));
         p.Uzivatele.UlozUzivatele(p.Slozky.SlozkaUctu());
-        const fs::path nastaveni = p.Slozky.ZajistiSlozku(p.Slozky.SouborNastaveni(p.JmenoUzivatele()).parent_path());
+        const fs::path nastaveni =
+            p.Slozky.ZajistiSlozku(p.Slozky.SouborNastaveni(p.JmenoUzivatele()).parent_path());
         const fs::path databaze = slozka / "katalog.dtb";
         GenerujDatabazi(p.Db, kZaznamu, 1);
         TNVystup vystup;

@@ -23,6 +23,7 @@
 #include "mainwindow/seznam/ModelSeznamu.h"
 #include "mainwindow/seznam/SeznamZaznamu.h"
 #include "platform/KonzoleZpravy.h"
+#include "tests/support/PevneHodnotyDatabaze.h"
 #include "tools/Generator.h"
 
 namespace fs = std::filesystem;
@@ -33,35 +34,16 @@ namespace {
 constexpr int32_t kZaznamu = 100000;
 constexpr int kHorniRadek = 50000;
 
-struct Hodnoty final : IHodnotyDatabaze {
-    fs::path Data;
-    fs::path SouborMediaList() const override { return {}; }
-    void NastavSouborMediaList(const fs::path&) override {}
-    bool PrvniSouborMediaListUspesneOtevren() const override { return true; }
-    void NastavPrvniSouborMediaListUspesneOtevren(bool) override {}
-    int32_t PocetSpusteni() const override { return 1; }
-    void NastavZalozkaMediaListu(int32_t) override {}
-    bool PovolitZalohovaniMediaListu() const override { return false; }
-    void NastavPovolitZalohovaniMediaListu(bool) override {}
-    fs::path SlozkaZalohovaniMediaListu() const override { return {}; }
-    bool PamatovatHesloDB() const override { return false; }
-    TNString ZapamatovaneHesloDB() const override { return {}; }
-    TNString VlozeneHesloDB() const override { return {}; }
-    void NastavVlozeneHesloDB(const TNString&) override {}
-    fs::path SlozkaDat() const override { return Data; }
-    bool PrenosnaInstalace() const override { return false; }
-};
-
 struct Prostredi {
     TNCommon common{fs::canonical("/proc/self/exe").parent_path()};
     TNMediaList db{common};
-    Hodnoty hodnoty;
+    test::PevneHodnotyDatabaze hodnoty;
     KonzoleZpravy zpravy;
     TNDatabaze databaze{db, hodnoty, zpravy};
     std::unique_ptr<SeznamZaznamu> seznam;
 
     Prostredi() {
-        hodnoty.Data = fs::temp_directory_path() / ("diskotar-bench-seznam-" + std::to_string(getpid()));
+        hodnoty.Slozka = fs::temp_directory_path() / ("diskotar-bench-seznam-" + std::to_string(getpid()));
         GenerujDatabazi(db, kZaznamu, 1);
         // Every record in tab 0, in catalogue order.
         TNFiltr& f = db.Filtry[0];
@@ -101,7 +83,7 @@ struct Prostredi {
     }
     ~Prostredi() {
         std::error_code ec;
-        fs::remove_all(hodnoty.Data, ec);
+        fs::remove_all(hodnoty.Slozka, ec);
     }
 };
 

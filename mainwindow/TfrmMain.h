@@ -127,6 +127,7 @@ public:
     void list2SeznamClick();
     void list2SeznamDblClick();
     void list2SeznamKontext(const QPoint& bod);
+    void labelInfoClick(int32_t typ, int32_t hodnota);
     void btnZrusitFiltrClick();
     void comboFiltrChange();
     void comboFiltrPujceneChange();

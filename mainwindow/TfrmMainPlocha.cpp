@@ -93,6 +93,8 @@ void TfrmMain::VytvorPlochu() {
     plocha->setContentsMargins(6, 6, 6, 6);
     plocha->setSpacing(0);
     m_pInfo = new InformacniPruh(m_p.Global.Informace, pPlocha);
+    connect(m_pInfo, &InformacniPruh::informaceKliknuta, this,
+            [this](int32_t typ, int32_t hodnota) { labelInfoClick(typ, hodnota); });
     plocha->addWidget(m_pInfo);
 
     m_gPlocha = new QStackedWidget(pPlocha);

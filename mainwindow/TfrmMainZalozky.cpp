@@ -369,6 +369,25 @@ void TfrmMain::AktivujSekci(int32_t index) {
     m_pBottom->NastavText(m_pBottom->StatusSekce(index));
 }
 
+// The action of a clicked message of the information bar, by its type.
+void TfrmMain::labelInfoClick(int32_t typ, int32_t hodnota) {
+    switch (typ) {
+        case 0:
+            m_p.OtevriWebovouStranku(std::string(m_p.Setup.VratText("Homepage").Pohled()), true);
+            break;
+        case 1:
+            if (JeStrankaRegistrovana("Narozeniny")) {
+                UniDialog("Narozeniny", hodnota, 0);
+            }
+            break;
+        case 4:
+            m_p.OtevriWebovouStranku(std::string(m_p.Setup.VratText("Novinky_Odkaz").Pohled()), true);
+            break;
+        default:
+            break;
+    }
+}
+
 // --- record commands ---
 
 void TfrmMain::mnuDBNovyZaznamClick() {

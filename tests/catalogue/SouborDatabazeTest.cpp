@@ -8,7 +8,7 @@
 #include "core/TNCommon.h"
 #include "core/TNVystup.h"
 #include "tests/catalogue/Pomocne.h"
-#include "tests/catalogue/SondaAlokaci.h"
+#include "tests/support/Alokace.h"
 #include "tests/support/DocasnaSlozka.h"
 
 namespace diskotar {

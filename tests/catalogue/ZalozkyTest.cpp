@@ -13,7 +13,7 @@
 #include "catalogue/TNMediaList.h"
 #include "catalogue/Zalozky.h"
 #include "tests/catalogue/Pomocne.h"
-#include "tests/catalogue/SelhaniAlokaci.h"
+#include "tests/support/Alokace.h"
 #include "tests/support/ZaznamZprav.h"
 
 namespace diskotar {

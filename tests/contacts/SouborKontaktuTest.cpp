@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/TNVystup.h"
-#include "tests/catalogue/SondaAlokaci.h"
+#include "tests/support/Alokace.h"
 #include "tests/contacts/Pomocne.h"
 
 namespace diskotar::test {

@@ -9,7 +9,7 @@
 #include "dialog/StrankaSloupce.h"
 #include "gui/TextQt.h"
 #include "tests/dialog/Pomocne.h"
-#include "tests/dialog/SelhaniAlokace.h"
+#include "tests/support/Alokace.h"
 
 namespace diskotar::test {
 

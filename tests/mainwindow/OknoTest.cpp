@@ -322,6 +322,10 @@ private slots:
         }
         QCOMPARE(pruh->VyskaPruhu(), InformacniPruh::VyskaOtevreneho);
         QCOMPARE(pruh->findChild<QLabel*>("labelInfo")->text(), QStringLiteral("Aktualizace"));
+        // A click on the update notice opens the product's page with the referrer code.
+        emit pruh->informaceKliknuta(0, 0);
+        QCOMPARE(domov.otevreneAdresy.size(), size_t{1});
+        QCOMPARE(domov.otevreneAdresy.front(), p->Global.AdresaProduktu + "?rf=");
     }
 
     void stavovyRadekASidebarZeNastaveni() {

@@ -27,32 +27,13 @@
 #include "mainwindow/seznam/PlochaSeznamu.h"
 #include "mainwindow/seznam/SeznamZaznamu.h"
 #include "tests/support/DocasnaSlozka.h"
+#include "tests/support/PevneHodnotyDatabaze.h"
 #include "tests/support/ZaznamZprav.h"
 
 using namespace diskotar;
 namespace fs = std::filesystem;
 
 namespace {
-
-class Hodnoty final : public IHodnotyDatabaze {
-public:
-    fs::path Data;
-    fs::path SouborMediaList() const override { return {}; }
-    void NastavSouborMediaList(const fs::path&) override {}
-    bool PrvniSouborMediaListUspesneOtevren() const override { return true; }
-    void NastavPrvniSouborMediaListUspesneOtevren(bool) override {}
-    int32_t PocetSpusteni() const override { return 1; }
-    void NastavZalozkaMediaListu(int32_t) override {}
-    bool PovolitZalohovaniMediaListu() const override { return false; }
-    void NastavPovolitZalohovaniMediaListu(bool) override {}
-    fs::path SlozkaZalohovaniMediaListu() const override { return {}; }
-    bool PamatovatHesloDB() const override { return false; }
-    TNString ZapamatovaneHesloDB() const override { return {}; }
-    TNString VlozeneHesloDB() const override { return {}; }
-    void NastavVlozeneHesloDB(const TNString&) override {}
-    fs::path SlozkaDat() const override { return Data; }
-    bool PrenosnaInstalace() const override { return false; }
-};
 
 TNString T(const char* utf8) {
     return TNString::ZUtf8(utf8);
@@ -108,7 +89,7 @@ class SeznamTest : public QObject {
 
     TNCommon m_common;
     std::unique_ptr<test::DocasnaSlozka> m_slozka;
-    Hodnoty m_hodnoty;
+    test::PevneHodnotyDatabaze m_hodnoty;
     test::ZaznamZprav m_zpravy;
     std::unique_ptr<TNMediaList> m_db;
     std::unique_ptr<TNDatabaze> m_databaze;
@@ -175,7 +156,7 @@ void SeznamTest::initTestCase() {
 
 void SeznamTest::init() {
     m_slozka = std::make_unique<test::DocasnaSlozka>();
-    m_hodnoty.Data = m_slozka->Cesta();
+    m_hodnoty.Slozka = m_slozka->Cesta();
     m_zpravy.Vymaz();
     m_db = std::make_unique<TNMediaList>(m_common);
     m_databaze = std::make_unique<TNDatabaze>(*m_db, m_hodnoty, m_zpravy);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/TNVystup.h"
-#include "tests/support/Alokace.h"
 #include "tests/contacts/Pomocne.h"
+#include "tests/support/Alokace.h"
 
 namespace diskotar::test {
 namespace {

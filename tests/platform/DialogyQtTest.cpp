@@ -23,7 +23,8 @@ namespace {
 
 // Runs krok on the first modal window of type T once it is open: the dialogs under test
 // block in their own event loop, so the test acts from a timer inside it. Bounded: after
-// five seconds the timer gives up and the blocked dialog is left to the test's timeout.
+// five seconds the timer gives up and closes whatever modal window blocks, so the test
+// fails instead of hanging.
 template <typename T>
 void AzSeOtevre(std::function<void(T*)> krok) {
     auto* casovac = new QTimer;
@@ -35,10 +36,21 @@ void AzSeOtevre(std::function<void(T*)> krok) {
             casovac->deleteLater();
             if (okno) {
                 krok(okno);
+            } else if (QWidget* jine = QApplication::activeModalWidget()) {
+                jine->close();
             }
         }
     });
     casovac->start(10);
+}
+
+// Types the file name into the dialog's own field, as a user does. selectFile would race
+// the dialog's folder listing, which loads in the background and may apply the initial
+// name after ours.
+void Napis(QFileDialog* dialog, const QString& nazev) {
+    auto* pole = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(pole);
+    pole->setText(nazev);
 }
 
 QString CestaQt(const std::filesystem::path& p) {
@@ -202,7 +214,7 @@ private slots:
             adresar = d->directory().absolutePath();
             filtry = d->nameFilters();
             d->selectNameFilter(filtry.value(filtr));
-            d->selectFile(napsano);
+            Napis(d, napsano);
             static_cast<QDialog*>(d)->accept();
         });
         DialogySouboruQt dialogy;
@@ -223,7 +235,7 @@ private slots:
         std::ofstream(slozka / "stara.dtb") << "x";
         bool otazka = false;
         AzSeOtevre<QFileDialog>([&](QFileDialog* d) {
-            d->selectFile("stara.dtb");
+            Napis(d, QStringLiteral("stara.dtb"));
             AzSeOtevre<QMessageBox>([&](QMessageBox* box) {
                 otazka = true;
                 box->button(QMessageBox::Yes)->click();
@@ -242,7 +254,7 @@ private slots:
         std::ofstream(slozka / "filmy.dtb") << "x";
         AzSeOtevre<QFileDialog>([&](QFileDialog* d) {
             QCOMPARE(d->fileMode(), QFileDialog::ExistingFile);
-            d->selectFile("filmy.dtb");
+            Napis(d, QStringLiteral("filmy.dtb"));
             static_cast<QDialog*>(d)->accept();
         });
         DialogySouboruQt dialogy;

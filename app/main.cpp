@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
-#include <QStandardPaths>
 #include <filesystem>
 
 #include "mainwindow/TNProstredi.h"
@@ -34,11 +33,7 @@ int main(int argc, char** argv) {
     DialogySouboruQt dialogy;
     RegistrQt registr;
     PresypaciHodinyQt hodiny;
-    const std::filesystem::path konfigurace =
-        std::filesystem::path(
-            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString()) /
-        RegistrQt::Organizace;
-    OchranaDatSodium ochrana(konfigurace);
+    OchranaDatSodium ochrana(SlozkaKonfiguraceQt());
 
     TNPlatforma platforma;
     platforma.Zpravy = &zpravy;

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFont>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTimer>
 #include <cstdio>
@@ -55,10 +54,7 @@ int main(int argc, char** argv) {
 
     KonzoleZpravy zpravy;
     RegistrQt registr;
-    OchranaDatSodium ochrana(
-        std::filesystem::path(
-            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString()) /
-        RegistrQt::Organizace);
+    OchranaDatSodium ochrana(SlozkaKonfiguraceQt());
     TNPlatforma platforma;
     platforma.Zpravy = &zpravy;
     platforma.Registr = &registr;

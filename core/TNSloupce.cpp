@@ -76,7 +76,7 @@ int32_t TNSloupce::SloupecRazeni() const noexcept {
     return -1;
 }
 
-void TNSloupce::PrizpusobSirku(int32_t sirkaHlavicky) noexcept {
+bool TNSloupce::PrizpusobSirku(int32_t sirkaHlavicky) noexcept {
     int32_t nejsirsi = -1;
     int64_t soucet = 0;
     for (int32_t i = 0; i < Pocet(); ++i) {
@@ -90,14 +90,17 @@ void TNSloupce::PrizpusobSirku(int32_t sirkaHlavicky) noexcept {
         }
     }
     if (nejsirsi < 0) {
-        return;
+        return false;
     }
     TNSloupec& s = Sloupce[static_cast<size_t>(nejsirsi)];
     const int64_t ostatni = soucet - s.Sirka;
     // A header narrower than the other columns would leave a zero or negative
     // width, which the header cannot show and the user could not widen again.
     const int64_t sirka = int64_t{sirkaHlavicky} - SirkaPosuvniku - ostatni;
-    s.Sirka = static_cast<int32_t>(std::clamp<int64_t>(sirka, MinSirka, MaxSirka));
+    const auto nova = static_cast<int32_t>(std::clamp<int64_t>(sirka, MinSirka, MaxSirka));
+    const bool zmena = nova != s.Sirka;
+    s.Sirka = nova;
+    return zmena;
 }
 
 void TNSloupce::PrevezmiSirky(std::span<const int32_t> sirky) noexcept {

@@ -68,8 +68,9 @@ public:
     // Fits the set to a header width: the widest visible resizable column (the
     // first of equals) takes what the other visible columns and the scroll bar
     // leave. When they leave less than MinSirka it keeps MinSirka and the header
-    // scrolls. Nothing changes without a visible resizable column.
-    void PrizpusobSirku(int32_t sirkaHlavicky) noexcept;
+    // scrolls. Nothing changes without a visible resizable column. Whether a width
+    // changed: a window that comes up at the size it had changes nothing.
+    bool PrizpusobSirku(int32_t sirkaHlavicky) noexcept;
     // The section widths of a header, in order, back to the visible columns;
     // extra widths are ignored, missing ones leave the width as it is. Widths
     // are kept within 0..MaxSirka so that the set can always be saved.

@@ -61,13 +61,9 @@ TfrmMain::TfrmMain(TNProstredi& prostredi, QWidget* rodic) : QMainWindow(rodic),
     };
     m_prostrediDialogu->UlozNastaveni = [this] {
         UlozHodnotyNastaveni();
-        m_p.Setup.Uloz(SlozkaNastaveni(m_p));
+        UlozNastaveniARegistr(false);
     };
-    m_prostrediDialogu->UlozKontaktyPokudZmeneny = [this] {
-        if (m_p.Kontakty.Zmeneno) {
-            m_p.Kontakty.UlozSoubor(m_p.HodnotyKontaktu_.SouborKontakty(), true);
-        }
-    };
+    m_prostrediDialogu->UlozKontaktyPokudZmeneny = [this] { UlozZmeneneKontakty(); };
     m_prostrediDialogu->UkonciProgram = [this] { close(); };
     // 2. No dialog is open yet.
     m_dialogy = std::make_unique<TNOtevreneDialogy>(*m_prostrediDialogu);
@@ -128,29 +124,12 @@ TfrmMain::TfrmMain(TNProstredi& prostredi, QWidget* rodic) : QMainWindow(rodic),
     m_pInfo->SkryjInformace();
 
     // 13. Portable installation.
-    m_p.Slozky.NactiFlashDisk();
-    Akce("mnuFlashDisk")->setChecked(m_p.Slozky.Prenosna());
+    NactiFlashDisk();
 
-    // 14. The accounts and the settings of the current user.
+    // 14.–19. The accounts, then the settings, contacts and database of the current user,
+    // the settings applied and the timers started.
     m_p.Uzivatele.ZajistiUcty(m_p.Slozky.ZajistiSlozku(m_p.Slozky.SlozkaUctu()));
-    m_p.Setup.Nacti(SlozkaNastaveni(m_p));
-
-    // 15. Referrer code; 16. the file paths.
-    m_p.Slozky.NactiReferenta();
-    if (m_p.Platforma.Registr) {
-        ZjistiCestySouboru(m_p.Setup, *m_p.Platforma.Registr, m_p.Slozky, m_p.JmenoUzivatele());
-    }
-
-    // 17. Contacts; 18. the database (the samples of a first run are added here).
-    m_p.Kontakty.NactiSoubor(m_p.HodnotyKontaktu_.SouborKontakty(), true);
-    {
-        TNPresypaciHodiny hodiny(m_p.Platforma.Hodiny);
-        std::unique_lock zamek(m_p.Db.Zamek);
-        m_p.Databaze.OtevriDatabazi(m_p.HodnotyDatabaze_.SouborMediaList(), true);
-    }
-
-    // 19. Apply the settings and start the timers.
-    DokonciInicializaciProgramu();
+    NactiSouboryUzivatele();
 
     // 21. One more run.
     m_p.Setup.NastavCislo("PocetSpusteni", static_cast<int64_t>(m_p.Setup.VratCislo("PocetSpusteni")) + 1,
@@ -285,40 +264,60 @@ void TfrmMain::UlozHodnotyNastaveni() {
 
 bool TfrmMain::UlozVse() {
     UlozHodnotyNastaveni();
-    if (m_p.Kontakty.Zmeneno) {
-        m_p.Kontakty.UlozSoubor(m_p.HodnotyKontaktu_.SouborKontakty(), true);
-    }
+    UlozZmeneneKontakty();
     if (m_p.Db.Zmenena && m_p.Db.SouborDatabaze.Delka() > 3) {
         TNPresypaciHodiny hodiny(m_p.Platforma.Hodiny);
         m_p.Databaze.UlozDatabazi(std::filesystem::path(m_p.Db.SouborDatabaze.Utf8()), true, true);
     }
-    if (m_p.Platforma.Registr) {
-        UlozDoRegistru(m_p.Setup, *m_p.Platforma.Registr, m_p.Slozky, m_p.JmenoUzivatele());
-    }
-    m_p.Setup.Uloz(m_p.Slozky.ZajistiSlozku(SlozkaNastaveni(m_p)));
+    UlozNastaveniARegistr(true);
     m_pInfo->SkryjInformace();
     return true;
 }
 
+void TfrmMain::UlozNastaveniARegistr(bool sRegistrem) {
+    if (sRegistrem && m_p.Platforma.Registr) {
+        UlozDoRegistru(m_p.Setup, *m_p.Platforma.Registr, m_p.Slozky, m_p.JmenoUzivatele());
+    }
+    m_p.Setup.Uloz(m_p.Slozky.ZajistiSlozku(SlozkaNastaveni(m_p)));
+}
+
+void TfrmMain::UlozZmeneneKontakty() {
+    if (m_p.Kontakty.Zmeneno) {
+        m_p.Kontakty.UlozSoubor(m_p.HodnotyKontaktu_.SouborKontakty(), true);
+    }
+}
+
+void TfrmMain::OtevriDatabazi(const std::filesystem::path& cesta) {
+    TNPresypaciHodiny hodiny(m_p.Platforma.Hodiny);
+    std::unique_lock zamek(m_p.Db.Zamek);
+    m_p.Databaze.OtevriDatabazi(cesta, true);
+}
+
 bool TfrmMain::NactiVse() {
-    m_p.Slozky.NactiFlashDisk();
-    Akce("mnuFlashDisk")->setChecked(m_p.Slozky.Prenosna());
+    NactiFlashDisk();
+    // The store still holds the previous user's values.
     m_p.Setup.Vymaz();
     m_p.Setup.NastavVychozi();
     m_p.Setup.NastavText("Homepage", m_p.Global.AdresaProduktu, TypNastaveni::Text2);
+    NactiSouboryUzivatele();
+    return true;
+}
+
+void TfrmMain::NactiFlashDisk() {
+    m_p.Slozky.NactiFlashDisk();
+    Akce("mnuFlashDisk")->setChecked(m_p.Slozky.Prenosna());
+}
+
+void TfrmMain::NactiSouboryUzivatele() {
     m_p.Setup.Nacti(SlozkaNastaveni(m_p));
     m_p.Slozky.NactiReferenta();
     if (m_p.Platforma.Registr) {
         ZjistiCestySouboru(m_p.Setup, *m_p.Platforma.Registr, m_p.Slozky, m_p.JmenoUzivatele());
     }
+    // The samples of a first run are added while the database opens.
     m_p.Kontakty.NactiSoubor(m_p.HodnotyKontaktu_.SouborKontakty(), true);
-    {
-        TNPresypaciHodiny hodiny(m_p.Platforma.Hodiny);
-        std::unique_lock zamek(m_p.Db.Zamek);
-        m_p.Databaze.OtevriDatabazi(m_p.HodnotyDatabaze_.SouborMediaList(), true);
-    }
+    OtevriDatabazi(m_p.HodnotyDatabaze_.SouborMediaList());
     DokonciInicializaciProgramu();
-    return true;
 }
 
 void TfrmMain::ZobrazNaPopredi() {
@@ -346,7 +345,7 @@ void TfrmMain::changeEvent(QEvent* udalost) {
 
 // --- closing ---
 
-bool TfrmMain::ZeptejSeNaUlozeniDatabaze(const char* text) {
+bool TfrmMain::ZeptejSeNaUlozeniDatabaze(const char* text, bool* odmitnuto) {
     if (!m_p.Db.Zmenena) {
         return true;
     }
@@ -357,11 +356,14 @@ bool TfrmMain::ZeptejSeNaUlozeniDatabaze(const char* text) {
         case TNOdpoved::Zrusit:
             return false;
         default:
+            if (odmitnuto) {
+                *odmitnuto = true;
+            }
             return true;
     }
 }
 
-bool TfrmMain::ZeptejSeNaUlozeniKontaktu() {
+bool TfrmMain::ZeptejSeNaUlozeniKontaktu(bool* odmitnuto) {
     if (!m_p.Kontakty.Zmeneno) {
         return true;
     }
@@ -373,36 +375,18 @@ bool TfrmMain::ZeptejSeNaUlozeniKontaktu() {
         case TNOdpoved::Zrusit:
             return false;
         default:
+            if (odmitnuto) {
+                *odmitnuto = true;
+            }
             return true;
     }
 }
 
 void TfrmMain::mnuKonecClick() {
-    if (m_p.Db.Zmenena) {
-        const TNOdpoved odpoved =
-            m_p.Zpravy().Zobraz("Databáze byla změněna.\nPřejete si soubor uložit?", "Uložení databáze",
-                                TNIkona::Otaznik, TNTlacitka::AnoNeZrusit);
-        if (odpoved == TNOdpoved::Zrusit) {
-            return;
-        }
-        if (odpoved == TNOdpoved::Ano) {
-            mnuUlozitClick();
-        } else {
-            m_neukladatDatabazi = true;
-        }
-    }
-    if (m_p.Kontakty.Zmeneno) {
-        const TNOdpoved odpoved =
-            m_p.Zpravy().Zobraz("Kontakty byly změněny.\nPřejete si soubor uložit?", "Uložení kontaktů",
-                                TNIkona::Otaznik, TNTlacitka::AnoNeZrusit);
-        if (odpoved == TNOdpoved::Zrusit) {
-            return;
-        }
-        if (odpoved == TNOdpoved::Ano) {
-            mnuSouborKontaktuUlozitClick();
-        } else {
-            m_neukladatKontakty = true;
-        }
+    if (!ZeptejSeNaUlozeniDatabaze("Databáze byla změněna.\nPřejete si soubor uložit?",
+                                   &m_neukladatDatabazi) ||
+        !ZeptejSeNaUlozeniKontaktu(&m_neukladatKontakty)) {
+        return;
     }
     close();
 }
@@ -485,10 +469,7 @@ void TfrmMain::FormClose() {
     }
     m_p.Uzivatele.UlozUzivatele(m_p.Slozky.ZajistiSlozku(m_p.Slozky.SlozkaUctu()));
     UlozHodnotyNastaveni();
-    if (m_p.Platforma.Registr) {
-        UlozDoRegistru(m_p.Setup, *m_p.Platforma.Registr, m_p.Slozky, m_p.JmenoUzivatele());
-    }
-    m_p.Setup.Uloz(m_p.Slozky.ZajistiSlozku(SlozkaNastaveni(m_p)));
+    UlozNastaveniARegistr(true);
     if (m_p.Kontakty.Zmeneno && !m_neukladatKontakty) {
         const std::filesystem::path cesta = m_p.HodnotyKontaktu_.SouborKontakty();
         if (cesta.native().size() > 3) {

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -157,8 +158,18 @@ private:
     void FormClose();
     bool UlozPriZavreni(bool databaze);
     // Yes saves, No goes on, Cancel stops: false when the command must stop.
-    bool ZeptejSeNaUlozeniDatabaze(const char* text);
-    bool ZeptejSeNaUlozeniKontaktu();
+    // A No sets *odmitnuto when given (the exit command remembers it).
+    bool ZeptejSeNaUlozeniDatabaze(const char* text, bool* odmitnuto = nullptr);
+    bool ZeptejSeNaUlozeniKontaktu(bool* odmitnuto = nullptr);
+    // The settings file, and with sRegistrem the registry record of the file paths.
+    void UlozNastaveniARegistr(bool sRegistrem);
+    void UlozZmeneneKontakty();
+    void NactiFlashDisk();
+    // The settings, file paths, contacts and database of the current user, then the
+    // settings applied and the timers started (start-up and after a login).
+    void NactiSouboryUzivatele();
+    // Opens a database as the current file, under the hourglass and the catalogue's lock.
+    void OtevriDatabazi(const std::filesystem::path& cesta);
     void timerStartTimer();
     void timerHodinyTimer();
     void timerHesloTimer();

@@ -51,12 +51,8 @@ void TfrmMain::mnuOtevritClick() {
     if (!volba) {
         return;
     }
-    {
-        TNPresypaciHodiny hodiny(m_p.Platforma.Hodiny);
-        std::unique_lock zamek(m_p.Db.Zamek);
-        m_p.Databaze.OtevriDatabazi(volba->Cesta, true);
-    }
-    PouzijSloupce();
+    // Opening applies the columns and shows the list.
+    OtevriDatabazi(volba->Cesta);
 }
 
 bool TfrmMain::mnuUlozitClick() {
@@ -145,12 +141,10 @@ void TfrmMain::mnuObnovitDBClick() {
     if (!volba) {
         return;
     }
-    {
-        TNPresypaciHodiny hodiny(m_p.Platforma.Hodiny);
-        std::unique_lock zamek(m_p.Db.Zamek);
-        m_p.Databaze.ObnovZeZalohy(volba->Cesta);
-    }
-    PouzijSloupce();
+    // Opening the backup applies the columns and shows the list.
+    TNPresypaciHodiny hodiny(m_p.Platforma.Hodiny);
+    std::unique_lock zamek(m_p.Db.Zamek);
+    m_p.Databaze.ObnovZeZalohy(volba->Cesta);
 }
 
 void TfrmMain::mnuPovolitAutomatickeZalohovaniDBClick() {

@@ -136,9 +136,12 @@ void TfrmMain::NastavRezimZobrazeni(int32_t rezim) {
                             std::pair{"mnuZobrPujcovna", 2}, std::pair{"mnuZobrVlastni", 3}}) {
         Akce(jmeno)->setChecked(r == rezim);
     }
-    m_p.Setup.NastavCislo("TypZobrazeniSloupcu", rezim, TypNastaveni::Cislo1);
-    // A tab sorted under another mode's column must be sorted again.
-    m_p.Db.NastavZmeny(true, m_p.Db.Zmenena);
+    // A tab sorted under another mode's column must be sorted again; the same mode
+    // (as when the settings are applied at start-up) keeps the tabs already built.
+    if (rezim != m_p.Setup.VratCislo("TypZobrazeniSloupcu")) {
+        m_p.Setup.NastavCislo("TypZobrazeniSloupcu", rezim, TypNastaveni::Cislo1);
+        m_p.Db.NastavZmeny(true, m_p.Db.Zmenena);
+    }
     PouzijSloupce();
 }
 
@@ -161,18 +164,8 @@ void TfrmMain::header2SeznamSectionResize(const std::vector<int32_t>& sirky) {
 
 void TfrmMain::header2SeznamResize(int32_t sirka) {
     TNSloupce& sloupce = m_p.Db.Sloupce[static_cast<size_t>(Rezim(m_p.Setup))];
-    std::vector<int32_t> pred;
-    for (const TNSloupec& s : sloupce.Sloupce) {
-        pred.push_back(s.Sirka);
-    }
-    sloupce.PrizpusobSirku(sirka);
-    // Only a width that really changed makes the database changed; a window that merely
-    // comes up at the size it had does not.
-    bool zmena = false;
-    for (size_t i = 0; i < pred.size(); ++i) {
-        zmena = zmena || pred[i] != sloupce.Sloupce[i].Sirka;
-    }
-    if (zmena) {
+    // Only a width that really changed makes the database changed.
+    if (sloupce.PrizpusobSirku(sirka)) {
         m_p.Db.NastavZmeny(false, true);
     }
     m_plocha->ZobrazVHlavicce();

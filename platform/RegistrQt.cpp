@@ -70,4 +70,12 @@ std::filesystem::path SlozkaAplikacnichDatQt() {
     return std::filesystem::path(slozka.toStdU16String()).lexically_normal();
 }
 
+std::filesystem::path SlozkaKonfiguraceQt() {
+    const QString slozka = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (slozka.isEmpty()) {
+        return {};
+    }
+    return (std::filesystem::path(slozka.toStdU16String()) / RegistrQt::Organizace).lexically_normal();
+}
+
 }  // namespace diskotar

@@ -21,5 +21,8 @@ public:
 // The OS user's folder for application data (the generic data location); empty when the
 // system does not name one.
 std::filesystem::path SlozkaAplikacnichDatQt();
+// The program's folder in the OS user's configuration folder (the key that protects the
+// stored passwords lives there); empty when the system does not name one.
+std::filesystem::path SlozkaKonfiguraceQt();
 
 }  // namespace diskotar

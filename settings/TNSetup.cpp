@@ -20,67 +20,9 @@ namespace {
 
 namespace T = TypNastaveni;
 
-constexpr const char* TextDoporuceni =
-    "Ahoj,\r\nnedávno jsem vyzkoušel nový program pro evidenci filmů, hudby, knih a dalších médií. Jmenuje "
-    "se "
-    "Kavilon Diskotar a mohu Ti ho jen doporučit.\r\nStáhnout si ho můžeš na adrese "
-    "http://www.pelmora.cz/produkty/software/diskotar/\r\nPřeji Ti hezký den...";
-
-constexpr TNVychoziNastaveni Tabulka[] = {
-    {"PocetSpusteni", T::Cislo4, 0, nullptr},
-    {"PamatovatHesloDB", T::Bool, 0, nullptr},
-    {"ZapamatovaneHesloDB", T::Text1, 0, ""},
-    {"VlozeneHesloDB", T::Text1, 0, ""},
-    {"TextDoporuceni", T::Text2, 0, TextDoporuceni},
-    {"Proxy_Pouzivat", T::Bool, 0, nullptr},
-    {"Proxy_Overovat", T::Bool, 0, nullptr},
-    {"Proxy_AutomatickyZjisteno", T::Bool, 0, nullptr},
-    {"ZobrazovatRozsirenyTitulek", T::Bool, 1, nullptr},
-    {"ZobrazovatStavovyRadek", T::Bool, 1, nullptr},
-    {"PoziceSidebaru2", T::Cislo1, 4, nullptr},
-    {"SirkaSidebaru", T::Cislo2, 160, nullptr},
-    {"SekceSidebaru", T::Cislo2, 0, nullptr},
-    {"PoziceFastu", T::Cislo1, 1, nullptr},
-    {"PoziceZalozek", T::Cislo1, 1, nullptr},
-    {"ZobrazitMoznostiKontaktu", T::Bool, 1, nullptr},
-    {"OknoX", T::Cislo4, -1, nullptr},
-    {"OknoY", T::Cislo4, -1, nullptr},
-    {"SirkaOkna", T::Cislo4, 790, nullptr},
-    {"VyskaOkna", T::Cislo4, 560, nullptr},
-    {"Maximalizovano", T::Bool, 0, nullptr},
-    {"ID", T::Cislo4, -1, nullptr},
-    {"TrideniKontaktu", T::Cislo1, 1, nullptr},
-    {"TriditKontaktySestupne", T::Bool, 0, nullptr},
-    {"Predvolba", T::Cislo2, 0, nullptr},
-    {"Brana", T::Cislo2, 0, nullptr},
-    {"Archivovat", T::Bool, 1, nullptr},
-    {"VymazatText", T::Bool, 1, nullptr},
-    {"VymazatCislo", T::Bool, 0, nullptr},
-    {"PovolitZvuk", T::Bool, 1, nullptr},
-    {"DoNoveZpravyPouzitCisloPrijemce", T::Bool, 1, nullptr},
-    {"Novinky_ID", T::Cislo4, -1, nullptr},
-    {"Novinky_Cas", T::Cislo4, -1, nullptr},
-    {"Podpis_Vkladat", T::Bool, 0, nullptr},
-    {"Pozice0Kontaktu", T::Cislo1, 2, nullptr},
-    {"Sirka0Kontaktu", T::Cislo2, 180, nullptr},
-    {"PosledniSekce", T::Cislo1, 0, nullptr},
-    {"0Kontakty_Skupina", T::Cislo4, -1, nullptr},
-    {"TypUkladani", T::Cislo1, 0, nullptr},
-    {"PrvniSouborMediaListUspesneOtevren", T::Bool, 0, nullptr},
-    {"PrvniSouborKontaktyUspesneOtevren", T::Bool, 0, nullptr},
-    {"NezobrazovatViteZe", T::Bool, 0, nullptr},
-    {"ZobrazovatOdkazDoporucitProgramZnamemu", T::Bool, 1, nullptr},
-    {"ZalozkaMediaListu", T::Cislo1, 0, nullptr},
-    {"TypZobrazeniSloupcu", T::Cislo1, 0, nullptr},
-    {"PovolitZalohovaniMediaListu", T::Bool, 0, nullptr},
-    {"PovolitZalohovaniKontaktu", T::Bool, 0, nullptr},
-    {"ZobrazitNahled", T::Bool, 1, nullptr},
-    {"VyskaNahledu", T::Cislo2, 145, nullptr},
-    {"PovolitAutomatickouAktualizaci", T::Bool, 1, nullptr},
-};
-
-constexpr std::string_view KliceHesel[] = {"ZapamatovaneHesloDB", "VlozeneHesloDB", "Proxy_Pass",
-                                           "EmailovyUcet_Pass", "EmailovyUcet_SMTP_Pass"};
+constexpr std::string_view KliceHesel[] = {
+    nastaveni::ZapamatovaneHesloDB.Nazev, nastaveni::VlozeneHesloDB.Nazev, nastaveni::Proxy_Pass.Nazev,
+    nastaveni::EmailovyUcet_Pass.Nazev, nastaveni::EmailovyUcet_SMTP_Pass.Nazev};
 
 // A protected password is kept in its text field as this marker followed by the bytes of
 // IOchranaDat (nonce, tag, ciphertext), and like every text of the file it is then
@@ -205,10 +147,6 @@ bool NactiPolozku(TNVstup& vstup, TNSetupItem& p) {
 
 }  // namespace
 
-std::span<const TNVychoziNastaveni> VychoziNastaveni() {
-    return Tabulka;
-}
-
 bool JeKlicHesla(std::string_view nazev) noexcept {
     return std::find(std::begin(KliceHesel), std::end(KliceHesel), nazev) != std::end(KliceHesel);
 }
@@ -219,15 +157,14 @@ TNSetup::TNSetup(IZpravy* zpravy, IOchranaDat* ochrana) : m_zpravy(zpravy), m_oc
 
 void TNSetup::NastavVychozi() {
     Vymaz();
-    m_polozky.reserve(std::size(Tabulka));
-    for (const TNVychoziNastaveni& v : Tabulka) {
+    const std::span<const TNVychoziNastaveni> tabulka = VychoziNastaveni();
+    m_polozky.reserve(tabulka.size());
+    for (const TNVychoziNastaveni& v : tabulka) {
         TNSetupItem p;
         p.Typ = v.Typ;
         p.Nazev.Prirad(v.Nazev);
         p.Cislo = v.Cislo;
-        if (v.Text) {
-            p.Text.PriradUtf8(v.Text);
-        }
+        p.Text.PriradUtf8(v.Text);
         m_polozky.push_back(std::move(p));
     }
 }
@@ -372,23 +309,36 @@ int TNSetup::NastavText(std::string_view nazev, const TNString& text, uint8_t ty
     return p.Text.Prirad(text) ? i : -1;
 }
 
-int32_t TNSetup::VratCislo(std::string_view nazev) const noexcept {
-    const int i = NajdiPolozku(nazev);
+bool TNSetup::Vrat(const KlicPrepinace& klic) const noexcept {
+    const int i = NajdiPolozku(klic.Nazev);
+    return i >= 0 && m_polozky[static_cast<size_t>(i)].Cislo != 0;
+}
+
+int32_t TNSetup::Vrat(const KlicCisla& klic) const noexcept {
+    const int i = NajdiPolozku(klic.Nazev);
     return i < 0 ? 0 : m_polozky[static_cast<size_t>(i)].Cislo;
 }
 
-bool TNSetup::JeZapnuto(std::string_view nazev) const noexcept {
-    return VratCislo(nazev) != 0;
-}
-
-TNString TNSetup::VratText(std::string_view nazev) const {
-    const int i = NajdiPolozku(nazev);
+TNString TNSetup::Vrat(const KlicTextu& klic) const {
+    const int i = NajdiPolozku(klic.Nazev);
     return i < 0 ? TNString() : m_polozky[static_cast<size_t>(i)].Text;
 }
 
-int32_t TNSetup::DelkaTextu(std::string_view nazev) const noexcept {
-    const int i = NajdiPolozku(nazev);
+int32_t TNSetup::DelkaTextu(const KlicTextu& klic) const noexcept {
+    const int i = NajdiPolozku(klic.Nazev);
     return i < 0 ? 0 : m_polozky[static_cast<size_t>(i)].Text.Delka();
+}
+
+int TNSetup::Nastav(const KlicPrepinace& klic, bool hodnota) {
+    return NastavCislo(klic.Nazev, hodnota ? 1 : 0, klic.Typ);
+}
+
+int TNSetup::Nastav(const KlicCisla& klic, int64_t hodnota) {
+    return NastavCislo(klic.Nazev, hodnota, klic.Typ);
+}
+
+int TNSetup::Nastav(const KlicTextu& klic, const TNString& text) {
+    return NastavText(klic.Nazev, text, klic.Typ);
 }
 
 // A password read from the file: a protected value is opened, one that does not open on

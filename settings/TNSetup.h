@@ -8,31 +8,12 @@
 
 #include "core/TNDatumCas.h"
 #include "core/TNString.h"
+#include "settings/KliceNastaveni.h"
 
 namespace diskotar {
 
 class IZpravy;
 class IOchranaDat;
-
-// Type codes of a setting; the numbers are those of the settings file.
-namespace TypNastaveni {
-inline constexpr uint8_t Cislo1 = 1;  // integer, 1 byte unsigned
-inline constexpr uint8_t Cislo2 = 2;  // integer, 2 bytes unsigned
-inline constexpr uint8_t Cislo4 = 3;  // integer, 4 bytes
-inline constexpr uint8_t Bool = 4;    // 1 byte, 0 or 1
-inline constexpr uint8_t Text1 = 50;  // text with a 1-byte length prefix
-inline constexpr uint8_t Text2 = 51;  // text with a 2-byte length prefix
-inline constexpr uint8_t Text4 = 52;  // text with a 4-byte length prefix
-inline constexpr uint8_t Datum = 90;
-inline constexpr uint8_t Cas = 91;
-inline constexpr uint8_t DatumCas = 92;
-inline constexpr uint8_t Cisla4 = 100;  // integer array, 4-byte elements
-inline constexpr uint8_t Cisla1 = 101;  // integer array, 1-byte elements
-inline constexpr uint8_t Cisla2 = 102;  // integer array, 2-byte elements
-inline constexpr uint8_t Texty4 = 110;  // text array, 4-byte length prefixes
-inline constexpr uint8_t Texty1 = 111;  // text array, 1-byte length prefixes
-inline constexpr uint8_t Texty2 = 112;  // text array, 2-byte length prefixes
-}  // namespace TypNastaveni
 
 // One setting. Which of the value fields matters depends on the type code; the number is
 // also the element count of the array codes.
@@ -45,19 +26,6 @@ struct TNSetupItem {
     std::vector<int32_t> Cisla;
     std::vector<TNString> Texty;
 };
-
-// One row of the table of registered keys. Text is UTF-8 in the source and becomes
-// Windows-1250 when registered.
-struct TNVychoziNastaveni {
-    const char* Nazev;
-    uint8_t Typ;
-    int32_t Cislo;
-    const char* Text;
-};
-
-// Every registered key in its order, with type and default: the one place where later
-// code looks keys up.
-std::span<const TNVychoziNastaveni> VychoziNastaveni();
 
 // The keys that hold passwords which must be filled in or sent again; they are kept
 // protected in the file and clear only in memory.
@@ -94,21 +62,24 @@ public:
     void NastavVychozi();
     void Vymaz();
 
+    // By name, for the items no key of the program describes: those a file brought and
+    // those of the date and array codes.
     int NajdiPolozku(std::string_view nazev) const noexcept;
     int ZajistiPolozku(std::string_view nazev, uint8_t typ);
 
-    // -1 when the value does not fit the type code (a message names the key) or memory runs
-    // out; the item is then unchanged.
-    int NastavCislo(std::string_view nazev, int64_t hodnota, uint8_t typ);
-    int NastavText(std::string_view nazev, const TNString& text, uint8_t typ);
-    int NastavText(std::string_view nazev, std::string_view bajty, uint8_t typ) {
-        return NastavText(nazev, TNString(bajty), typ);
-    }
+    // Missing keys read as false, 0 or the empty text, whatever the key's default: the
+    // defaults come only from NastavVychozi.
+    bool Vrat(const KlicPrepinace& klic) const noexcept;
+    int32_t Vrat(const KlicCisla& klic) const noexcept;
+    TNString Vrat(const KlicTextu& klic) const;
+    // Length in bytes; callers test with it whether a folder or a path has been set.
+    int32_t DelkaTextu(const KlicTextu& klic) const noexcept;
 
-    int32_t VratCislo(std::string_view nazev) const noexcept;
-    bool JeZapnuto(std::string_view nazev) const noexcept;
-    TNString VratText(std::string_view nazev) const;
-    int32_t DelkaTextu(std::string_view nazev) const noexcept;
+    // The item gets the value and the key's type code. -1 when the value does not fit the
+    // code (a message names the key) or memory runs out; the item is then unchanged.
+    int Nastav(const KlicPrepinace& klic, bool hodnota);
+    int Nastav(const KlicCisla& klic, int64_t hodnota);
+    int Nastav(const KlicTextu& klic, const TNString& text);
 
     int Pocet() const noexcept { return static_cast<int>(m_polozky.size()); }
     const TNSetupItem& Polozka(int i) const { return m_polozky[static_cast<size_t>(i)]; }
@@ -129,6 +100,8 @@ public:
     TNVysledekNastaveni Precti(std::span<const uint8_t> data);
 
 private:
+    int NastavCislo(std::string_view nazev, int64_t hodnota, uint8_t typ);
+    int NastavText(std::string_view nazev, const TNString& text, uint8_t typ);
     bool OverHodnotu(const TNSetupItem& polozka, int64_t cislo, const TNString* text, uint8_t typ);
     void OhlasChybu(const std::string& text);
     void Odkryj(TNSetupItem& polozka);

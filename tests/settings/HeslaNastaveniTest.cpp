@@ -21,16 +21,15 @@ using test::DocasnaSlozka;
 using test::ZaznamZprav;
 
 struct Heslo {
-    const char* klic;
-    uint8_t typ;
+    const KlicTextu& klic;
     std::string hodnota;
 };
 
 const std::vector<Heslo>& Hesla() {
     static const std::vector<Heslo> h = {
-        {"ZapamatovaneHesloDB", T::Text1, "Zapamatovane-1"}, {"VlozeneHesloDB", T::Text1, "Vlozene-2"},
-        {"Proxy_Pass", T::Text2, "proxy-heslo-3"},           {"EmailovyUcet_Pass", T::Text1, "posta-4"},
-        {"EmailovyUcet_SMTP_Pass", T::Text1, "smtp-5"},
+        {nastaveni::ZapamatovaneHesloDB, "Zapamatovane-1"}, {nastaveni::VlozeneHesloDB, "Vlozene-2"},
+        {nastaveni::Proxy_Pass, "proxy-heslo-3"},           {nastaveni::EmailovyUcet_Pass, "posta-4"},
+        {nastaveni::EmailovyUcet_SMTP_Pass, "smtp-5"},
     };
     return h;
 }
@@ -64,12 +63,12 @@ protected:
 TEST_F(HeslaNastaveni, NeverClearInFileAndReadBackWithTheSameKey) {
     TNSetup s(nullptr, &ochrana);
     for (const Heslo& h : Hesla()) {
-        ASSERT_GE(s.NastavText(h.klic, h.hodnota, h.typ), 0);
+        ASSERT_GE(s.Nastav(h.klic, TNString(h.hodnota)), 0);
     }
     ASSERT_TRUE(s.Uloz(data.Cesta()));
     const std::vector<uint8_t> bajty = Obsah(Soubor());
     for (const Heslo& h : Hesla()) {
-        SCOPED_TRACE(h.klic);
+        SCOPED_TRACE(h.klic.Nazev);
         EXPECT_FALSE(Obsahuje(bajty, h.hodnota));
         EXPECT_FALSE(Obsahuje(bajty, Invertuj(h.hodnota)));
     }
@@ -77,8 +76,8 @@ TEST_F(HeslaNastaveni, NeverClearInFileAndReadBackWithTheSameKey) {
     TNSetup znovu(nullptr, &stejnyKlic);
     ASSERT_EQ(znovu.Nacti(data.Cesta()), TNVysledekNastaveni::Nacteno);
     for (const Heslo& h : Hesla()) {
-        SCOPED_TRACE(h.klic);
-        EXPECT_EQ(znovu.VratText(h.klic).Pohled(), h.hodnota);
+        SCOPED_TRACE(h.klic.Nazev);
+        EXPECT_EQ(znovu.Vrat(h.klic).Pohled(), h.hodnota);
     }
 }
 
@@ -87,9 +86,9 @@ TEST_F(HeslaNastaveni, OldInvertedValuesAreReadAndRewrittenProtected) {
     UlozHlavicku(v, TNSetup::Podpis, 1);
     v.UlozCislo(static_cast<int64_t>(Hesla().size()), 4);
     for (const Heslo& h : Hesla()) {
-        v.UlozCislo(h.typ, 1);
-        ASSERT_TRUE(TNString(h.klic).Uloz(v, true, 8, true));
-        ASSERT_TRUE(TNString(h.hodnota).Uloz(v, true, h.typ == T::Text1 ? 8 : 16, true));
+        v.UlozCislo(h.klic.Typ, 1);
+        ASSERT_TRUE(TNString(h.klic.Nazev).Uloz(v, true, 8, true));
+        ASSERT_TRUE(TNString(h.hodnota).Uloz(v, true, h.klic.Typ == T::Text1 ? 8 : 16, true));
     }
     ASSERT_TRUE(UlozSouborBezpecne(Soubor(), v.Data()).Ok());
     ASSERT_TRUE(Obsahuje(Obsah(Soubor()), Invertuj(Hesla()[0].hodnota)));
@@ -97,65 +96,65 @@ TEST_F(HeslaNastaveni, OldInvertedValuesAreReadAndRewrittenProtected) {
     TNSetup s(nullptr, &ochrana);
     ASSERT_EQ(s.Nacti(data.Cesta()), TNVysledekNastaveni::Nacteno);
     for (const Heslo& h : Hesla()) {
-        EXPECT_EQ(s.VratText(h.klic).Pohled(), h.hodnota);
+        EXPECT_EQ(s.Vrat(h.klic).Pohled(), h.hodnota);
     }
     ASSERT_TRUE(s.Uloz(data.Cesta()));
     const std::vector<uint8_t> bajty = Obsah(Soubor());
     TNSetup znovu(nullptr, &ochrana);
     ASSERT_EQ(znovu.Nacti(data.Cesta()), TNVysledekNastaveni::Nacteno);
     for (const Heslo& h : Hesla()) {
-        SCOPED_TRACE(h.klic);
+        SCOPED_TRACE(h.klic.Nazev);
         EXPECT_FALSE(Obsahuje(bajty, Invertuj(h.hodnota)));
         EXPECT_FALSE(Obsahuje(bajty, h.hodnota));
-        EXPECT_EQ(znovu.VratText(h.klic).Pohled(), h.hodnota);
+        EXPECT_EQ(znovu.Vrat(h.klic).Pohled(), h.hodnota);
     }
 }
 
 TEST_F(HeslaNastaveni, ValueProtectedUnderAnotherKeyReadsAsEmpty) {
     TNSetup s(nullptr, &ochrana);
-    s.NastavText("Proxy_Pass", "tajne", T::Text2);
-    s.NastavText("Proxy_Host", "proxy.example", T::Text2);
+    s.Nastav(nastaveni::Proxy_Pass, TNString("tajne"));
+    s.Nastav(nastaveni::Proxy_Host, TNString("proxy.example"));
     ASSERT_TRUE(s.Uloz(data.Cesta()));
 
     DocasnaSlozka jinyUcet;
     OchranaDatSodium jinyKlic(jinyUcet.Cesta());
     TNSetup jiny(nullptr, &jinyKlic);
     ASSERT_EQ(jiny.Nacti(data.Cesta()), TNVysledekNastaveni::Nacteno);
-    EXPECT_EQ(jiny.DelkaTextu("Proxy_Pass"), 0);
-    EXPECT_EQ(jiny.VratText("Proxy_Host").Pohled(), "proxy.example");
+    EXPECT_EQ(jiny.DelkaTextu(nastaveni::Proxy_Pass), 0);
+    EXPECT_EQ(jiny.Vrat(nastaveni::Proxy_Host).Pohled(), "proxy.example");
 
     // Without any protection at hand the value is not opened either.
     TNSetup bez;
     ASSERT_EQ(bez.Nacti(data.Cesta()), TNVysledekNastaveni::Nacteno);
-    EXPECT_EQ(bez.DelkaTextu("Proxy_Pass"), 0);
+    EXPECT_EQ(bez.DelkaTextu(nastaveni::Proxy_Pass), 0);
 }
 
 TEST_F(HeslaNastaveni, WithoutProtectionPasswordsAreNotWritten) {
     TNSetup s;
-    s.NastavText("EmailovyUcet_Pass", "bez-ochrany", T::Text1);
+    s.Nastav(nastaveni::EmailovyUcet_Pass, TNString("bez-ochrany"));
     ASSERT_TRUE(s.Uloz(data.Cesta()));
     const std::vector<uint8_t> bajty = Obsah(Soubor());
     EXPECT_FALSE(Obsahuje(bajty, "bez-ochrany"));
     EXPECT_FALSE(Obsahuje(bajty, Invertuj("bez-ochrany")));
     TNSetup znovu(nullptr, &ochrana);
     ASSERT_EQ(znovu.Nacti(data.Cesta()), TNVysledekNastaveni::Nacteno);
-    EXPECT_EQ(znovu.DelkaTextu("EmailovyUcet_Pass"), 0);
+    EXPECT_EQ(znovu.DelkaTextu(nastaveni::EmailovyUcet_Pass), 0);
 }
 
 TEST_F(HeslaNastaveni, PasswordWhoseProtectedFormWouldNotFitIsRefused) {
     ZaznamZprav zpravy;
     TNSetup s(&zpravy, &ochrana);
     // 255 bytes of a 1-byte prefix less the marker, the nonce and the tag.
-    EXPECT_EQ(s.NastavText("EmailovyUcet_Pass", std::string(212, 'h'), T::Text1), -1);
+    EXPECT_EQ(s.Nastav(nastaveni::EmailovyUcet_Pass, TNString(std::string(212, 'h'))), -1);
     ASSERT_EQ(zpravy.Zpravy().size(), 1u);
     EXPECT_NE(zpravy.Zpravy()[0].Text.find("EmailovyUcet_Pass"), std::string::npos);
     EXPECT_EQ(zpravy.Zpravy()[0].Text.find(std::string(20, 'h')), std::string::npos);
 
-    ASSERT_GE(s.NastavText("EmailovyUcet_Pass", std::string(211, 'h'), T::Text1), 0);
+    ASSERT_GE(s.Nastav(nastaveni::EmailovyUcet_Pass, TNString(std::string(211, 'h'))), 0);
     ASSERT_TRUE(s.Uloz(data.Cesta()));
     TNSetup znovu(nullptr, &ochrana);
     ASSERT_EQ(znovu.Nacti(data.Cesta()), TNVysledekNastaveni::Nacteno);
-    EXPECT_EQ(znovu.VratText("EmailovyUcet_Pass").Pohled(), std::string(211, 'h'));
+    EXPECT_EQ(znovu.Vrat(nastaveni::EmailovyUcet_Pass).Pohled(), std::string(211, 'h'));
 }
 
 TEST_F(HeslaNastaveni, LongOldValueIsDroppedWithMessageAndTheRestSaved) {
@@ -180,8 +179,8 @@ TEST_F(HeslaNastaveni, LongOldValueIsDroppedWithMessageAndTheRestSaved) {
     EXPECT_FALSE(Obsahuje(Obsah(Soubor()), Invertuj(std::string(250, 'w'))));
     TNSetup znovu(nullptr, &ochrana);
     ASSERT_EQ(znovu.Nacti(data.Cesta()), TNVysledekNastaveni::Nacteno);
-    EXPECT_EQ(znovu.DelkaTextu("VlozeneHesloDB"), 0);
-    EXPECT_EQ(znovu.VratCislo("PocetSpusteni"), 12);
+    EXPECT_EQ(znovu.DelkaTextu(nastaveni::VlozeneHesloDB), 0);
+    EXPECT_EQ(znovu.Vrat(nastaveni::PocetSpusteni), 12);
 }
 
 }  // namespace

@@ -74,8 +74,8 @@ struct Domov {
             std::abort();
         }
         registr.Databaze = databaze.string();
-        p.Setup.NastavCislo("PocetSpusteni", 1, TypNastaveni::Cislo4);
-        p.Setup.NastavCislo("NezobrazovatViteZe", 1, TypNastaveni::Bool);
+        p.Setup.Nastav(nastaveni::PocetSpusteni, 1);
+        p.Setup.Nastav(nastaveni::NezobrazovatViteZe, true);
         if (!p.Setup.Uloz(nastaveni)) {
             std::abort();
         }

@@ -84,7 +84,7 @@ TNSloupce& StrankaSloupce::Pracovni() const {
 }
 
 bool StrankaSloupce::Otevri() {
-    m_rezim = std::clamp(Prostredi().Setup.VratCislo("TypZobrazeniSloupcu"), 0, 3);
+    m_rezim = std::clamp(Prostredi().Setup.Vrat(nastaveni::TypZobrazeniSloupcu), 0, 3);
     TNMediaList& db = Prostredi().Db;
     if (!KopirujCelou(Pracovni(), db.Sloupce[static_cast<size_t>(m_rezim)])) {
         m_kopieSelhala = true;

@@ -225,7 +225,7 @@ void TfrmUnidlg::NastavNadpis(const QString& nadpis, const QString& podnadpis, b
     m_labelNadpisStin->setText(nadpis);
     m_labelSubNadpis->setText(podnadpis);
     m_labelSubNadpisStin->setText(podnadpis);
-    const bool videt = zobrazit && Prostredi().Setup.JeZapnuto("ZobrazovatRozsirenyTitulek");
+    const bool videt = zobrazit && Prostredi().Setup.Vrat(nastaveni::ZobrazovatRozsirenyTitulek);
     m_pNadpis->setVisible(videt);
     m_pNadpis->setEnabled(videt);
 }
@@ -453,7 +453,7 @@ void TfrmUnidlg::mnuKontaktNaVyrobceClick() {
 
 void TfrmUnidlg::mnuHomepageClick() {
     if (Prostredi().OtevriAdresu) {
-        Prostredi().OtevriAdresu(Prostredi().Setup.VratText("Homepage").Utf8(), true);
+        Prostredi().OtevriAdresu(Prostredi().Setup.Vrat(nastaveni::Homepage).Utf8(), true);
     }
 }
 

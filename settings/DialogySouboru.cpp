@@ -8,13 +8,13 @@ namespace diskotar {
 namespace {
 
 std::optional<TNVybranySoubor> Dialog(IDialogySouboru& dialogy, TNSetup& nastaveni, TNDotazNaSoubor dotaz,
-                                      const char* klic, bool ukladani) {
-    if (const TNString slozka = nastaveni.VratText(klic); !slozka.Prazdny()) {
+                                      const KlicTextu& klic, bool ukladani) {
+    if (const TNString slozka = nastaveni.Vrat(klic); !slozka.Prazdny()) {
         dotaz.PocatecniSlozka = CestaZTextu(slozka);
     }
     std::optional<TNVybranySoubor> volba = ukladani ? dialogy.UlozitJako(dotaz) : dialogy.Otevrit(dotaz);
     if (volba) {
-        nastaveni.NastavText(klic, TextCesty(volba->Cesta.parent_path()), TypNastaveni::Text2);
+        nastaveni.Nastav(klic, TextCesty(volba->Cesta.parent_path()));
     }
     return volba;
 }
@@ -24,13 +24,13 @@ std::optional<TNVybranySoubor> Dialog(IDialogySouboru& dialogy, TNSetup& nastave
 std::optional<TNVybranySoubor> UlozitJakoDialog(IDialogySouboru& dialogy, TNSetup& nastaveni,
                                                 TNDotazNaSoubor dotaz, TNDruhDialogu druh) {
     return Dialog(dialogy, nastaveni, std::move(dotaz),
-                  druh == TNDruhDialogu::Zaloha ? "SaveZalohyDir" : "SaveDir", true);
+                  druh == TNDruhDialogu::Zaloha ? nastaveni::SaveZalohyDir : nastaveni::SaveDir, true);
 }
 
 std::optional<TNVybranySoubor> OtevritDialog(IDialogySouboru& dialogy, TNSetup& nastaveni,
                                              TNDotazNaSoubor dotaz, TNDruhDialogu druh) {
     return Dialog(dialogy, nastaveni, std::move(dotaz),
-                  druh == TNDruhDialogu::Zaloha ? "OpenZalohyDir" : "OpenDir", false);
+                  druh == TNDruhDialogu::Zaloha ? nastaveni::OpenZalohyDir : nastaveni::OpenDir, false);
 }
 
 }  // namespace diskotar

@@ -10,19 +10,15 @@ namespace diskotar {
 
 namespace {
 
-constexpr const char* KlicPamatovat = "PamatovatHesloDB";
-constexpr const char* KlicZapamatovane = "ZapamatovaneHesloDB";
-constexpr const char* KlicVlozene = "VlozeneHesloDB";
-
-void VymazText(TNSetup& setup, const char* klic) {
-    const int i = setup.NajdiPolozku(klic);
+void VymazText(TNSetup& setup, const KlicTextu& klic) {
+    const int i = setup.NajdiPolozku(klic.Nazev);
     if (i >= 0) {
         TNString& t = setup.Polozka(i).Text;
         if (!t.Prazdny()) {
             sodium_memzero(t.Data(), static_cast<size_t>(t.Delka()));
         }
     }
-    setup.NastavText(klic, TNString(), TypNastaveni::Text1);
+    setup.Nastav(klic, TNString());
 }
 
 bool StareHesloSedi(const IHesloDatabaze& databaze, std::string_view stare) {
@@ -32,9 +28,10 @@ bool StareHesloSedi(const IHesloDatabaze& databaze, std::string_view stare) {
 }  // namespace
 
 std::string VezmiKandidataHesla(TNSetup& setup) {
-    std::string kandidat(setup.JeZapnuto(KlicPamatovat) ? setup.VratText(KlicZapamatovane).Pohled()
-                                                        : setup.VratText(KlicVlozene).Pohled());
-    VymazText(setup, KlicVlozene);
+    std::string kandidat(setup.Vrat(nastaveni::PamatovatHesloDB)
+                             ? setup.Vrat(nastaveni::ZapamatovaneHesloDB).Pohled()
+                             : setup.Vrat(nastaveni::VlozeneHesloDB).Pohled());
+    VymazText(setup, nastaveni::VlozeneHesloDB);
     return kandidat;
 }
 
@@ -44,19 +41,19 @@ TNOtevreniChranene OverKandidata(const IHesloDatabaze& databaze, std::string_vie
 }
 
 void PripravDotazNaHeslo(TNSetup& setup) {
-    VymazText(setup, KlicVlozene);
+    VymazText(setup, nastaveni::VlozeneHesloDB);
 }
 
 bool PotvrdHesloDatabaze(TNSetup& setup, const IHesloDatabaze& databaze, std::string_view heslo,
                          bool pamatovat, IZpravy& zpravy) {
-    setup.NastavCislo(KlicPamatovat, pamatovat ? 1 : 0, TypNastaveni::Bool);
+    setup.Nastav(nastaveni::PamatovatHesloDB, pamatovat);
     if (!databaze.OverHeslo(heslo)) {
         zpravy.Chyba("Zadali jste nesprávné heslo!", "Chybné heslo");
         return false;
     }
-    setup.NastavText(KlicVlozene, heslo, TypNastaveni::Text1);
+    setup.Nastav(nastaveni::VlozeneHesloDB, TNString(heslo));
     if (pamatovat) {
-        setup.NastavText(KlicZapamatovane, heslo, TypNastaveni::Text1);
+        setup.Nastav(nastaveni::ZapamatovaneHesloDB, TNString(heslo));
     }
     return true;
 }
@@ -114,9 +111,9 @@ bool NastavHesloDatabaze(IHesloDatabaze& databaze, std::string_view stare, std::
 }
 
 void ZapomenHeslaDatabaze(TNSetup& setup) {
-    VymazText(setup, KlicVlozene);
-    if (!setup.JeZapnuto(KlicPamatovat)) {
-        VymazText(setup, KlicZapamatovane);
+    VymazText(setup, nastaveni::VlozeneHesloDB);
+    if (!setup.Vrat(nastaveni::PamatovatHesloDB)) {
+        VymazText(setup, nastaveni::ZapamatovaneHesloDB);
     }
 }
 

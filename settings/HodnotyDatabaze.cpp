@@ -8,55 +8,55 @@
 namespace diskotar {
 
 std::filesystem::path HodnotyDatabaze::SouborMediaList() const {
-    return CestaZTextu(m_setup.VratText("SouborMediaList"));
+    return CestaZTextu(m_setup.Vrat(nastaveni::SouborMediaList));
 }
 
 void HodnotyDatabaze::NastavSouborMediaList(const std::filesystem::path& cesta) {
-    m_setup.NastavText("SouborMediaList", TextCesty(cesta), TypNastaveni::Text2);
+    m_setup.Nastav(nastaveni::SouborMediaList, TextCesty(cesta));
 }
 
 bool HodnotyDatabaze::PrvniSouborMediaListUspesneOtevren() const {
-    return m_setup.JeZapnuto("PrvniSouborMediaListUspesneOtevren");
+    return m_setup.Vrat(nastaveni::PrvniSouborMediaListUspesneOtevren);
 }
 
 void HodnotyDatabaze::NastavPrvniSouborMediaListUspesneOtevren(bool hodnota) {
-    m_setup.NastavCislo("PrvniSouborMediaListUspesneOtevren", hodnota ? 1 : 0, TypNastaveni::Bool);
+    m_setup.Nastav(nastaveni::PrvniSouborMediaListUspesneOtevren, hodnota);
 }
 
 int32_t HodnotyDatabaze::PocetSpusteni() const {
-    return m_setup.VratCislo("PocetSpusteni");
+    return m_setup.Vrat(nastaveni::PocetSpusteni);
 }
 
 void HodnotyDatabaze::NastavZalozkaMediaListu(int32_t zalozka) {
-    m_setup.NastavCislo("ZalozkaMediaListu", zalozka, TypNastaveni::Cislo1);
+    m_setup.Nastav(nastaveni::ZalozkaMediaListu, zalozka);
 }
 
 bool HodnotyDatabaze::PovolitZalohovaniMediaListu() const {
-    return m_setup.JeZapnuto("PovolitZalohovaniMediaListu");
+    return m_setup.Vrat(nastaveni::PovolitZalohovaniMediaListu);
 }
 
 void HodnotyDatabaze::NastavPovolitZalohovaniMediaListu(bool hodnota) {
-    m_setup.NastavCislo("PovolitZalohovaniMediaListu", hodnota ? 1 : 0, TypNastaveni::Bool);
+    m_setup.Nastav(nastaveni::PovolitZalohovaniMediaListu, hodnota);
 }
 
 std::filesystem::path HodnotyDatabaze::SlozkaZalohovaniMediaListu() const {
-    return CestaZTextu(m_setup.VratText("SlozkaZalohovaniMediaListu"));
+    return CestaZTextu(m_setup.Vrat(nastaveni::SlozkaZalohovaniMediaListu));
 }
 
 bool HodnotyDatabaze::PamatovatHesloDB() const {
-    return m_setup.JeZapnuto("PamatovatHesloDB");
+    return m_setup.Vrat(nastaveni::PamatovatHesloDB);
 }
 
 TNString HodnotyDatabaze::ZapamatovaneHesloDB() const {
-    return m_setup.VratText("ZapamatovaneHesloDB");
+    return m_setup.Vrat(nastaveni::ZapamatovaneHesloDB);
 }
 
 TNString HodnotyDatabaze::VlozeneHesloDB() const {
-    return m_setup.VratText("VlozeneHesloDB");
+    return m_setup.Vrat(nastaveni::VlozeneHesloDB);
 }
 
 void HodnotyDatabaze::NastavVlozeneHesloDB(const TNString& heslo) {
-    m_setup.NastavText("VlozeneHesloDB", heslo, TypNastaveni::Text1);
+    m_setup.Nastav(nastaveni::VlozeneHesloDB, heslo);
 }
 
 std::filesystem::path HodnotyDatabaze::SlozkaDat() const {

@@ -10,31 +10,31 @@
 namespace diskotar {
 
 std::filesystem::path HodnotyKontaktu::SouborKontakty() const {
-    return CestaZTextu(m_setup.VratText("SouborKontakty"));
+    return CestaZTextu(m_setup.Vrat(nastaveni::SouborKontakty));
 }
 
 void HodnotyKontaktu::NastavSouborKontakty(const std::filesystem::path& cesta) {
-    m_setup.NastavText("SouborKontakty", TextCesty(cesta), TypNastaveni::Text2);
+    m_setup.Nastav(nastaveni::SouborKontakty, TextCesty(cesta));
 }
 
 bool HodnotyKontaktu::PrvniSouborKontaktyUspesneOtevren() const {
-    return m_setup.JeZapnuto("PrvniSouborKontaktyUspesneOtevren");
+    return m_setup.Vrat(nastaveni::PrvniSouborKontaktyUspesneOtevren);
 }
 
 void HodnotyKontaktu::NastavPrvniSouborKontaktyUspesneOtevren(bool hodnota) {
-    m_setup.NastavCislo("PrvniSouborKontaktyUspesneOtevren", hodnota ? 1 : 0, TypNastaveni::Bool);
+    m_setup.Nastav(nastaveni::PrvniSouborKontaktyUspesneOtevren, hodnota);
 }
 
 bool HodnotyKontaktu::PovolitZalohovaniKontaktu() const {
-    return m_setup.JeZapnuto("PovolitZalohovaniKontaktu");
+    return m_setup.Vrat(nastaveni::PovolitZalohovaniKontaktu);
 }
 
 void HodnotyKontaktu::NastavPovolitZalohovaniKontaktu(bool hodnota) {
-    m_setup.NastavCislo("PovolitZalohovaniKontaktu", hodnota ? 1 : 0, TypNastaveni::Bool);
+    m_setup.Nastav(nastaveni::PovolitZalohovaniKontaktu, hodnota);
 }
 
 std::filesystem::path HodnotyKontaktu::SlozkaZalohovaniKontaktu() const {
-    return CestaZTextu(m_setup.VratText("SlozkaZalohovaniKontaktu"));
+    return CestaZTextu(m_setup.Vrat(nastaveni::SlozkaZalohovaniKontaktu));
 }
 
 std::filesystem::path HodnotyKontaktu::SlozkaDat() const {

@@ -65,7 +65,7 @@ bool PrepniPrenosnouInstalaci(TNDiskoveSlozky& slozky, TNSetup& nastaveni, TNUzi
 }
 
 void UkazCestuDatabaze(const TNSetup& nastaveni, IZpravy& zpravy) {
-    zpravy.Zobraz("Aktuální soubor databáze: \n" + nastaveni.VratText("SouborMediaList").Utf8(),
+    zpravy.Zobraz("Aktuální soubor databáze: \n" + nastaveni.Vrat(nastaveni::SouborMediaList).Utf8(),
                   "Cesta souboru databáze", TNIkona::Informace, TNTlacitka::OK);
 }
 

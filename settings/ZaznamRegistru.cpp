@@ -12,19 +12,17 @@ namespace diskotar {
 
 namespace {
 
-namespace T = TypNastaveni;
-
 constexpr const char* NazevAplikace = "Diskotar 1";
 constexpr const char* PlnyNazev = "Diskotar 1.10";
 constexpr int32_t HlavniVerze = 1;
 constexpr int32_t VedlejsiVerze = 10;
 
-void NastavCestu(TNSetup& setup, const char* klic, const std::filesystem::path& cesta) {
-    setup.NastavText(klic, TNString::ZUtf8(cesta.string()), T::Text2);
+void NastavCestu(TNSetup& setup, const KlicTextu& klic, const std::filesystem::path& cesta) {
+    setup.Nastav(klic, TNString::ZUtf8(cesta.string()));
 }
 
-std::filesystem::path Cesta(const TNSetup& setup, const char* klic) {
-    return std::filesystem::path(setup.VratText(klic).Utf8());
+std::filesystem::path Cesta(const TNSetup& setup, const KlicTextu& klic) {
+    return std::filesystem::path(setup.Vrat(klic).Utf8());
 }
 
 bool SouborExistuje(const std::filesystem::path& p) {
@@ -58,25 +56,27 @@ void ZjistiCestySouboru(TNSetup& setup, const IRegistr& registr, const TNDiskove
     // A path the store cannot hold in Windows-1250 is no path it could open: the default
     // file takes its place below.
     TNString text;
-    setup.NastavText("SouborMediaList", text.PriradUtf8(databaze) ? text : TNString(), T::Text2);
-    setup.NastavText("SouborKontakty", text.PriradUtf8(kontakty) ? text : TNString(), T::Text2);
-    setup.NastavCislo("TypUkladani", typ == 1 ? 1 : 0, T::Cislo1);
+    setup.Nastav(nastaveni::SouborMediaList, text.PriradUtf8(databaze) ? text : TNString());
+    setup.Nastav(nastaveni::SouborKontakty, text.PriradUtf8(kontakty) ? text : TNString());
+    setup.Nastav(nastaveni::TypUkladani, typ == 1 ? 1 : 0);
 
-    if (!SouborExistuje(Cesta(setup, "SouborMediaList"))) {
+    if (!SouborExistuje(Cesta(setup, nastaveni::SouborMediaList))) {
         const std::filesystem::path slozka = slozky.ZajistiSlozku(slozky.DatovaSlozka(jmenoUzivatele));
-        NastavCestu(setup, "OpenDir", slozka);
-        NastavCestu(setup, "SaveDir", slozka);
-        NastavCestu(setup, "SouborMediaList", slozka / slozky.VychoziDatabaze(jmenoUzivatele).filename());
+        NastavCestu(setup, nastaveni::OpenDir, slozka);
+        NastavCestu(setup, nastaveni::SaveDir, slozka);
+        NastavCestu(setup, nastaveni::SouborMediaList,
+                    slozka / slozky.VychoziDatabaze(jmenoUzivatele).filename());
     }
-    if (!SouborExistuje(Cesta(setup, "SouborKontakty"))) {
+    if (!SouborExistuje(Cesta(setup, nastaveni::SouborKontakty))) {
         const std::filesystem::path slozka = slozky.ZajistiSlozku(slozky.DatovaSlozka(jmenoUzivatele));
-        NastavCestu(setup, "SouborKontakty", slozka / slozky.VychoziKontakty(jmenoUzivatele).filename());
+        NastavCestu(setup, nastaveni::SouborKontakty,
+                    slozka / slozky.VychoziKontakty(jmenoUzivatele).filename());
     }
 }
 
 bool UlozDoRegistru(TNSetup& setup, IRegistr& registr, const TNDiskoveSlozky& slozky,
                     std::string_view jmenoUzivatele) {
-    setup.NastavCislo("TypUkladani", slozky.Prenosna() ? 1 : 0, T::Cislo1);
+    setup.Nastav(nastaveni::TypUkladani, slozky.Prenosna() ? 1 : 0);
     std::string program = slozky.SlozkaProgramu().string();
     if (program.empty() || program.back() != std::filesystem::path::preferred_separator) {
         program += static_cast<char>(std::filesystem::path::preferred_separator);
@@ -87,9 +87,9 @@ bool UlozDoRegistru(TNSetup& setup, IRegistr& registr, const TNDiskoveSlozky& sl
         {"AppFullName", std::string(PlnyNazev)},
         {"Version", HlavniVerze},
         {"VersionRelease", VedlejsiVerze},
-        {"MediaListFile", setup.VratText("SouborMediaList").Utf8()},
-        {"ContactsFile", setup.VratText("SouborKontakty").Utf8()},
-        {"SavingType", setup.VratCislo("TypUkladani")},
+        {"MediaListFile", setup.Vrat(nastaveni::SouborMediaList).Utf8()},
+        {"ContactsFile", setup.Vrat(nastaveni::SouborKontakty).Utf8()},
+        {"SavingType", setup.Vrat(nastaveni::TypUkladani)},
     };
     return registr.Zapis(NazevZaznamuRegistru(jmenoUzivatele), hodnoty);
 }
@@ -97,16 +97,16 @@ bool UlozDoRegistru(TNSetup& setup, IRegistr& registr, const TNDiskoveSlozky& sl
 void PresunCestyDoDatoveSlozky(TNSetup& setup, const TNDiskoveSlozky& slozky,
                                std::string_view jmenoUzivatele) {
     const std::filesystem::path slozka = slozky.ZajistiSlozku(slozky.DatovaSlozka(jmenoUzivatele));
-    NastavCestu(setup, "OpenDir", slozka);
-    NastavCestu(setup, "SaveDir", slozka);
-    for (const char* klic : {"SouborKontakty", "SouborMediaList"}) {
-        const std::filesystem::path stara = Cesta(setup, klic);
+    NastavCestu(setup, nastaveni::OpenDir, slozka);
+    NastavCestu(setup, nastaveni::SaveDir, slozka);
+    for (const KlicTextu* klic : {&nastaveni::SouborKontakty, &nastaveni::SouborMediaList}) {
+        const std::filesystem::path stara = Cesta(setup, *klic);
         const std::filesystem::path nazev =
             stara.filename().empty()
-                ? (std::string(klic) == "SouborKontakty" ? slozky.VychoziKontakty(jmenoUzivatele).filename()
-                                                         : slozky.VychoziDatabaze(jmenoUzivatele).filename())
+                ? (klic == &nastaveni::SouborKontakty ? slozky.VychoziKontakty(jmenoUzivatele).filename()
+                                                      : slozky.VychoziDatabaze(jmenoUzivatele).filename())
                 : stara.filename();
-        NastavCestu(setup, klic, slozka / nazev);
+        NastavCestu(setup, *klic, slozka / nazev);
     }
 }
 

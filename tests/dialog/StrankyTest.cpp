@@ -63,7 +63,7 @@ struct OtevreneSloupce {
 };
 
 void NastavRezim(ProstrediTestu& p, int rezim) {
-    QVERIFY(p.Setup.NastavCislo("TypZobrazeniSloupcu", rezim, TypNastaveni::Cislo1) >= 0);
+    QVERIFY(p.Setup.Nastav(nastaveni::TypZobrazeniSloupcu, rezim) >= 0);
 }
 
 }  // namespace

@@ -388,7 +388,7 @@ void TestRamce::nadpis() {
     QFETCH(bool, zobrazen);
     QFETCH(int, vyska);
     ProstrediTestu p;
-    QVERIFY(p.Setup.NastavCislo("ZobrazovatRozsirenyTitulek", nastaveni ? 1 : 0, TypNastaveni::Bool) >= 0);
+    QVERIFY(p.Setup.Nastav(nastaveni::ZobrazovatRozsirenyTitulek, nastaveni) >= 0);
     ChovaniStranky ch;
     ch.ZobrazitNadpis = strankaChce;
     PridejTestovaciStranku(p, "Test", ch);
@@ -427,7 +427,7 @@ void TestRamce::centrovani() {
     QFETCH(bool, nadpis);
     QFETCH(QPoint, pozice);
     ProstrediTestu p;
-    p.Setup.NastavCislo("ZobrazovatRozsirenyTitulek", nadpis ? 1 : 0, TypNastaveni::Bool);
+    p.Setup.Nastav(nastaveni::ZobrazovatRozsirenyTitulek, nadpis);
     QWidget hlavni;
     hlavni.setGeometry(101, 53, 801, 601);
     p.Prostredi.HlavniOkno = &hlavni;
@@ -549,7 +549,7 @@ void TestRamce::napoveda() {
         adresy.emplace_back(std::move(url), referent);
     };
     p.Prostredi.AdresaFora = "http://forum.example/diskotar";
-    p.Setup.NastavText("Homepage", TNString::ZUtf8("http://www.example.cz/diskotar"), TypNastaveni::Text2);
+    p.Setup.Nastav(nastaveni::Homepage, TNString::ZUtf8("http://www.example.cz/diskotar"));
 
     {
         TfrmUnidlg d(p.Dialogy, "Test", 0, 0);

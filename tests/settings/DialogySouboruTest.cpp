@@ -32,13 +32,13 @@ TEST(DialogySouboru, EachKindStartsInItsRememberedFolderAndRemembersTheChoice) {
         const char* nazev;
         bool ukladani;
         TNDruhDialogu druh;
-        const char* klic;
+        const KlicTextu& klic;
     };
     const Pripad pripady[] = {
-        {"save data file", true, TNDruhDialogu::DatovySoubor, "SaveDir"},
-        {"open data file", false, TNDruhDialogu::DatovySoubor, "OpenDir"},
-        {"save backup", true, TNDruhDialogu::Zaloha, "SaveZalohyDir"},
-        {"open backup", false, TNDruhDialogu::Zaloha, "OpenZalohyDir"},
+        {"save data file", true, TNDruhDialogu::DatovySoubor, nastaveni::SaveDir},
+        {"open data file", false, TNDruhDialogu::DatovySoubor, nastaveni::OpenDir},
+        {"save backup", true, TNDruhDialogu::Zaloha, nastaveni::SaveZalohyDir},
+        {"open backup", false, TNDruhDialogu::Zaloha, nastaveni::OpenZalohyDir},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
@@ -56,13 +56,13 @@ TEST(DialogySouboru, EachKindStartsInItsRememberedFolderAndRemembersTheChoice) {
         EXPECT_FALSE(spust().has_value());
         EXPECT_TRUE(dialogy.dotazy.back().PocatecniSlozka.empty());
         EXPECT_EQ(dialogy.ukladani.back(), p.ukladani);
-        EXPECT_TRUE(nastaveni.VratText(p.klic).Prazdny());
+        EXPECT_TRUE(nastaveni.Vrat(p.klic).Prazdny());
 
         dialogy.odpovedi.push_back(TNVybranySoubor{"/home/eva/Sbírka/filmy.dtb", 2});
         const auto volba = spust();
         ASSERT_TRUE(volba.has_value());
         EXPECT_EQ(volba->IndexFiltru, 2);
-        EXPECT_EQ(nastaveni.VratText(p.klic).Utf8(), "/home/eva/Sbírka");
+        EXPECT_EQ(nastaveni.Vrat(p.klic).Utf8(), "/home/eva/Sbírka");
 
         dialogy.odpovedi.push_back(std::nullopt);
         spust();

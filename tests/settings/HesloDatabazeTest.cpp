@@ -42,12 +42,12 @@ TEST_F(HesloDatabazeTest, KandidatAPlanovaniDotazu) {
          {Pripad{true, "pamet1", "vlozene1", "pamet1"}, Pripad{false, "pamet1", "vlozene1", "vlozene1"},
           Pripad{false, "pamet1", "", ""}}) {
         SCOPED_TRACE(p.kandidat);
-        setup.NastavCislo("PamatovatHesloDB", p.pamatovat, TypNastaveni::Bool);
-        setup.NastavText("ZapamatovaneHesloDB", p.zapamatovane, TypNastaveni::Text1);
-        setup.NastavText("VlozeneHesloDB", p.vlozene, TypNastaveni::Text1);
+        setup.Nastav(nastaveni::PamatovatHesloDB, p.pamatovat);
+        setup.Nastav(nastaveni::ZapamatovaneHesloDB, TNString(p.zapamatovane));
+        setup.Nastav(nastaveni::VlozeneHesloDB, TNString(p.vlozene));
         EXPECT_EQ(VezmiKandidataHesla(setup), p.kandidat);
-        EXPECT_EQ(setup.DelkaTextu("VlozeneHesloDB"), 0);
-        EXPECT_EQ(setup.VratText("ZapamatovaneHesloDB").Pohled(), p.zapamatovane);
+        EXPECT_EQ(setup.DelkaTextu(nastaveni::VlozeneHesloDB), 0);
+        EXPECT_EQ(setup.Vrat(nastaveni::ZapamatovaneHesloDB).Pohled(), p.zapamatovane);
     }
     EXPECT_EQ(OverKandidata(db, ""), TNOtevreniChranene::Otevrit);
     EXPECT_EQ(OverKandidata(db, "cokoli"), TNOtevreniChranene::Otevrit);
@@ -59,30 +59,30 @@ TEST_F(HesloDatabazeTest, KandidatAPlanovaniDotazu) {
 
 TEST_F(HesloDatabazeTest, ZadaneHesloSeUlozi) {
     db.heslo = "Tajne1";
-    setup.NastavText("VlozeneHesloDB", "stare", TypNastaveni::Text1);
+    setup.Nastav(nastaveni::VlozeneHesloDB, TNString("stare"));
     PripravDotazNaHeslo(setup);
-    EXPECT_EQ(setup.DelkaTextu("VlozeneHesloDB"), 0);
+    EXPECT_EQ(setup.DelkaTextu(nastaveni::VlozeneHesloDB), 0);
 
     EXPECT_FALSE(PotvrdHesloDatabaze(setup, db, "spatne", true, zpravy));
     ASSERT_EQ(zpravy.Zpravy().size(), 1u);
     EXPECT_EQ(zpravy.Zpravy()[0].Text, "Zadali jste nesprávné heslo!");
     EXPECT_EQ(zpravy.Zpravy()[0].Titulek, "Chybné heslo");
-    EXPECT_TRUE(setup.JeZapnuto("PamatovatHesloDB"));
-    EXPECT_EQ(setup.DelkaTextu("ZapamatovaneHesloDB"), 0);
+    EXPECT_TRUE(setup.Vrat(nastaveni::PamatovatHesloDB));
+    EXPECT_EQ(setup.DelkaTextu(nastaveni::ZapamatovaneHesloDB), 0);
 
     ASSERT_TRUE(PotvrdHesloDatabaze(setup, db, "Tajne1", false, zpravy));
-    EXPECT_FALSE(setup.JeZapnuto("PamatovatHesloDB"));
-    EXPECT_EQ(setup.VratText("VlozeneHesloDB").Pohled(), "Tajne1");
-    EXPECT_EQ(setup.DelkaTextu("ZapamatovaneHesloDB"), 0);
+    EXPECT_FALSE(setup.Vrat(nastaveni::PamatovatHesloDB));
+    EXPECT_EQ(setup.Vrat(nastaveni::VlozeneHesloDB).Pohled(), "Tajne1");
+    EXPECT_EQ(setup.DelkaTextu(nastaveni::ZapamatovaneHesloDB), 0);
     ASSERT_TRUE(PotvrdHesloDatabaze(setup, db, "Tajne1", true, zpravy));
-    EXPECT_EQ(setup.VratText("ZapamatovaneHesloDB").Pohled(), "Tajne1");
+    EXPECT_EQ(setup.Vrat(nastaveni::ZapamatovaneHesloDB).Pohled(), "Tajne1");
 
     ZapomenHeslaDatabaze(setup);
-    EXPECT_EQ(setup.DelkaTextu("VlozeneHesloDB"), 0);
-    EXPECT_EQ(setup.VratText("ZapamatovaneHesloDB").Pohled(), "Tajne1");
-    setup.NastavCislo("PamatovatHesloDB", 0, TypNastaveni::Bool);
+    EXPECT_EQ(setup.DelkaTextu(nastaveni::VlozeneHesloDB), 0);
+    EXPECT_EQ(setup.Vrat(nastaveni::ZapamatovaneHesloDB).Pohled(), "Tajne1");
+    setup.Nastav(nastaveni::PamatovatHesloDB, false);
     ZapomenHeslaDatabaze(setup);
-    EXPECT_EQ(setup.DelkaTextu("ZapamatovaneHesloDB"), 0);
+    EXPECT_EQ(setup.DelkaTextu(nastaveni::ZapamatovaneHesloDB), 0);
 }
 
 TEST_F(HesloDatabazeTest, NastaveniNovehoHesla) {

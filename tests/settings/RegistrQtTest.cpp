@@ -84,7 +84,8 @@ TEST_F(RegistrQtTest, PrvniStartZapiseAPrecteCesty) {
     ASSERT_TRUE(UlozDoRegistru(setup, registr, slozky, "admin"));
     TNSetup znovu;
     ZjistiCestySouboru(znovu, registr, slozky, "admin");
-    EXPECT_EQ(znovu.VratText("SouborMediaList").Pohled(), setup.VratText("SouborMediaList").Pohled());
+    EXPECT_EQ(znovu.Vrat(nastaveni::SouborMediaList).Pohled(),
+              setup.Vrat(nastaveni::SouborMediaList).Pohled());
     EXPECT_EQ(registr.CtiText("Diskotar 1 [admin]", "AppFullName"), "Diskotar 1.10");
     EXPECT_EQ(registr.CtiCislo("Diskotar 1 [admin]", "VersionRelease"), 10);
 }

@@ -36,8 +36,8 @@ std::string NactiBajty(const fs::path& p) {
     return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
-fs::path Cesta(const TNSetup& s, const char* klic) {
-    return fs::path(s.VratText(klic).Utf8());
+fs::path Cesta(const TNSetup& s, const KlicTextu& klic) {
+    return fs::path(s.Vrat(klic).Utf8());
 }
 
 class Slozky : public ::testing::Test {
@@ -103,11 +103,11 @@ TEST_F(Slozky, PrvniStartBezSouboruPojmenujeVychoziSouboryAdmina) {
     Spust(s);
     const fs::path data = Uzivatele() / "diskotar1_admin";
     EXPECT_EQ(s.uzivatele.JmenoAktualniho().Pohled(), "admin");
-    EXPECT_EQ(Cesta(s.setup, "SouborMediaList"), data / "diskotar1.diskotar.dtb");
-    EXPECT_EQ(Cesta(s.setup, "SouborKontakty"), data / "diskotar1.kontakty.dat");
-    EXPECT_EQ(Cesta(s.setup, "OpenDir"), data);
-    EXPECT_EQ(Cesta(s.setup, "SaveDir"), data);
-    EXPECT_EQ(s.setup.VratCislo("TypUkladani"), 0);
+    EXPECT_EQ(Cesta(s.setup, nastaveni::SouborMediaList), data / "diskotar1.diskotar.dtb");
+    EXPECT_EQ(Cesta(s.setup, nastaveni::SouborKontakty), data / "diskotar1.kontakty.dat");
+    EXPECT_EQ(Cesta(s.setup, nastaveni::OpenDir), data);
+    EXPECT_EQ(Cesta(s.setup, nastaveni::SaveDir), data);
+    EXPECT_EQ(s.setup.Vrat(nastaveni::TypUkladani), 0);
     EXPECT_TRUE(fs::is_directory(data));
     EXPECT_TRUE(zpravy.Zpravy().empty());
     // The working directory is nobody's business but the caller's.
@@ -119,7 +119,7 @@ TEST_F(Slozky, DvaUzivateleMajiVlastniNastaveniSouboryAZaznamy) {
         Start s;
         Spust(s);
         ASSERT_EQ(s.uzivatele.VytvorUcet("eva", "Eva", "", ""), 1);
-        s.setup.NastavCislo("SirkaOkna", 1000, TypNastaveni::Cislo4);
+        s.setup.Nastav(nastaveni::SirkaOkna, 1000);
         ASSERT_TRUE(s.setup.Uloz(slozky.DatovaSlozka("admin")));
         ASSERT_TRUE(UlozDoRegistru(s.setup, registr, slozky, "admin"));
         ASSERT_TRUE(s.uzivatele.Prihlas(1, "", false, true));
@@ -128,9 +128,10 @@ TEST_F(Slozky, DvaUzivateleMajiVlastniNastaveniSouboryAZaznamy) {
     Start eva;
     Spust(eva);
     ASSERT_EQ(eva.uzivatele.JmenoAktualniho().Pohled(), "eva");
-    EXPECT_EQ(eva.setup.VratCislo("SirkaOkna"), 790);
-    EXPECT_EQ(Cesta(eva.setup, "SouborMediaList"), Uzivatele() / "diskotar1_eva" / "diskotar1.diskotar.dtb");
-    eva.setup.NastavCislo("SirkaOkna", 600, TypNastaveni::Cislo4);
+    EXPECT_EQ(eva.setup.Vrat(nastaveni::SirkaOkna), 790);
+    EXPECT_EQ(Cesta(eva.setup, nastaveni::SouborMediaList),
+              Uzivatele() / "diskotar1_eva" / "diskotar1.diskotar.dtb");
+    eva.setup.Nastav(nastaveni::SirkaOkna, 600);
     ASSERT_TRUE(eva.setup.Uloz(slozky.DatovaSlozka("eva")));
     ASSERT_TRUE(UlozDoRegistru(eva.setup, registr, slozky, "eva"));
 
@@ -138,7 +139,7 @@ TEST_F(Slozky, DvaUzivateleMajiVlastniNastaveniSouboryAZaznamy) {
     EXPECT_TRUE(fs::exists(slozky.SouborNastaveni("eva")));
     TNSetup admin;
     admin.Nacti(slozky.DatovaSlozka("admin"));
-    EXPECT_EQ(admin.VratCislo("SirkaOkna"), 1000);
+    EXPECT_EQ(admin.Vrat(nastaveni::SirkaOkna), 1000);
     EXPECT_EQ(registr.CtiText("Diskotar 1 [admin]", "MediaListFile"),
               (Uzivatele() / "diskotar1_admin" / "diskotar1.diskotar.dtb").string());
     EXPECT_EQ(registr.CtiText("Diskotar 1 [eva]", "MediaListFile"),
@@ -156,10 +157,11 @@ TEST_F(Slozky, ZaznamRegistruVedeKExistujicimSouborum) {
                                      {"SavingType", int32_t{1}}};
     Start s;
     Spust(s);
-    EXPECT_EQ(Cesta(s.setup, "SouborMediaList"), databaze);
-    EXPECT_EQ(Cesta(s.setup, "SouborKontakty"), Uzivatele() / "diskotar1_admin" / "diskotar1.kontakty.dat");
-    EXPECT_EQ(s.setup.VratCislo("TypUkladani"), 1);
-    EXPECT_EQ(s.setup.DelkaTextu("OpenDir"), 0);
+    EXPECT_EQ(Cesta(s.setup, nastaveni::SouborMediaList), databaze);
+    EXPECT_EQ(Cesta(s.setup, nastaveni::SouborKontakty),
+              Uzivatele() / "diskotar1_admin" / "diskotar1.kontakty.dat");
+    EXPECT_EQ(s.setup.Vrat(nastaveni::TypUkladani), 1);
+    EXPECT_EQ(s.setup.DelkaTextu(nastaveni::OpenDir), 0);
 }
 
 TEST_F(Slozky, UlozDoRegistruZapiseCelyZaznam) {
@@ -174,27 +176,27 @@ TEST_F(Slozky, UlozDoRegistruZapiseCelyZaznam) {
         {"AppFullName", std::string("Diskotar 1.10")},
         {"Version", int32_t{1}},
         {"VersionRelease", int32_t{10}},
-        {"MediaListFile", Cesta(s.setup, "SouborMediaList").string()},
-        {"ContactsFile", Cesta(s.setup, "SouborKontakty").string()},
+        {"MediaListFile", Cesta(s.setup, nastaveni::SouborMediaList).string()},
+        {"ContactsFile", Cesta(s.setup, nastaveni::SouborKontakty).string()},
         {"SavingType", int32_t{1}},
     };
     EXPECT_EQ(registr["Diskotar 1 [admin]"], ocekavany);
-    EXPECT_EQ(s.setup.VratCislo("TypUkladani"), 1);
+    EXPECT_EQ(s.setup.Vrat(nastaveni::TypUkladani), 1);
     EXPECT_EQ(NazevZaznamuRegistru(""), "Diskotar 1");
 }
 
 TEST_F(Slozky, PrenosnyRezimPresuneCesty) {
     Start s;
     Spust(s);
-    s.setup.NastavText("SouborMediaList", TNString("/nekde/jinde/moje.dtb"), TypNastaveni::Text2);
+    s.setup.Nastav(nastaveni::SouborMediaList, TNString("/nekde/jinde/moje.dtb"));
     ZapisBajty(program / "flashdisk.dat", std::string(1, '\1'));
     slozky.NactiFlashDisk();
     ASSERT_TRUE(slozky.Prenosna());
     PresunCestyDoDatoveSlozky(s.setup, slozky, "admin");
     const fs::path data = program / "Users" / "diskotar1_admin";
-    EXPECT_EQ(Cesta(s.setup, "SouborMediaList"), data / "moje.dtb");
-    EXPECT_EQ(Cesta(s.setup, "SouborKontakty"), data / "diskotar1.kontakty.dat");
-    EXPECT_EQ(Cesta(s.setup, "SaveDir"), data);
+    EXPECT_EQ(Cesta(s.setup, nastaveni::SouborMediaList), data / "moje.dtb");
+    EXPECT_EQ(Cesta(s.setup, nastaveni::SouborKontakty), data / "diskotar1.kontakty.dat");
+    EXPECT_EQ(Cesta(s.setup, nastaveni::SaveDir), data);
     EXPECT_TRUE(fs::is_directory(data));
     EXPECT_EQ(slozky.CestaSouboruDat("/a/b/c.dtb", "admin"), data / "c.dtb");
     slozky.NastavPrenosnou(false);
@@ -286,14 +288,14 @@ TEST_F(Slozky, HodnotyKontaktuCtouNastaveniPrihlasenehoUzivatele) {
     EXPECT_EQ(hodnoty.SlozkaDat(), Uzivatele() / "diskotar1_admin");
     EXPECT_FALSE(hodnoty.PrenosnaInstalace());
     hodnoty.NastavSouborKontakty("/data/adresar.dat");
-    EXPECT_EQ(Cesta(s.setup, "SouborKontakty"), fs::path("/data/adresar.dat"));
+    EXPECT_EQ(Cesta(s.setup, nastaveni::SouborKontakty), fs::path("/data/adresar.dat"));
     hodnoty.NastavPrvniSouborKontaktyUspesneOtevren(true);
-    EXPECT_TRUE(s.setup.JeZapnuto("PrvniSouborKontaktyUspesneOtevren"));
+    EXPECT_TRUE(s.setup.Vrat(nastaveni::PrvniSouborKontaktyUspesneOtevren));
     EXPECT_TRUE(hodnoty.PrvniSouborKontaktyUspesneOtevren());
     EXPECT_FALSE(hodnoty.PovolitZalohovaniKontaktu());
     hodnoty.NastavPovolitZalohovaniKontaktu(true);
-    EXPECT_TRUE(s.setup.JeZapnuto("PovolitZalohovaniKontaktu"));
-    s.setup.NastavText("SlozkaZalohovaniKontaktu", TNString("/zalohy"), TypNastaveni::Text2);
+    EXPECT_TRUE(s.setup.Vrat(nastaveni::PovolitZalohovaniKontaktu));
+    s.setup.Nastav(nastaveni::SlozkaZalohovaniKontaktu, TNString("/zalohy"));
     EXPECT_EQ(hodnoty.SlozkaZalohovaniKontaktu(), fs::path("/zalohy"));
 
     ASSERT_EQ(s.uzivatele.VytvorUcet("eva", "Eva", "", ""), 1);
@@ -309,7 +311,7 @@ TEST_F(Slozky, HodnotyKontaktuCtouNastaveniPrihlasenehoUzivatele) {
 TEST_F(Slozky, PrepnutiPrenosneInstalace) {
     Start s;
     Spust(s);
-    s.setup.NastavText("SouborMediaList", TNString("/nekde/moje.dtb"), TypNastaveni::Text2);
+    s.setup.Nastav(nastaveni::SouborMediaList, TNString("/nekde/moje.dtb"));
     bool zaskrtnuto = true;
     int zmenena = 0;
     const TNDopadyPrenosneInstalace dopady{[&](bool z) { zaskrtnuto = z; }, [&] { ++zmenena; }};
@@ -323,7 +325,7 @@ TEST_F(Slozky, PrepnutiPrenosneInstalace) {
     ASSERT_EQ(zpravy.Zpravy().size(), 1u);
     EXPECT_EQ(zpravy.Zpravy()[0].Titulek, "Podpora přenosných flash disků");
     EXPECT_NE(zpravy.Zpravy()[0].Text.find(program.Cesta().string()), std::string::npos);
-    EXPECT_EQ(Cesta(s.setup, "SouborMediaList"), fs::path("/nekde/moje.dtb"));
+    EXPECT_EQ(Cesta(s.setup, nastaveni::SouborMediaList), fs::path("/nekde/moje.dtb"));
 
     zpravy.Vymaz();
     EXPECT_TRUE(PrepniPrenosnouInstalaci(slozky, s.setup, s.uzivatele, zpravy, dopady));
@@ -333,7 +335,7 @@ TEST_F(Slozky, PrepnutiPrenosneInstalace) {
     ASSERT_EQ(zpravy.Zpravy().size(), 2u);
     EXPECT_EQ(zpravy.Zpravy()[1].Titulek, "Hotovo");
     const fs::path data = program / "Users" / "diskotar1_admin";
-    EXPECT_EQ(Cesta(s.setup, "SouborMediaList"), data / "moje.dtb");
+    EXPECT_EQ(Cesta(s.setup, nastaveni::SouborMediaList), data / "moje.dtb");
     EXPECT_TRUE(fs::exists(program / "Users" / "diskotar1.users.dat"));
 
     zpravy.Vymaz();
@@ -343,7 +345,7 @@ TEST_F(Slozky, PrepnutiPrenosneInstalace) {
     ASSERT_EQ(zpravy.Zpravy().size(), 1u);
     EXPECT_EQ(zpravy.Zpravy()[0].Text.rfind("Podpora flash disku byla vypnuta", 0), 0u);
     EXPECT_EQ(zpravy.Zpravy()[0].Ikona, TNIkona::Varovani);
-    EXPECT_EQ(Cesta(s.setup, "SouborMediaList"), Uzivatele() / "diskotar1_admin" / "moje.dtb");
+    EXPECT_EQ(Cesta(s.setup, nastaveni::SouborMediaList), Uzivatele() / "diskotar1_admin" / "moje.dtb");
     EXPECT_EQ(zmenena, 3);
 
     zpravy.Vymaz();
@@ -361,15 +363,15 @@ TEST_F(Slozky, HodnotyDatabazeCtouNastaveniPrihlasenehoUzivatele) {
     Spust(s);
     HodnotyDatabaze hodnoty(s.setup, slozky, s.uzivatele);
     EXPECT_EQ(hodnoty.SlozkaDat(), Uzivatele() / "diskotar1_admin");
-    EXPECT_EQ(hodnoty.PocetSpusteni(), s.setup.VratCislo("PocetSpusteni"));
+    EXPECT_EQ(hodnoty.PocetSpusteni(), s.setup.Vrat(nastaveni::PocetSpusteni));
     hodnoty.NastavSouborMediaList("/data/Filmy a hudba.dtb");
     EXPECT_EQ(hodnoty.SouborMediaList(), fs::path("/data/Filmy a hudba.dtb"));
     hodnoty.NastavSouborMediaList(fs::path(u8"/data/Фильмы.dtb"));
     EXPECT_TRUE(hodnoty.SouborMediaList().empty());
     hodnoty.NastavPrvniSouborMediaListUspesneOtevren(true);
-    EXPECT_TRUE(s.setup.JeZapnuto("PrvniSouborMediaListUspesneOtevren"));
+    EXPECT_TRUE(s.setup.Vrat(nastaveni::PrvniSouborMediaListUspesneOtevren));
     hodnoty.NastavZalozkaMediaListu(2);
-    EXPECT_EQ(s.setup.VratCislo("ZalozkaMediaListu"), 2);
+    EXPECT_EQ(s.setup.Vrat(nastaveni::ZalozkaMediaListu), 2);
     hodnoty.NastavPovolitZalohovaniMediaListu(true);
     EXPECT_TRUE(hodnoty.PovolitZalohovaniMediaListu());
     hodnoty.NastavVlozeneHesloDB(TNString("Tajne123"));

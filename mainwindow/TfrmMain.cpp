@@ -108,7 +108,7 @@ TfrmMain::TfrmMain(TNProstredi& prostredi, QWidget* rodic) : QMainWindow(rodic),
     AktualizujTitulek();
 
     // 9. The product's page on the maker's server.
-    m_p.Setup.NastavText("Homepage", m_p.Global.AdresaProduktu, TypNastaveni::Text2);
+    m_p.Setup.Nastav(nastaveni::Homepage, TNString(m_p.Global.AdresaProduktu));
 
     // 10. Status bar.
     NastavStatusSekce("Připraven", 0);
@@ -132,8 +132,8 @@ TfrmMain::TfrmMain(TNProstredi& prostredi, QWidget* rodic) : QMainWindow(rodic),
     NactiSouboryUzivatele();
 
     // 21. One more run.
-    m_p.Setup.NastavCislo("PocetSpusteni", static_cast<int64_t>(m_p.Setup.VratCislo("PocetSpusteni")) + 1,
-                          TypNastaveni::Cislo4);
+    m_p.Setup.Nastav(nastaveni::PocetSpusteni,
+                     static_cast<int64_t>(m_p.Setup.Vrat(nastaveni::PocetSpusteni)) + 1);
 }
 
 TfrmMain::~TfrmMain() {
@@ -163,22 +163,22 @@ void TfrmMain::AktivujNastaveni() {
     PouzijStavovyRadek();
     PouzijSidebar();
     PouzijOknoZNastaveni();
-    Akce("mnuPovolitZvuk")->setChecked(s.JeZapnuto("PovolitZvuk"));
+    Akce("mnuPovolitZvuk")->setChecked(s.Vrat(nastaveni::PovolitZvuk));
     if (m_zvuk) {
-        m_zvuk->NastavPovoleno(s.JeZapnuto("PovolitZvuk"));
+        m_zvuk->NastavPovoleno(s.Vrat(nastaveni::PovolitZvuk));
     }
     PouzijDoporuceni();
     AktualizujTitulek();
-    Akce("mnuPovolitAutomatickouAktualizaci")->setChecked(s.JeZapnuto("PovolitAutomatickouAktualizaci"));
-    int32_t rezim = s.VratCislo("TypZobrazeniSloupcu");
+    Akce("mnuPovolitAutomatickouAktualizaci")->setChecked(s.Vrat(nastaveni::PovolitAutomatickouAktualizaci));
+    int32_t rezim = s.Vrat(nastaveni::TypZobrazeniSloupcu);
     if (rezim < 0 || rezim > 3) {
         rezim = 0;
     }
     NastavRezimZobrazeni(rezim);
-    Akce("mnuPovolitAutomatickeZalohovaniDB")->setChecked(s.JeZapnuto("PovolitZalohovaniMediaListu"));
-    Akce("mnuPovolitAutomatickeZalohovaniKontaktu")->setChecked(s.JeZapnuto("PovolitZalohovaniKontaktu"));
-    Akce("mnuZobrNahled")->setChecked(s.JeZapnuto("ZobrazitNahled"));
-    m_plocha->NastavVyskuNahledu(s.VratCislo("VyskaNahledu"));
+    Akce("mnuPovolitAutomatickeZalohovaniDB")->setChecked(s.Vrat(nastaveni::PovolitZalohovaniMediaListu));
+    Akce("mnuPovolitAutomatickeZalohovaniKontaktu")->setChecked(s.Vrat(nastaveni::PovolitZalohovaniKontaktu));
+    Akce("mnuZobrNahled")->setChecked(s.Vrat(nastaveni::ZobrazitNahled));
+    m_plocha->NastavVyskuNahledu(s.Vrat(nastaveni::VyskaNahledu));
     ZobrazNahled();
     m_editHledat->clear();
     editHledatChange();
@@ -188,14 +188,14 @@ void TfrmMain::AktivujNastaveni() {
 }
 
 void TfrmMain::PouzijStavovyRadek() {
-    const bool zobrazit = m_p.Setup.JeZapnuto("ZobrazovatStavovyRadek");
+    const bool zobrazit = m_p.Setup.Vrat(nastaveni::ZobrazovatStavovyRadek);
     Akce("mnuZobrazitStavovyRadek")->setChecked(zobrazit);
     m_pBottom->Zobraz(zobrazit);
 }
 
 void TfrmMain::PouzijSidebar() {
-    int32_t pozice = m_p.Setup.VratCislo("PoziceSidebaru2");
-    const int32_t sirka = std::max(30, m_p.Setup.VratCislo("SirkaSidebaru"));
+    int32_t pozice = m_p.Setup.Vrat(nastaveni::PoziceSidebaru2);
+    const int32_t sirka = std::max(30, m_p.Setup.Vrat(nastaveni::SirkaSidebaru));
     Akce("mnuSidebarSkryt")->setChecked(pozice == 0);
     Akce("mnuSidebarVlevo")->setChecked(pozice == 4);
     Akce("mnuSidebarVpravo")->setChecked(pozice == 2);
@@ -217,10 +217,10 @@ void TfrmMain::PouzijSidebar() {
 
 void TfrmMain::PouzijOknoZNastaveni() {
     const TNSetup& s = m_p.Setup;
-    const int sirka = std::max(200, s.VratCislo("SirkaOkna"));
-    const int vyska = std::max(150, s.VratCislo("VyskaOkna"));
-    const int x = s.VratCislo("OknoX");
-    const int y = s.VratCislo("OknoY");
+    const int sirka = std::max(200, s.Vrat(nastaveni::SirkaOkna));
+    const int vyska = std::max(150, s.Vrat(nastaveni::VyskaOkna));
+    const int x = s.Vrat(nastaveni::OknoX);
+    const int y = s.Vrat(nastaveni::OknoY);
     resize(sirka, vyska);
     if (x == -1 && y == -1) {
         if (const QScreen* obrazovka = screen()) {
@@ -230,13 +230,13 @@ void TfrmMain::PouzijOknoZNastaveni() {
     } else {
         move(x, y);
     }
-    if (s.JeZapnuto("Maximalizovano")) {
+    if (s.Vrat(nastaveni::Maximalizovano)) {
         setWindowState(windowState() | Qt::WindowMaximized);
     }
 }
 
 void TfrmMain::PouzijDoporuceni() {
-    const bool zobrazit = m_p.Setup.JeZapnuto("ZobrazovatOdkazDoporucitProgramZnamemu");
+    const bool zobrazit = m_p.Setup.Vrat(nastaveni::ZobrazovatOdkazDoporucitProgramZnamemu);
     Akce("mnuZobrDoporucit")->setChecked(zobrazit);
     m_p2Doporucit->setVisible(zobrazit);
     m_p2Doporucit->setEnabled(zobrazit);
@@ -245,21 +245,22 @@ void TfrmMain::PouzijDoporuceni() {
 void TfrmMain::UlozHodnotyNastaveni() {
     TNSetup& s = m_p.Setup;
     const bool maximalizovano = isMaximized();
-    s.NastavCislo("Maximalizovano", maximalizovano ? 1 : 0, TypNastaveni::Bool);
+    s.Nastav(nastaveni::Maximalizovano, maximalizovano);
     // The normal bounds are remembered, also for a maximised window.
     const QRect okno = maximalizovano ? normalGeometry() : geometry();
     const QRect ramec = maximalizovano ? okno : frameGeometry();
-    s.NastavCislo("OknoX", ramec.left(), TypNastaveni::Cislo4);
-    s.NastavCislo("OknoY", ramec.top(), TypNastaveni::Cislo4);
-    s.NastavCislo("SirkaOkna", okno.width(), TypNastaveni::Cislo4);
-    s.NastavCislo("VyskaOkna", okno.height(), TypNastaveni::Cislo4);
-    s.NastavCislo("TrideniKontaktu", m_p.Kontakty.Trideni, TypNastaveni::Bool);
-    s.NastavCislo("TriditKontaktySestupne", m_p.Kontakty.Sestupne ? 1 : 0, TypNastaveni::Bool);
-    s.NastavText("VlozeneHesloDB", TNString(), TypNastaveni::Text1);
-    if (!s.JeZapnuto("PamatovatHesloDB")) {
-        s.NastavText("ZapamatovaneHesloDB", TNString(), TypNastaveni::Text1);
+    s.Nastav(nastaveni::OknoX, ramec.left());
+    s.Nastav(nastaveni::OknoY, ramec.top());
+    s.Nastav(nastaveni::SirkaOkna, okno.width());
+    s.Nastav(nastaveni::VyskaOkna, okno.height());
+    // The sort column has always gone to the file under the switch code.
+    s.Nastav(nastaveni::TrideniKontaktu.SKodem(TypNastaveni::Bool), m_p.Kontakty.Trideni);
+    s.Nastav(nastaveni::TriditKontaktySestupne, m_p.Kontakty.Sestupne);
+    s.Nastav(nastaveni::VlozeneHesloDB, TNString());
+    if (!s.Vrat(nastaveni::PamatovatHesloDB)) {
+        s.Nastav(nastaveni::ZapamatovaneHesloDB, TNString());
     }
-    s.NastavCislo("VyskaNahledu", m_plocha->VyskaNahledu(), TypNastaveni::Cislo2);
+    s.Nastav(nastaveni::VyskaNahledu, m_plocha->VyskaNahledu());
 }
 
 bool TfrmMain::UlozVse() {
@@ -298,7 +299,7 @@ bool TfrmMain::NactiVse() {
     // The store still holds the previous user's values.
     m_p.Setup.Vymaz();
     m_p.Setup.NastavVychozi();
-    m_p.Setup.NastavText("Homepage", m_p.Global.AdresaProduktu, TypNastaveni::Text2);
+    m_p.Setup.Nastav(nastaveni::Homepage, TNString(m_p.Global.AdresaProduktu));
     NactiSouboryUzivatele();
     return true;
 }
@@ -398,7 +399,7 @@ bool TfrmMain::UlozPriZavreni(bool databaze) {
     if (!zmeneno || odmitnuto) {
         return true;
     }
-    const char* klic = databaze ? "SouborMediaList" : "SouborKontakty";
+    const KlicTextu& klic = databaze ? nastaveni::SouborMediaList : nastaveni::SouborKontakty;
     std::filesystem::path cesta =
         databaze ? m_p.HodnotyDatabaze_.SouborMediaList() : m_p.HodnotyKontaktu_.SouborKontakty();
     const std::string nazevSouboru = databaze ? m_p.Db.SouborDatabaze.Utf8() : cesta.string();
@@ -423,7 +424,7 @@ bool TfrmMain::UlozPriZavreni(bool databaze) {
             if (auto volba =
                     UlozitJakoDialog(*m_p.Platforma.Dialogy, m_p.Setup, dotaz, TNDruhDialogu::DatovySoubor)) {
                 cesta = volba->Cesta;
-                m_p.Setup.NastavText(klic, TNString::ZUtf8(cesta.string()), TypNastaveni::Text2);
+                m_p.Setup.Nastav(klic, TNString::ZUtf8(cesta.string()));
             }
         }
     }
@@ -456,7 +457,7 @@ bool TfrmMain::FormCloseQuery() {
     if (!UlozPriZavreni(false)) {
         return false;
     }
-    if (!m_p.Setup.JeZapnuto("NezobrazovatViteZe") && JeStrankaRegistrovana("ViteZe")) {
+    if (!m_p.Setup.Vrat(nastaveni::NezobrazovatViteZe) && JeStrankaRegistrovana("ViteZe")) {
         UniDialog("ViteZe", 0, 0);
     }
     return true;
@@ -502,7 +503,7 @@ void TfrmMain::timerStartTimer() {
         m_zvuk = std::make_unique<TZvuk>(m_p.Platforma.SlozkaProgramu);
         m_zvuk->Spust();
     }
-    m_zvuk->NastavPovoleno(m_p.Setup.JeZapnuto("PovolitZvuk"));
+    m_zvuk->NastavPovoleno(m_p.Setup.Vrat(nastaveni::PovolitZvuk));
     m_pInfo->NastavPozadavekZvuku([this](int slot) {
         if (m_zvuk) {
             m_zvuk->Pozadej(slot);
@@ -530,7 +531,7 @@ void TfrmMain::timerHesloTimer() {
         }
     }
     std::unique_lock zamek(m_p.Db.Zamek);
-    m_p.Setup.NastavText("SouborMediaList", TNString(), TypNastaveni::Text2);
+    m_p.Setup.Nastav(nastaveni::SouborMediaList, TNString());
     m_p.Db.NovaDatabaze();
     zamek.unlock();
     PouzijSloupce();

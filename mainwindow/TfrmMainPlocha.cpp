@@ -197,7 +197,7 @@ void TfrmMain::VytvorPlochu() {
     connect(m_splitSidebar, &QSplitter::splitterMoved, this, [this] {
         // The sidebar keeps at least 30 pixels; its width is remembered at once.
         const int sirka = std::max(30, m_pSidebar->width());
-        m_p.Setup.NastavCislo("SirkaSidebaru", sirka, TypNastaveni::Cislo2);
+        m_p.Setup.Nastav(nastaveni::SirkaSidebaru, sirka);
     });
 
     m_pBottom = new StavovyRadek(stred);
@@ -228,7 +228,7 @@ void TfrmMain::VytvorSeznam() {
     connect(hlavicka, &QWidget::customContextMenuRequested, this,
             [this, hlavicka](const QPoint& bod) { m_popupSloupce->popup(hlavicka->mapToGlobal(bod)); });
     connect(m_plocha, &PlochaSeznamu::VyskaNahleduZmenena, this,
-            [this](int vyska) { m_p.Setup.NastavCislo("VyskaNahledu", vyska, TypNastaveni::Cislo2); });
+            [this](int vyska) { m_p.Setup.Nastav(nastaveni::VyskaNahledu, vyska); });
     connect(m_plocha->Nahled(), &PanelNahledu::OdkazKliknut, this, [this](const QString& adresa) {
         m_p.OtevriWebovouStranku(std::string(ZQStringSNahradou(adresa, ' ').Pohled()), false);
     });

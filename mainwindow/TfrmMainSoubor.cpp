@@ -26,7 +26,7 @@ void TfrmMain::mnuNovyClick() {
     if (!ZeptejSeNaUlozeniDatabaze("Databáze byla změněna.\nPřejete si soubor uložit?")) {
         return;
     }
-    m_p.Setup.NastavText("SouborMediaList", TNString(), TypNastaveni::Text2);
+    m_p.Setup.Nastav(nastaveni::SouborMediaList, TNString());
     {
         std::unique_lock zamek(m_p.Db.Zamek);
         m_p.Db.NovaDatabaze();
@@ -102,7 +102,7 @@ void TfrmMain::mnuAktualniSouborDatabazeClick() {
 }
 
 void TfrmMain::mnuHomepageClick() {
-    m_p.OtevriWebovouStranku(std::string(m_p.Setup.VratText("Homepage").Pohled()), true);
+    m_p.OtevriWebovouStranku(std::string(m_p.Setup.Vrat(nastaveni::Homepage).Pohled()), true);
 }
 
 // --- backups ---
@@ -148,8 +148,8 @@ void TfrmMain::mnuObnovitDBClick() {
 }
 
 void TfrmMain::mnuPovolitAutomatickeZalohovaniDBClick() {
-    const bool zapnuto = !m_p.Setup.JeZapnuto("PovolitZalohovaniMediaListu");
-    m_p.Setup.NastavCislo("PovolitZalohovaniMediaListu", zapnuto ? 1 : 0, TypNastaveni::Bool);
+    const bool zapnuto = !m_p.Setup.Vrat(nastaveni::PovolitZalohovaniMediaListu);
+    m_p.Setup.Nastav(nastaveni::PovolitZalohovaniMediaListu, zapnuto);
     Akce("mnuPovolitAutomatickeZalohovaniDB")->setChecked(zapnuto);
     if (zapnuto && JeStrankaRegistrovana("AutomatickeZalohovani")) {
         UniDialog("AutomatickeZalohovani", 0, 0);
@@ -157,8 +157,8 @@ void TfrmMain::mnuPovolitAutomatickeZalohovaniDBClick() {
 }
 
 void TfrmMain::mnuPovolitAutomatickeZalohovaniKontaktuClick() {
-    const bool zapnuto = !m_p.Setup.JeZapnuto("PovolitZalohovaniKontaktu");
-    m_p.Setup.NastavCislo("PovolitZalohovaniKontaktu", zapnuto ? 1 : 0, TypNastaveni::Bool);
+    const bool zapnuto = !m_p.Setup.Vrat(nastaveni::PovolitZalohovaniKontaktu);
+    m_p.Setup.Nastav(nastaveni::PovolitZalohovaniKontaktu, zapnuto);
     Akce("mnuPovolitAutomatickeZalohovaniKontaktu")->setChecked(zapnuto);
     if (zapnuto && JeStrankaRegistrovana("AutomatickeZalohovani")) {
         UniDialog("AutomatickeZalohovani", 1, 0);
@@ -211,7 +211,7 @@ void TfrmMain::mnuSouborKontaktuNovyClick() {
     if (!ZeptejSeNaUlozeniKontaktu()) {
         return;
     }
-    m_p.Setup.NastavText("SouborKontakty", TNString(), TypNastaveni::Text2);
+    m_p.Setup.Nastav(nastaveni::SouborKontakty, TNString());
     m_p.Kontakty.Vycisti();
 }
 

@@ -35,7 +35,7 @@ namespace diskotar {
 namespace {
 
 int32_t Rezim(const TNSetup& s) {
-    const int32_t rezim = s.VratCislo("TypZobrazeniSloupcu");
+    const int32_t rezim = s.Vrat(nastaveni::TypZobrazeniSloupcu);
     return rezim >= 0 && rezim <= 3 ? rezim : 0;
 }
 
@@ -94,7 +94,7 @@ void TfrmMain::ZobrazZalozku(int32_t zalozka) {
     if (zalozka < 0 || zalozka >= PocetZalozek) {
         zalozka = ZalozkaDatabaze;
     }
-    m_p.Setup.NastavCislo("ZalozkaMediaListu", zalozka, TypNastaveni::Cislo1);
+    m_p.Setup.Nastav(nastaveni::ZalozkaMediaListu, zalozka);
     if (m_tabset2Zalozky->currentIndex() != zalozka) {
         m_zmenaZalozkyProgramem = true;
         m_tabset2Zalozky->setCurrentIndex(zalozka);
@@ -138,8 +138,8 @@ void TfrmMain::NastavRezimZobrazeni(int32_t rezim) {
     }
     // A tab sorted under another mode's column must be sorted again; the same mode
     // (as when the settings are applied at start-up) keeps the tabs already built.
-    if (rezim != m_p.Setup.VratCislo("TypZobrazeniSloupcu")) {
-        m_p.Setup.NastavCislo("TypZobrazeniSloupcu", rezim, TypNastaveni::Cislo1);
+    if (rezim != m_p.Setup.Vrat(nastaveni::TypZobrazeniSloupcu)) {
+        m_p.Setup.Nastav(nastaveni::TypZobrazeniSloupcu, rezim);
         m_p.Db.NastavZmeny(true, m_p.Db.Zmenena);
     }
     PouzijSloupce();
@@ -303,7 +303,7 @@ void TfrmMain::VyberZaznamy(bool vcetneAktualniho, std::vector<int32_t>& indexy)
 }
 
 void TfrmMain::ZobrazNahled() {
-    m_plocha->NastavZobrazitNahled(m_p.Setup.JeZapnuto("ZobrazitNahled"));
+    m_plocha->NastavZobrazitNahled(m_p.Setup.Vrat(nastaveni::ZobrazitNahled));
     const QString pujcka = m_plocha->ZobrazNahled();
     m_btnPujcitVratit->setText(pujcka);
     Akce("mnuDBPujcitVratit")->setText(pujcka + Qs("..."));
@@ -311,8 +311,8 @@ void TfrmMain::ZobrazNahled() {
 }
 
 void TfrmMain::mnuZobrNahledClick() {
-    const bool zobrazit = !m_p.Setup.JeZapnuto("ZobrazitNahled");
-    m_p.Setup.NastavCislo("ZobrazitNahled", zobrazit ? 1 : 0, TypNastaveni::Bool);
+    const bool zobrazit = !m_p.Setup.Vrat(nastaveni::ZobrazitNahled);
+    m_p.Setup.Nastav(nastaveni::ZobrazitNahled, zobrazit);
     Akce("mnuZobrNahled")->setChecked(zobrazit);
     ZobrazNahled();
 }
@@ -351,14 +351,14 @@ void TfrmMain::NastavStatusSekce(const std::string& text, int32_t sekce) {
 
 void TfrmMain::AktivujSekci(int32_t index) {
     if (index == -1) {
-        index = m_p.Setup.VratCislo("PosledniSekce");
+        index = m_p.Setup.Vrat(nastaveni::PosledniSekce);
     }
     if (index < 0 || index >= static_cast<int32_t>(m_p.Global.Sekce.size())) {
         index = 0;
     }
     m_p.Global.AktivniSekce = index;
     m_gPlocha->setCurrentIndex(0);
-    m_p.Setup.NastavCislo("PosledniSekce", index, TypNastaveni::Cislo1);
+    m_p.Setup.Nastav(nastaveni::PosledniSekce, index);
     m_pBottom->NastavText(m_pBottom->StatusSekce(index));
 }
 
@@ -366,7 +366,7 @@ void TfrmMain::AktivujSekci(int32_t index) {
 void TfrmMain::labelInfoClick(int32_t typ, int32_t hodnota) {
     switch (typ) {
         case 0:
-            m_p.OtevriWebovouStranku(std::string(m_p.Setup.VratText("Homepage").Pohled()), true);
+            m_p.OtevriWebovouStranku(std::string(m_p.Setup.Vrat(nastaveni::Homepage).Pohled()), true);
             break;
         case 1:
             if (JeStrankaRegistrovana("Narozeniny")) {
@@ -374,7 +374,7 @@ void TfrmMain::labelInfoClick(int32_t typ, int32_t hodnota) {
             }
             break;
         case 4:
-            m_p.OtevriWebovouStranku(std::string(m_p.Setup.VratText("Novinky_Odkaz").Pohled()), true);
+            m_p.OtevriWebovouStranku(std::string(m_p.Setup.Vrat(nastaveni::Novinky_Odkaz).Pohled()), true);
             break;
         default:
             break;
@@ -500,24 +500,24 @@ void TfrmMain::mnuDBObnovitZaznamClick() {
 // --- layout commands ---
 
 void TfrmMain::mnuSidebarClick(int32_t pozice) {
-    m_p.Setup.NastavCislo("PoziceSidebaru2", pozice, TypNastaveni::Cislo1);
+    m_p.Setup.Nastav(nastaveni::PoziceSidebaru2, pozice);
     PouzijSidebar();
 }
 
 void TfrmMain::mnuZobrazitStavovyRadekClick() {
-    m_p.Setup.NastavCislo("ZobrazovatStavovyRadek", m_pBottom->JeZobrazen() ? 0 : 1, TypNastaveni::Bool);
+    m_p.Setup.Nastav(nastaveni::ZobrazovatStavovyRadek, !m_pBottom->JeZobrazen());
     PouzijStavovyRadek();
 }
 
 void TfrmMain::mnuZobrDoporucitClick() {
-    const bool zobrazit = !m_p.Setup.JeZapnuto("ZobrazovatOdkazDoporucitProgramZnamemu");
-    m_p.Setup.NastavCislo("ZobrazovatOdkazDoporucitProgramZnamemu", zobrazit ? 1 : 0, TypNastaveni::Bool);
+    const bool zobrazit = !m_p.Setup.Vrat(nastaveni::ZobrazovatOdkazDoporucitProgramZnamemu);
+    m_p.Setup.Nastav(nastaveni::ZobrazovatOdkazDoporucitProgramZnamemu, zobrazit);
     PouzijDoporuceni();
 }
 
 void TfrmMain::mnuPovolitZvukClick() {
-    const bool zapnuto = !m_p.Setup.JeZapnuto("PovolitZvuk");
-    m_p.Setup.NastavCislo("PovolitZvuk", zapnuto ? 1 : 0, TypNastaveni::Bool);
+    const bool zapnuto = !m_p.Setup.Vrat(nastaveni::PovolitZvuk);
+    m_p.Setup.Nastav(nastaveni::PovolitZvuk, zapnuto);
     Akce("mnuPovolitZvuk")->setChecked(zapnuto);
     if (m_zvuk) {
         m_zvuk->NastavPovoleno(zapnuto);

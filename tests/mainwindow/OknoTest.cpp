@@ -144,9 +144,9 @@ private slots:
         }
         TNSetup nacteno;
         QCOMPARE(nacteno.Nacti(slozkaNastaveni), TNVysledekNastaveni::Nacteno);
-        QCOMPARE(nacteno.VratCislo("PocetSpusteni"), 1);
-        QCOMPARE(nacteno.DelkaTextu("VlozeneHesloDB"), 0);
-        QCOMPARE(nacteno.DelkaTextu("ZapamatovaneHesloDB"), 0);
+        QCOMPARE(nacteno.Vrat(nastaveni::PocetSpusteni), 1);
+        QCOMPARE(nacteno.DelkaTextu(nastaveni::VlozeneHesloDB), 0);
+        QCOMPARE(nacteno.DelkaTextu(nastaveni::ZapamatovaneHesloDB), 0);
     }
 
     void zavreniSeZrusenimNechaOknoOtevrene() {
@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(zalozky->currentIndex(), 0);
         okno.Akce("mnuPredchoziZalozku")->trigger();
         QCOMPARE(zalozky->currentIndex(), 3);
-        QCOMPARE(p->Setup.VratCislo("ZalozkaMediaListu"), 3);
+        QCOMPARE(p->Setup.Vrat(nastaveni::ZalozkaMediaListu), 3);
     }
 
     void razeniHlavickouJeStabilni() {
@@ -335,14 +335,14 @@ private slots:
         okno.show();
         okno.mnuZobrazitStavovyRadekClick();
         QCOMPARE(okno.findChild<QWidget*>("pBottom")->height(), 0);
-        QVERIFY(!p->Setup.JeZapnuto("ZobrazovatStavovyRadek"));
+        QVERIFY(!p->Setup.Vrat(nastaveni::ZobrazovatStavovyRadek));
         okno.mnuSidebarClick(0);
         QVERIFY(okno.findChild<QWidget*>("pSidebar")->isHidden());
         QVERIFY(okno.Akce("mnuSidebarSkryt")->isChecked());
         okno.mnuSidebarClick(2);
         QVERIFY(!okno.findChild<QWidget*>("pSidebar")->isHidden());
         QVERIFY(okno.Akce("mnuSidebarVpravo")->isChecked());
-        QCOMPARE(p->Setup.VratCislo("PoziceSidebaru2"), 2);
+        QCOMPARE(p->Setup.Vrat(nastaveni::PoziceSidebaru2), 2);
     }
 
     void strankaSloupceZMenu() {

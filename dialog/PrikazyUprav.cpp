@@ -12,6 +12,7 @@
 #include <QTextEdit>
 
 #include "dialog/TNPopupText.h"
+#include "gui/Prikaz.h"
 #include "gui/TextQt.h"
 #include "platform/IZpravy.h"
 
@@ -424,6 +425,31 @@ void VybratVse(QWidget* fokus) {
 void KopirovatVse(QWidget* fokus) {
     VybratVse(fokus);
     Kopirovat(fokus);
+}
+
+std::vector<TNPrikaz> MenuUpravy(const std::function<QWidget*()>& fokus) {
+    const auto radek = [&fokus](const char* jmeno, const char* titulek, QKeyCombination zkratka,
+                                void (*prikaz)(QWidget*), std::optional<TNIkonaNastroje> ikona = std::nullopt,
+                                bool oddelovac = false) {
+        TNPrikaz p;
+        p.Jmeno = jmeno;
+        p.Titulek = titulek;
+        p.Zkratka = QKeySequence(zkratka);
+        p.Ikona = ikona;
+        p.Obsluha = [fokus, prikaz] { prikaz(fokus()); };
+        p.OddelovacPred = oddelovac;
+        return p;
+    };
+    using I = TNIkonaNastroje;
+    return {
+        radek("mnuZpet", "Zpět", Qt::CTRL | Qt::Key_Z, Zpet),
+        radek("mnuKopirovat", "Kopírovat", Qt::CTRL | Qt::Key_C, Kopirovat, I::Kopirovat, true),
+        radek("mnuVyjmout", "Vyjmout", Qt::CTRL | Qt::Key_X, Vyjmout, I::Vyjmout),
+        radek("mnuVlozit", "Vložit", Qt::CTRL | Qt::Key_V, Vlozit, I::Vlozit),
+        radek("mnuOdstranit", "Odstranit", Qt::CTRL | Qt::Key_Delete, Odstranit, I::Odstranit),
+        radek("mnuVybratVse", "Vybrat vše", Qt::CTRL | Qt::Key_A, VybratVse, std::nullopt, true),
+        radek("mnuKopirovatVse", "Kopírovat vše", Qt::CTRL | Qt::Key_B, KopirovatVse),
+    };
 }
 
 QString TextKVyhledani(QWidget* fokus) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QString>
 
@@ -11,6 +12,7 @@ namespace diskotar {
 
 class IZpravy;
 class TNPopupText;
+struct TNPrikaz;
 
 // The editing commands of the menus "Úpravy" and the text pop-up menu, shared by the
 // main window and the universal dialog. Each acts on the focused control by its kind:
@@ -32,6 +34,11 @@ void Vlozit(QWidget* fokus);
 void Odstranit(QWidget* fokus);
 void VybratVse(QWidget* fokus);
 void KopirovatVse(QWidget* fokus);
+
+// The commands of the menu "Úpravy" in their order, each acting on the control that
+// fokus names when it runs; the main window and the universal dialog build their
+// menus from these rows.
+std::vector<TNPrikaz> MenuUpravy(const std::function<QWidget*()>& fokus);
 
 // The text "Vyhledat Googlem..." searches for: the selection, else the whole text;
 // a selection is also copied to the clipboard. Empty for other controls and for

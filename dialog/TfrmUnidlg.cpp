@@ -17,6 +17,7 @@
 #include "dialog/TNStrankaDialogu.h"
 #include "gui/OdkazLabel.h"
 #include "gui/PrechodovyPanel.h"
+#include "gui/Prikaz.h"
 #include "gui/TextQt.h"
 #include "settings/TNSetup.h"
 
@@ -164,25 +165,19 @@ void TfrmUnidlg::VytvorMenu() {
     polozka(m_mnuSoubor, "mnuZavritOkno", "Zavřít toto okno", {}, &TfrmUnidlg::btnZavritClick);
 
     m_mnuUpravy = menu("mnuUpravy", "Úpravy");
-    polozka(m_mnuUpravy, "mnuZpet", "Zpět", QKeySequence(Qt::CTRL | Qt::Key_Z), &TfrmUnidlg::mnuZpetClick);
-    QAction* opakovat = m_mnuUpravy->addAction(Qs("Opakovat"));
-    opakovat->setObjectName("mnuOpakovat");
-    opakovat->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    NastavJednuPolozkuMenu(opakovat, false);
-    m_mnuUpravy->addSeparator();
-    polozka(m_mnuUpravy, "mnuKopirovat", "Kopírovat", QKeySequence(Qt::CTRL | Qt::Key_C),
-            &TfrmUnidlg::mnuKopirovatClick);
-    polozka(m_mnuUpravy, "mnuVyjmout", "Vyjmout", QKeySequence(Qt::CTRL | Qt::Key_X),
-            &TfrmUnidlg::mnuVyjmoutClick);
-    polozka(m_mnuUpravy, "mnuVlozit", "Vložit", QKeySequence(Qt::CTRL | Qt::Key_V),
-            &TfrmUnidlg::mnuVlozitClick);
-    polozka(m_mnuUpravy, "mnuOdstranit", "Odstranit", QKeySequence(Qt::CTRL | Qt::Key_Delete),
-            &TfrmUnidlg::mnuOdstranitClick);
-    m_mnuUpravy->addSeparator();
-    polozka(m_mnuUpravy, "mnuVybratVse", "Vybrat vše", QKeySequence(Qt::CTRL | Qt::Key_A),
-            &TfrmUnidlg::mnuVybratVseClick);
-    polozka(m_mnuUpravy, "mnuKopirovatVse", "Kopírovat vše", QKeySequence(Qt::CTRL | Qt::Key_B),
-            &TfrmUnidlg::mnuKopirovatVseClick);
+    for (const TNPrikaz& prikaz : PrikazyUprav::MenuUpravy([this] { return focusWidget(); })) {
+        if (prikaz.OddelovacPred) {
+            m_mnuUpravy->addSeparator();
+        }
+        m_mnuUpravy->addAction(VytvorAkci(prikaz, this, false));
+        if (std::string_view(prikaz.Jmeno) == "mnuZpet") {
+            // Redo is part of the dialog's design but never offered.
+            QAction* opakovat = m_mnuUpravy->addAction(Qs("Opakovat"));
+            opakovat->setObjectName("mnuOpakovat");
+            opakovat->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+            NastavJednuPolozkuMenu(opakovat, false);
+        }
+    }
 
     // Its items come with the address book page.
     m_mnuKontakty = menu("mnuKontakty", "Kontakty");
@@ -413,32 +408,6 @@ bool TfrmUnidlg::eventFilter(QObject* objekt, QEvent* udalost) {
         }
     }
     return QDialog::eventFilter(objekt, udalost);
-}
-
-QWidget* TfrmUnidlg::Fokus() const {
-    return focusWidget();
-}
-
-void TfrmUnidlg::mnuZpetClick() {
-    PrikazyUprav::Zpet(Fokus());
-}
-void TfrmUnidlg::mnuKopirovatClick() {
-    PrikazyUprav::Kopirovat(Fokus());
-}
-void TfrmUnidlg::mnuVyjmoutClick() {
-    PrikazyUprav::Vyjmout(Fokus());
-}
-void TfrmUnidlg::mnuVlozitClick() {
-    PrikazyUprav::Vlozit(Fokus());
-}
-void TfrmUnidlg::mnuOdstranitClick() {
-    PrikazyUprav::Odstranit(Fokus());
-}
-void TfrmUnidlg::mnuVybratVseClick() {
-    PrikazyUprav::VybratVse(Fokus());
-}
-void TfrmUnidlg::mnuKopirovatVseClick() {
-    PrikazyUprav::KopirovatVse(Fokus());
 }
 
 void TfrmUnidlg::mnuOProgramuClick() {

@@ -67,13 +67,6 @@ public:
     void btnZavritClick();
     void pBottom0Resize();
 
-    void mnuZpetClick();
-    void mnuKopirovatClick();
-    void mnuVyjmoutClick();
-    void mnuVlozitClick();
-    void mnuOdstranitClick();
-    void mnuVybratVseClick();
-    void mnuKopirovatVseClick();
     void mnuOProgramuClick();
     void mnuKontaktNaVyrobceClick();
     void mnuHomepageClick();
@@ -95,7 +88,6 @@ private:
     void VytvorTlacitka();
     void VytvorMenu();
     void Vycentruj();
-    QWidget* Fokus() const;
 
     TNOtevreneDialogy& m_dialogy;
     std::string m_nazevStranky;

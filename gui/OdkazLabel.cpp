@@ -30,7 +30,7 @@ void OdkazLabel::leaveEvent(QEvent* udalost) {
 
 void OdkazLabel::mouseReleaseEvent(QMouseEvent* udalost) {
     if (udalost->button() == Qt::LeftButton && rect().contains(udalost->position().toPoint())) {
-        emit kliknuto();
+        emit Kliknuto();
     }
     QLabel::mouseReleaseEvent(udalost);
 }

@@ -12,7 +12,7 @@ public:
     explicit OdkazLabel(const QString& text = {}, QWidget* rodic = nullptr);
 
 signals:
-    void kliknuto();
+    void Kliknuto();
 
 protected:
     void enterEvent(QEnterEvent* udalost) override;

@@ -1,19 +1,20 @@
 #pragma once
 
 #include <QMetaObject>
+#include <QObject>
 #include <functional>
 #include <vector>
 
 #include "catalogue/THledani.h"
-#include "mainwindow/TfrmMain.h"
 
 namespace diskotar {
 
-// Carries the search thread's reports to the main thread. The thread is stopped
-// before the window goes, and calls queued to a destroyed window are dropped.
+// Carries the search thread's reports to the main thread, queued to a widget of the
+// window. The thread is stopped before the window goes, and calls queued to a
+// destroyed widget are dropped.
 class PrijemceHledani final : public IPrijemceHledani {
 public:
-    explicit PrijemceHledani(TfrmMain& okno) : m_okno(okno) {}
+    explicit PrijemceHledani(QObject& okno) : m_okno(okno) {}
     std::function<void(int32_t)> Zacatek;
     std::function<void(int32_t)> Prubeh;
     std::function<void(std::vector<int32_t>)> Konec;
@@ -36,7 +37,7 @@ public:
     }
 
 private:
-    TfrmMain& m_okno;
+    QObject& m_okno;
 };
 
 }  // namespace diskotar

@@ -1,35 +1,45 @@
-// Start-up, applying and collecting the settings, and shutdown of the main window.
+// Start-up, layout and wiring, applying and collecting the settings, and shutdown of the
+// main window.
 #include "mainwindow/TfrmMain.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTimer>
 
-#include "catalogue/THledani.h"
 #include "dialog/PrikazyUprav.h"
 #include "dialog/Stranky.h"
 #include "dialog/TNOtevreneDialogy.h"
 #include "dialog/TNPopupText.h"
 #include "dialog/TNProstrediDialogu.h"
+#include "gui/OdkazLabel.h"
 #include "gui/PrechodovyPanel.h"
 #include "gui/TextQt.h"
-#include "mainwindow/PrijemceHledani.h"
+#include "mainwindow/PrikazyKontaktu.h"
+#include "mainwindow/PrikazySouboru.h"
+#include "mainwindow/PrikazyZalozek.h"
+#include "mainwindow/PrikazyZaznamu.h"
+#include "mainwindow/PrikazyZobrazeni.h"
+#include "mainwindow/RezimyOkna.h"
 #include "mainwindow/TNProstredi.h"
+#include "mainwindow/ZavreniProgramu.h"
 #include "mainwindow/informace/InformacniPruh.h"
 #include "mainwindow/informace/StavovyRadek.h"
+#include "mainwindow/seznam/HlavickaSeznamu.h"
+#include "mainwindow/seznam/PanelNahledu.h"
 #include "mainwindow/seznam/PlochaSeznamu.h"
 #include "mainwindow/seznam/SeznamZaznamu.h"
 #include "platform/IDialogySouboru.h"
 #include "platform/IZpravy.h"
 #include "platform/Prohlizec.h"
 #include "platform/TZvuk.h"
-#include "settings/DialogySouboru.h"
+#include "settings/KliceNastaveni.h"
 #include "settings/ZaznamRegistru.h"
 
 namespace diskotar {
@@ -63,14 +73,16 @@ TfrmMain::TfrmMain(TNProstredi& prostredi, QWidget* rodic) : QMainWindow(rodic),
         UlozHodnotyNastaveni();
         UlozNastaveniARegistr(false);
     };
-    m_prostrediDialogu->UlozKontaktyPokudZmeneny = [this] { UlozZmeneneKontakty(); };
+    m_prostrediDialogu->UlozKontaktyPokudZmeneny = [this] { m_kontakty->UlozZmenene(); };
     m_prostrediDialogu->UkonciProgram = [this] { close(); };
     // 2. No dialog is open yet.
     m_dialogy = std::make_unique<TNOtevreneDialogy>(*m_prostrediDialogu);
 
-    VytvorMenu();
-    VytvorNastroje();
-    VytvorPlochu();
+    m_o = VytvorPlochuOkna(*this, m_p.Global.Informace);
+    m_o.Plocha->NastavDatabazi(&m_p.Db, &m_p.Databaze);
+    VytvorSkupinyPrikazu();
+    VytvorPrikazy();
+    PropojPlochu();
 
     m_timerStart = new QTimer(this);
     m_timerStart->setObjectName(QStringLiteral("timerStart"));
@@ -89,39 +101,35 @@ TfrmMain::TfrmMain(TNProstredi& prostredi, QWidget* rodic) : QMainWindow(rodic),
 
     // The database operations reach back into the window through these hooks.
     m_p.Databaze.NaplanujZadaniHesla = [this] { m_timerHeslo->start(); };
-    m_p.Databaze.VyprazdniSeznam = [this] { m_plocha->Seznam()->Naplnit(0); };
+    m_p.Databaze.VyprazdniSeznam = [this] { m_o.Plocha->Seznam()->Naplnit(0); };
     m_p.Databaze.PouzijSloupce = [this] { PouzijSloupce(); };
-    m_p.Databaze.OdskrtniAutomatickeZalohovani = [this] {
-        Akce("mnuPovolitAutomatickeZalohovaniDB")->setChecked(false);
-    };
-    m_p.Kontakty.OdskrtniAutomatickeZalohovani = [this] {
-        Akce("mnuPovolitAutomatickeZalohovaniKontaktu")->setChecked(false);
-    };
+    // A backup that failed has switched its setting off; the check mark follows.
+    m_p.Databaze.OdskrtniAutomatickeZalohovani = [this] { AktualizujPrikazy(); };
+    m_p.Kontakty.OdskrtniAutomatickeZalohovani = [this] { AktualizujPrikazy(); };
 
-    // 4. The text pop-up menu on every edit-like control; 5. the run-time shortcuts.
+    // 4. The text pop-up menu on every edit-like control.
     m_popupText = new TNPopupText(this, m_p.Zpravy(), m_prostrediDialogu->VyhledatNaWebu);
     m_popupText->setObjectName(QStringLiteral("popupText"));
     PrikazyUprav::NastavTextovePopupMenu(this, m_popupText);
-    NastavZkratky();
 
     // 6.–8. Version, product folder, caption and sidebar heading.
     AktualizujTitulek();
 
     // 9. The product's page on the maker's server.
-    m_p.Setup.Nastav(nastaveni::Homepage, TNString(m_p.Global.AdresaProduktu));
+    m_p.Setup.Nastav(nastaveni::Homepage, TNString::ZUtf8(m_p.Global.AdresaProduktu));
 
     // 10. Status bar.
     NastavStatusSekce("Připraven", 0);
-    m_pBottom->NastavAkci(QString(), false, -1);
-    m_pBottom->NastavVerzi(true, m_p.Global.VerzeHlavni, m_p.Global.VerzeVedlejsi);
-    m_pBottom->NastavOnline(false, true);
+    m_o.pBottom->NastavAkci(QString(), false, -1);
+    m_o.pBottom->NastavVerzi(true, m_p.Global.VerzeHlavni, m_p.Global.VerzeVedlejsi);
+    m_o.pBottom->NastavOnline(false, true);
 
     // 11. The one section of the window.
     m_p.Global.PridejSekci(TNGlobal::NazevAplikace, "Diskotar", "fastDiskotar");
     AktivujSekci(0);
 
     // 12. No message is shown.
-    m_pInfo->SkryjInformace();
+    m_o.pInfo->SkryjInformace();
 
     // 13. Portable installation.
     NactiFlashDisk();
@@ -136,83 +144,149 @@ TfrmMain::TfrmMain(TNProstredi& prostredi, QWidget* rodic) : QMainWindow(rodic),
                      static_cast<int64_t>(m_p.Setup.Vrat(nastaveni::PocetSpusteni)) + 1);
 }
 
+void TfrmMain::VytvorSkupinyPrikazu() {
+    const OtevreniStranky otevri = [this](const std::string& stranka, int32_t index, int32_t druh) {
+        return UniDialog(stranka, index, druh);
+    };
+    TNOvladaceZalozek ovladace;
+    ovladace.Zalozky = m_o.tabset2Zalozky;
+    ovladace.Nadpis = m_o.label2Nadpis;
+    ovladace.Plocha = m_o.Plocha;
+    ovladace.PodProgresem = m_o.p2Plocha1;
+    ovladace.Progres = m_o.progresHledani;
+    ovladace.Hledat = m_o.editHledat;
+    ovladace.KdeHledat = m_o.comboKdeHledat;
+    ovladace.Najit = m_o.btnNajit;
+    ovladace.Filtr = m_o.comboFiltr;
+    ovladace.FiltrPujcene = m_o.comboFiltrPujcene;
+    m_zalozky = std::make_unique<PrikazyZalozek>(m_p, ovladace, [this] { PoZmeneRadku(); });
+    m_zaznamy = std::make_unique<PrikazyZaznamu>(m_p, *m_o.Plocha->Seznam(), *m_zalozky, otevri,
+                                                 m_prostrediDialogu->VysledekDialogu);
+    m_soubor = std::make_unique<PrikazySouboru>(
+        m_p, *m_zalozky, otevri, [this] { AktualizujStav(); }, [this] { AktualizujPrikazy(); });
+    m_kontakty = std::make_unique<PrikazyKontaktu>(m_p, otevri);
+    TNRozvrzeniOkna rozvrzeni;
+    rozvrzeni.Sidebar = [this] { PouzijSidebar(); };
+    rozvrzeni.StavovyRadek = [this] { PouzijStavovyRadek(); };
+    rozvrzeni.Doporuceni = [this] { PouzijDoporuceni(); };
+    rozvrzeni.Nahled = [this] { ZobrazNahled(); };
+    rozvrzeni.Zvuk = [this] { PouzijZvuk(); };
+    m_zobrazeni = std::make_unique<PrikazyZobrazeni>(m_p, *m_zalozky, otevri, std::move(rozvrzeni));
+    m_zavreni = std::make_unique<ZavreniProgramu>(m_p, *m_soubor, *m_kontakty, otevri, [this] { close(); });
+}
+
+QAction* TfrmMain::Akce(const char* jmeno) const {
+    const auto it = m_akce.Akce.find(std::string_view(jmeno));
+    return it == m_akce.Akce.end() ? nullptr : it->second;
+}
+
+void TfrmMain::AktualizujPrikazy() {
+    for (size_t i = 0; i < m_prikazy.size(); ++i) {
+        PouzijPravidla(m_prikazy[i].Prikaz, *m_akce.AkceRadku[i]);
+    }
+}
+
+void TfrmMain::VytvorPrikazy() {
+    const OtevreniStranky otevri = [this](const std::string& stranka, int32_t index, int32_t druh) {
+        return UniDialog(stranka, index, druh);
+    };
+    m_prikazy = TabulkaPrikazu(
+        {m_p, *m_soubor, *m_kontakty, *m_zalozky, *m_zaznamy, *m_zobrazeni, *m_zavreni, otevri,
+         [this] { menuBar()->setActiveAction(m_akce.Menu.at(TNMisto::Soubor)->menuAction()); }});
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    m_akce = PostavPrikazy(*this, m_o, m_prikazy, [this] { AktualizujPrikazy(); });
+}
+
+void TfrmMain::PropojPlochu() {
+    connect(m_o.pInfo, &InformacniPruh::InformaceKliknuta, this,
+            [this](int32_t typ, int32_t hodnota) { labelInfoClick(typ, hodnota); });
+    connect(m_o.btnZrusitFiltr, &QPushButton::clicked, this, [this] { m_zalozky->ZrusFiltr(); });
+    connect(m_o.label2doporucit, &OdkazLabel::Kliknuto, this, [this] {
+        if (QAction* a = Akce("mnuDoporucit"); a && a->isEnabled()) {
+            a->trigger();
+        }
+    });
+    connect(m_o.label2doporucit, &QWidget::customContextMenuRequested, this, [this](const QPoint& bod) {
+        m_akce.Menu.at(TNMisto::PopupDoporuceni)->popup(m_o.label2doporucit->mapToGlobal(bod));
+    });
+    connect(m_o.splitSidebar, &QSplitter::splitterMoved, this, [this] {
+        // The sidebar keeps at least 30 pixels; its width is remembered at once.
+        m_p.Setup.Nastav(nastaveni::SirkaSidebaru, std::max(30, m_o.pSidebar->width()));
+    });
+    SeznamZaznamu* seznam = m_o.Plocha->Seznam();
+    connect(seznam, &SeznamZaznamu::Kliknuti, this, [this] { PoZmeneRadku(); });
+    connect(seznam, &SeznamZaznamu::NovyZaznam, this, [this] { m_zaznamy->NovyZaznam(); });
+    connect(seznam, &SeznamZaznamu::UpravitZaznam, this, [this] { m_zaznamy->Upravit(); });
+    connect(seznam, &SeznamZaznamu::VymazatZaznam, this, [this] { m_zaznamy->Vymazat(); });
+    connect(seznam, &SeznamZaznamu::KontextoveMenu, this, [this](const QPoint& bod) {
+        PoZmeneRadku();
+        m_akce.Menu.at(TNMisto::PopupMediaList)->popup(bod);
+    });
+    connect(seznam, &SeznamZaznamu::StavZmenen, this, [this] { AktualizujStav(); });
+    HlavickaSeznamu* hlavicka = m_o.Plocha->Hlavicka();
+    connect(hlavicka, &QWidget::customContextMenuRequested, this, [this, hlavicka](const QPoint& bod) {
+        m_akce.Menu.at(TNMisto::PopupSloupce)->popup(hlavicka->mapToGlobal(bod));
+    });
+    connect(m_o.Plocha, &PlochaSeznamu::VyskaNahleduZmenena, this,
+            [this](int vyska) { m_p.Setup.Nastav(nastaveni::VyskaNahledu, vyska); });
+    connect(m_o.Plocha->Nahled(), &PanelNahledu::OdkazKliknut, this, [this](const QString& adresa) {
+        m_p.OtevriWebovouStranku(std::string(ZQStringSNahradou(adresa, ' ').Pohled()), false);
+    });
+}
+
 TfrmMain::~TfrmMain() {
     m_p.Konec = true;
-    if (m_hledani) {
-        m_hledani->Zastav();
-    }
+    m_zalozky->ZastavHledani();
     if (m_zvuk) {
         m_zvuk->Zastav();
     }
 }
 
-void TfrmMain::AktualizujTitulek() {
-    setWindowTitle(Qs(m_p.Global.TitulekOkna(m_p.JmenoUzivatele()).c_str()));
-    m_label2Menu->NastavText(Qs(m_p.Global.TitulekProduktu(false).c_str()));
+void TfrmMain::PouzijSloupce() {
+    m_zalozky->PouzijSloupce();
 }
 
-void TfrmMain::DokonciInicializaciProgramu() {
-    AktivujNastaveni();
-    m_timerStart->start();
-    m_timerHodiny->start();
+void TfrmMain::AktualizujTitulek() {
+    setWindowTitle(Qs(m_p.Global.TitulekOkna(m_p.JmenoUzivatele()).c_str()));
+    m_o.label2Menu->NastavText(Qs(m_p.Global.TitulekProduktu(false).c_str()));
 }
 
 void TfrmMain::AktivujNastaveni() {
-    TNSetup& s = m_p.Setup;
-    m_gPlocha->setCurrentIndex(0);
+    m_o.gPlocha->setCurrentIndex(0);
     PouzijStavovyRadek();
     PouzijSidebar();
     PouzijOknoZNastaveni();
-    Akce("mnuPovolitZvuk")->setChecked(s.Vrat(nastaveni::PovolitZvuk));
-    if (m_zvuk) {
-        m_zvuk->NastavPovoleno(s.Vrat(nastaveni::PovolitZvuk));
-    }
+    PouzijZvuk();
     PouzijDoporuceni();
     AktualizujTitulek();
-    Akce("mnuPovolitAutomatickouAktualizaci")->setChecked(s.Vrat(nastaveni::PovolitAutomatickouAktualizaci));
-    int32_t rezim = s.Vrat(nastaveni::TypZobrazeniSloupcu);
-    if (rezim < 0 || rezim > 3) {
-        rezim = 0;
-    }
-    NastavRezimZobrazeni(rezim);
-    Akce("mnuPovolitAutomatickeZalohovaniDB")->setChecked(s.Vrat(nastaveni::PovolitZalohovaniMediaListu));
-    Akce("mnuPovolitAutomatickeZalohovaniKontaktu")->setChecked(s.Vrat(nastaveni::PovolitZalohovaniKontaktu));
-    Akce("mnuZobrNahled")->setChecked(s.Vrat(nastaveni::ZobrazitNahled));
-    m_plocha->NastavVyskuNahledu(s.Vrat(nastaveni::VyskaNahledu));
+    m_zobrazeni->NastavRezim(RezimZobrazeni(m_p.Setup));
+    m_o.Plocha->NastavVyskuNahledu(m_p.Setup.Vrat(nastaveni::VyskaNahledu));
     ZobrazNahled();
-    m_editHledat->clear();
-    editHledatChange();
-    m_comboKdeHledat->setCurrentIndex(0);
-    m_comboFiltr->setCurrentIndex(0);
-    m_comboFiltrPujcene->setCurrentIndex(0);
+    m_zalozky->VychoziVolby();
+    AktualizujPrikazy();
 }
 
 void TfrmMain::PouzijStavovyRadek() {
-    const bool zobrazit = m_p.Setup.Vrat(nastaveni::ZobrazovatStavovyRadek);
-    Akce("mnuZobrazitStavovyRadek")->setChecked(zobrazit);
-    m_pBottom->Zobraz(zobrazit);
+    m_o.pBottom->Zobraz(m_p.Setup.Vrat(nastaveni::ZobrazovatStavovyRadek));
 }
 
 void TfrmMain::PouzijSidebar() {
-    int32_t pozice = m_p.Setup.Vrat(nastaveni::PoziceSidebaru2);
+    const auto pozice = static_cast<TNPoziceSidebaru>(m_p.Setup.Vrat(nastaveni::PoziceSidebaru2));
     const int32_t sirka = std::max(30, m_p.Setup.Vrat(nastaveni::SirkaSidebaru));
-    Akce("mnuSidebarSkryt")->setChecked(pozice == 0);
-    Akce("mnuSidebarVlevo")->setChecked(pozice == 4);
-    Akce("mnuSidebarVpravo")->setChecked(pozice == 2);
-    if (pozice == 0) {
-        m_pSidebar->hide();
+    if (pozice == TNPoziceSidebaru::Skryty) {
+        m_o.pSidebar->hide();
         return;
     }
-    m_pSidebar->show();
-    const int index = pozice == 2 ? 1 : 0;
-    if (m_splitSidebar->indexOf(m_pSidebar) != index) {
-        m_splitSidebar->insertWidget(index, m_pSidebar);
+    m_o.pSidebar->show();
+    const int index = pozice == TNPoziceSidebaru::Vpravo ? 1 : 0;
+    QSplitter* rozdeleni = m_o.splitSidebar;
+    if (rozdeleni->indexOf(m_o.pSidebar) != index) {
+        rozdeleni->insertWidget(index, m_o.pSidebar);
     }
-    const int celkem = std::max(m_splitSidebar->width(), sirka + 100);
-    QList<int> velikosti = index == 0 ? QList<int>{sirka, celkem - sirka} : QList<int>{celkem - sirka, sirka};
-    m_splitSidebar->setSizes(velikosti);
-    m_splitSidebar->setStretchFactor(index, 0);
-    m_splitSidebar->setStretchFactor(1 - index, 1);
+    const int celkem = std::max(rozdeleni->width(), sirka + 100);
+    rozdeleni->setSizes(index == 0 ? QList<int>{sirka, celkem - sirka} : QList<int>{celkem - sirka, sirka});
+    rozdeleni->setStretchFactor(index, 0);
+    rozdeleni->setStretchFactor(1 - index, 1);
 }
 
 void TfrmMain::PouzijOknoZNastaveni() {
@@ -237,9 +311,76 @@ void TfrmMain::PouzijOknoZNastaveni() {
 
 void TfrmMain::PouzijDoporuceni() {
     const bool zobrazit = m_p.Setup.Vrat(nastaveni::ZobrazovatOdkazDoporucitProgramZnamemu);
-    Akce("mnuZobrDoporucit")->setChecked(zobrazit);
-    m_p2Doporucit->setVisible(zobrazit);
-    m_p2Doporucit->setEnabled(zobrazit);
+    m_o.p2Doporucit->setVisible(zobrazit);
+    m_o.p2Doporucit->setEnabled(zobrazit);
+}
+
+void TfrmMain::PouzijZvuk() {
+    if (m_zvuk) {
+        m_zvuk->NastavPovoleno(m_p.Setup.Vrat(nastaveni::PovolitZvuk));
+    }
+}
+
+void TfrmMain::ZobrazNahled() {
+    m_o.Plocha->NastavZobrazitNahled(m_p.Setup.Vrat(nastaveni::ZobrazitNahled));
+    const QString pujcka = m_o.Plocha->ZobrazNahled();
+    if (QPushButton* tlacitko = m_o.pSidebar->findChild<QPushButton*>(QStringLiteral("btnPujcitVratit"))) {
+        tlacitko->setText(pujcka);
+    }
+    Akce("mnuDBPujcitVratit")->setText(pujcka + Qs("..."));
+    Akce("pmnuDBPujcitVratit")->setText(pujcka + Qs("..."));
+}
+
+void TfrmMain::AktualizujStav() {
+    m_o.pBottom->NastavText(m_o.Plocha->Seznam()->TextStavu());
+}
+
+void TfrmMain::PoZmeneRadku() {
+    AktualizujPrikazy();
+    ZobrazNahled();
+    AktualizujStav();
+}
+
+void TfrmMain::NastavStatusSekce(const std::string& text, int32_t sekce) {
+    m_o.pBottom->NastavStatusSekce(Qs(text.c_str()), sekce, m_p.Global.AktivniSekce);
+}
+
+void TfrmMain::AktivujSekci(int32_t index) {
+    if (index == -1) {
+        index = m_p.Setup.Vrat(nastaveni::PosledniSekce);
+    }
+    if (index < 0 || index >= static_cast<int32_t>(m_p.Global.Sekce.size())) {
+        index = 0;
+    }
+    m_p.Global.AktivniSekce = index;
+    m_o.gPlocha->setCurrentIndex(0);
+    m_p.Setup.Nastav(nastaveni::PosledniSekce, index);
+    m_o.pBottom->NastavText(m_o.pBottom->StatusSekce(index));
+}
+
+// The action of a clicked message of the information bar, by its type.
+void TfrmMain::labelInfoClick(int32_t typ, int32_t hodnota) {
+    switch (typ) {
+        case 0:
+            m_p.OtevriWebovouStranku(std::string(m_p.Setup.Vrat(nastaveni::Homepage).Pohled()), true);
+            break;
+        case 1:
+            if (JeStrankaRegistrovana("Narozeniny")) {
+                UniDialog("Narozeniny", hodnota, 0);
+            }
+            break;
+        case 4:
+            m_p.OtevriWebovouStranku(std::string(m_p.Setup.Vrat(nastaveni::Novinky_Odkaz).Pohled()), true);
+            break;
+        default:
+            break;
+    }
+}
+
+bool TfrmMain::UniDialog(const std::string& stranka, int32_t index, int32_t druh) {
+    const bool ulozeno = m_dialogy->UniDialog(stranka, this, index, druh);
+    activateWindow();
+    return ulozeno;
 }
 
 void TfrmMain::UlozHodnotyNastaveni() {
@@ -253,25 +394,25 @@ void TfrmMain::UlozHodnotyNastaveni() {
     s.Nastav(nastaveni::OknoY, ramec.top());
     s.Nastav(nastaveni::SirkaOkna, okno.width());
     s.Nastav(nastaveni::VyskaOkna, okno.height());
-    // The sort column has always gone to the file under the switch code.
+    // Written as a switch, as the contacts list has only two orders.
     s.Nastav(nastaveni::TrideniKontaktu.SKodem(TypNastaveni::Bool), m_p.Kontakty.Trideni);
     s.Nastav(nastaveni::TriditKontaktySestupne, m_p.Kontakty.Sestupne);
     s.Nastav(nastaveni::VlozeneHesloDB, TNString());
     if (!s.Vrat(nastaveni::PamatovatHesloDB)) {
         s.Nastav(nastaveni::ZapamatovaneHesloDB, TNString());
     }
-    s.Nastav(nastaveni::VyskaNahledu, m_plocha->VyskaNahledu());
+    s.Nastav(nastaveni::VyskaNahledu, m_o.Plocha->VyskaNahledu());
 }
 
 bool TfrmMain::UlozVse() {
     UlozHodnotyNastaveni();
-    UlozZmeneneKontakty();
+    m_kontakty->UlozZmenene();
     if (m_p.Db.Zmenena && m_p.Db.SouborDatabaze.Delka() > 3) {
         TNPresypaciHodiny hodiny(m_p.Platforma.Hodiny);
         m_p.Databaze.UlozDatabazi(std::filesystem::path(m_p.Db.SouborDatabaze.Utf8()), true, true);
     }
     UlozNastaveniARegistr(true);
-    m_pInfo->SkryjInformace();
+    m_o.pInfo->SkryjInformace();
     return true;
 }
 
@@ -282,31 +423,19 @@ void TfrmMain::UlozNastaveniARegistr(bool sRegistrem) {
     m_p.Setup.Uloz(m_p.Slozky.ZajistiSlozku(SlozkaNastaveni(m_p)));
 }
 
-void TfrmMain::UlozZmeneneKontakty() {
-    if (m_p.Kontakty.Zmeneno) {
-        m_p.Kontakty.UlozSoubor(m_p.HodnotyKontaktu_.SouborKontakty(), true);
-    }
-}
-
-void TfrmMain::OtevriDatabazi(const std::filesystem::path& cesta) {
-    TNPresypaciHodiny hodiny(m_p.Platforma.Hodiny);
-    std::unique_lock zamek(m_p.Db.Zamek);
-    m_p.Databaze.OtevriDatabazi(cesta, true);
-}
-
 bool TfrmMain::NactiVse() {
     NactiFlashDisk();
     // The store still holds the previous user's values.
     m_p.Setup.Vymaz();
     m_p.Setup.NastavVychozi();
-    m_p.Setup.Nastav(nastaveni::Homepage, TNString(m_p.Global.AdresaProduktu));
+    m_p.Setup.Nastav(nastaveni::Homepage, TNString::ZUtf8(m_p.Global.AdresaProduktu));
     NactiSouboryUzivatele();
     return true;
 }
 
 void TfrmMain::NactiFlashDisk() {
     m_p.Slozky.NactiFlashDisk();
-    Akce("mnuFlashDisk")->setChecked(m_p.Slozky.Prenosna());
+    AktualizujPrikazy();
 }
 
 void TfrmMain::NactiSouboryUzivatele() {
@@ -317,8 +446,10 @@ void TfrmMain::NactiSouboryUzivatele() {
     }
     // The samples of a first run are added while the database opens.
     m_p.Kontakty.NactiSoubor(m_p.HodnotyKontaktu_.SouborKontakty(), true);
-    OtevriDatabazi(m_p.HodnotyDatabaze_.SouborMediaList());
-    DokonciInicializaciProgramu();
+    m_soubor->OtevriDatabazi(m_p.HodnotyDatabaze_.SouborMediaList());
+    AktivujNastaveni();
+    m_timerStart->start();
+    m_timerHodiny->start();
 }
 
 void TfrmMain::ZobrazNaPopredi() {
@@ -331,147 +462,28 @@ void TfrmMain::ZobrazNaPopredi() {
 void TfrmMain::showEvent(QShowEvent* udalost) {
     QMainWindow::showEvent(udalost);
     // The list receives the focus when the window comes up on its page.
-    if (m_gPlocha->currentIndex() == 0) {
-        m_plocha->Seznam()->setFocus();
+    if (m_o.gPlocha->currentIndex() == 0) {
+        m_o.Plocha->Seznam()->setFocus();
     }
 }
 
 void TfrmMain::changeEvent(QEvent* udalost) {
     QMainWindow::changeEvent(udalost);
-    if (udalost->type() == QEvent::ActivationChange && isActiveWindow() && m_gPlocha->currentIndex() == 0 &&
+    if (udalost->type() == QEvent::ActivationChange && isActiveWindow() && m_o.gPlocha->currentIndex() == 0 &&
         !QApplication::focusWidget()) {
-        m_plocha->Seznam()->setFocus();
+        m_o.Plocha->Seznam()->setFocus();
     }
 }
 
 // --- closing ---
 
-bool TfrmMain::ZeptejSeNaUlozeniDatabaze(const char* text, bool* odmitnuto) {
-    if (!m_p.Db.Zmenena) {
-        return true;
-    }
-    switch (m_p.Zpravy().Zobraz(text, "Uložení databáze", TNIkona::Otaznik, TNTlacitka::AnoNeZrusit)) {
-        case TNOdpoved::Ano:
-            mnuUlozitClick();
-            return true;
-        case TNOdpoved::Zrusit:
-            return false;
-        default:
-            if (odmitnuto) {
-                *odmitnuto = true;
-            }
-            return true;
-    }
-}
-
-bool TfrmMain::ZeptejSeNaUlozeniKontaktu(bool* odmitnuto) {
-    if (!m_p.Kontakty.Zmeneno) {
-        return true;
-    }
-    switch (m_p.Zpravy().Zobraz("Kontakty byly změněny.\nPřejete si soubor uložit?", "Uložení kontaktů",
-                                TNIkona::Otaznik, TNTlacitka::AnoNeZrusit)) {
-        case TNOdpoved::Ano:
-            mnuSouborKontaktuUlozitClick();
-            return true;
-        case TNOdpoved::Zrusit:
-            return false;
-        default:
-            if (odmitnuto) {
-                *odmitnuto = true;
-            }
-            return true;
-    }
-}
-
-void TfrmMain::mnuKonecClick() {
-    if (!ZeptejSeNaUlozeniDatabaze("Databáze byla změněna.\nPřejete si soubor uložit?",
-                                   &m_neukladatDatabazi) ||
-        !ZeptejSeNaUlozeniKontaktu(&m_neukladatKontakty)) {
-        return;
-    }
-    close();
-}
-
-// Step 1 (database) or 2 (contacts) of the close query; false refuses closing.
-bool TfrmMain::UlozPriZavreni(bool databaze) {
-    const bool zmeneno = databaze ? m_p.Db.Zmenena : m_p.Kontakty.Zmeneno;
-    const bool odmitnuto = databaze ? m_neukladatDatabazi : m_neukladatKontakty;
-    if (!zmeneno || odmitnuto) {
-        return true;
-    }
-    const KlicTextu& klic = databaze ? nastaveni::SouborMediaList : nastaveni::SouborKontakty;
-    std::filesystem::path cesta =
-        databaze ? m_p.HodnotyDatabaze_.SouborMediaList() : m_p.HodnotyKontaktu_.SouborKontakty();
-    const std::string nazevSouboru = databaze ? m_p.Db.SouborDatabaze.Utf8() : cesta.string();
-    if (nazevSouboru.size() <= 3) {
-        const TNOdpoved odpoved =
-            databaze ? m_p.Zpravy().Zobraz("Databáze není uložena.\nPřejete si ji uložit do souboru?",
-                                           "Neuloženo", TNIkona::Otaznik, TNTlacitka::AnoNeZrusit)
-                     : m_p.Zpravy().Zobraz("Kontakty nejsou uloženy.\nPřejete si soubor uložit?",
-                                           "Uložení kontaktů", TNIkona::Otaznik, TNTlacitka::AnoNeZrusit);
-        if (odpoved == TNOdpoved::Ne) {
-            return true;
-        }
-        if (odpoved == TNOdpoved::Zrusit) {
-            return false;
-        }
-        TNDotazNaSoubor dotaz;
-        dotaz.Titulek = databaze ? "Uložit databázi jako..." : "Uložit kontakty jako...";
-        dotaz.Filtr = databaze ? "Kavilon Diskotar|*.dtb" : "Kontakty|*.dat";
-        dotaz.VychoziPripona = databaze ? "dtb" : "dat";
-        dotaz.NazevSouboru = cesta.filename().string();
-        if (m_p.Platforma.Dialogy) {
-            if (auto volba =
-                    UlozitJakoDialog(*m_p.Platforma.Dialogy, m_p.Setup, dotaz, TNDruhDialogu::DatovySoubor)) {
-                cesta = volba->Cesta;
-                m_p.Setup.Nastav(klic, TNString::ZUtf8(cesta.string()));
-            }
-        }
-    }
-    bool ulozeno = false;
-    {
-        TNPresypaciHodiny hodiny(m_p.Platforma.Hodiny);
-        ulozeno =
-            databaze ? m_p.Databaze.UlozDatabazi(cesta, true, true) : m_p.Kontakty.UlozSoubor(cesta, true);
-    }
-    if (ulozeno) {
-        return true;
-    }
-    const char* text =
-        databaze
-            ? "Při ukládání datového souboru došlo k chybě a ukončením programu může dojít ke ztrátě dat!\n"
-              "Opravdu si přejete program ukončit bez uložení?\nDoporučujeme zvolit NE a poté v menu Soubor "
-              "příkaz Uložit jako..."
-            : "Při ukládání souboru kontaktů došlo k chybě a ukončením programu může dojít ke ztrátě dat!\n"
-              "Opravdu si přejete program ukončit bez uložení?\nDoporučujeme zvolit NE a poté v menu "
-              "Kontakty "
-              "příkaz Soubor kontaktů - Uložit jako...";
-    return m_p.Zpravy().Zobraz(text, "Ukončit program?", TNIkona::Varovani, TNTlacitka::AnoNe) ==
-           TNOdpoved::Ano;
-}
-
-bool TfrmMain::FormCloseQuery() {
-    if (!UlozPriZavreni(true)) {
-        return false;
-    }
-    if (!UlozPriZavreni(false)) {
-        return false;
-    }
-    if (!m_p.Setup.Vrat(nastaveni::NezobrazovatViteZe) && JeStrankaRegistrovana("ViteZe")) {
-        UniDialog("ViteZe", 0, 0);
-    }
-    return true;
-}
-
 void TfrmMain::FormClose() {
     m_p.Konec = true;
-    if (m_hledani) {
-        m_hledani->Zastav();
-    }
+    m_zalozky->ZastavHledani();
     m_p.Uzivatele.UlozUzivatele(m_p.Slozky.ZajistiSlozku(m_p.Slozky.SlozkaUctu()));
     UlozHodnotyNastaveni();
     UlozNastaveniARegistr(true);
-    if (m_p.Kontakty.Zmeneno && !m_neukladatKontakty) {
+    if (m_p.Kontakty.Zmeneno && !m_zavreni->NeukladatKontakty()) {
         const std::filesystem::path cesta = m_p.HodnotyKontaktu_.SouborKontakty();
         if (cesta.native().size() > 3) {
             m_p.Kontakty.UlozSoubor(cesta, true);
@@ -484,10 +496,7 @@ void TfrmMain::closeEvent(QCloseEvent* udalost) {
         udalost->accept();
         return;
     }
-    if (!FormCloseQuery()) {
-        // A refused close also forgets the answers of the exit command.
-        m_neukladatDatabazi = false;
-        m_neukladatKontakty = false;
+    if (!m_zavreni->DotazPriZavreni()) {
         udalost->ignore();
         return;
     }
@@ -503,22 +512,17 @@ void TfrmMain::timerStartTimer() {
         m_zvuk = std::make_unique<TZvuk>(m_p.Platforma.SlozkaProgramu);
         m_zvuk->Spust();
     }
-    m_zvuk->NastavPovoleno(m_p.Setup.Vrat(nastaveni::PovolitZvuk));
-    m_pInfo->NastavPozadavekZvuku([this](int slot) {
+    PouzijZvuk();
+    m_o.pInfo->NastavPozadavekZvuku([this](int slot) {
         if (m_zvuk) {
             m_zvuk->Pozadej(slot);
         }
     });
-    if (!m_hledani) {
-        SpustHledani();
-    }
+    m_zalozky->SpustHledani();
 }
 
 void TfrmMain::timerHodinyTimer() {
-    if (m_hledani && m_hledani->ChceRestart()) {
-        m_hledani.reset();
-        SpustHledani();
-    }
+    m_zalozky->HlidejHledani();
 }
 
 void TfrmMain::timerHesloTimer() {

@@ -1,45 +1,35 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
-#include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "mainwindow/PlochaOkna.h"
+#include "mainwindow/StavbaPrikazu.h"
+#include "mainwindow/TabulkaPrikazu.h"
+
 class QAction;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QProgressBar;
-class QPushButton;
-class QSplitter;
-class QStackedWidget;
-class QTabBar;
 class QTimer;
-class QToolButton;
 
 namespace diskotar {
 
-class InformacniPruh;
-class OknoHledani;
-class PrechodovyPanel;
-class PlochaSeznamu;
-class StavovyRadek;
-class StinovanyNadpis;
-class THledani;
+class PrikazyKontaktu;
+class PrikazySouboru;
+class PrikazyZalozek;
+class PrikazyZaznamu;
+class PrikazyZobrazeni;
 class TNOtevreneDialogy;
-struct TNProstrediDialogu;
 class TNPopupText;
 class TNProstredi;
+struct TNProstrediDialogu;
 class TZvuk;
-class OdkazLabel;
+class ZavreniProgramu;
 
-// The one main window: the record list of the open catalogue with its sidebar, tabs,
-// filter and search, the information and status bars, and the commands of the menus.
-// Start-up reads everything in the designed order; closing saves everything.
+// The one main window: it lays out the record list of the open catalogue with its
+// sidebar, tabs, information and status bars, builds its menus, tool bar and sidebar
+// from the command table and wires them to the command groups. Start-up reads
+// everything in the designed order; closing saves everything.
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -51,7 +41,6 @@ public:
     TNProstredi& Prostredi() const { return m_p; }
 
     // --- start-up and shutdown ---
-    void DokonciInicializaciProgramu();
     void AktivujNastaveni();
     void UlozHodnotyNastaveni();
     bool UlozVse();
@@ -64,74 +53,20 @@ public:
     TNOtevreneDialogy& Dialogy() const { return *m_dialogy; }
     TNProstrediDialogu& ProstrediDialogu() const { return *m_prostrediDialogu; }
 
-    // --- tabs, filter, search ---
-    void ZobrazZalozku(int32_t zalozka);
-    void NastavNadpisZalozky(int32_t zalozka);
+    // --- the command groups ---
+    PrikazySouboru& Soubor() const { return *m_soubor; }
+    PrikazyKontaktu& Kontakty() const { return *m_kontakty; }
+    PrikazyZalozek& Zalozky() const { return *m_zalozky; }
+    PrikazyZaznamu& Zaznamy() const { return *m_zaznamy; }
+    PrikazyZobrazeni& Zobrazeni() const { return *m_zobrazeni; }
+    ZavreniProgramu& Zavreni() const { return *m_zavreni; }
+    // The columns of the display mode into the header, then the current tab.
     void PouzijSloupce();
-    void ZobrazNahled();
-    void AktualizujPrikazy();
-    void AktualizujStav();
-    // The catalogue changed outside the current view: rebuild and show the current tab.
-    void ObnovPohled();
-    THledani* Hledani() const { return m_hledani.get(); }
 
-    // --- status bar ---
-    void NastavStatusSekce(const std::string& text, int32_t sekce);
-    void AktivujSekci(int32_t index);
-
-    // The control of a designed name, for the commands that act by name.
+    // The action of a command by its designed name; null for an unknown name.
     QAction* Akce(const char* jmeno) const;
-
-    // --- handlers of the menus ---
-    void mnuNovyClick();
-    void mnuOtevritClick();
-    bool mnuUlozitClick();
-    bool mnuUlozitJakoClick();
-    void mnuFlashDiskClick();
-    void mnuAktualniSouborDatabazeClick();
-    void mnuKonecClick();
-    void mnuZobrZakladniClick() { NastavRezimZobrazeni(0); }
-    void mnuZobrBezNahleduClick() { NastavRezimZobrazeni(1); }
-    void mnuZobrPujcovnaClick() { NastavRezimZobrazeni(2); }
-    void mnuZobrVlastniClick() { NastavRezimZobrazeni(3); }
-    void mnuNastaveniSloupcuClick();
-    void pmnuObnovitSloupceClick();
-    void mnuDalsiZalozkuClick();
-    void mnuPredchoziZalozkuClick();
-    void mnuZobrNahledClick();
-    void mnuSidebarClick(int32_t pozice);
-    void mnuZobrazitStavovyRadekClick();
-    void mnuDBNovyZaznamClick();
-    void mnuDBNovyAudioClick(int32_t typ);
-    void mnuDBUpravitZaznamClick();
-    void mnuDBDuplikovatZaznamClick();
-    void mnuDBVymazatZaznamClick();
-    void mnuDBObnovitZaznamClick();
-    void mnuPovolitZvukClick();
-    void mnuZobrDoporucitClick();
-    void mnuHomepageClick();
-    void mnuZalohovatDBClick();
-    void mnuObnovitDBClick();
-    void mnuPovolitAutomatickeZalohovaniDBClick();
-    void mnuPovolitAutomatickeZalohovaniKontaktuClick();
-    void mnuZalohovatKontaktyClick();
-    void mnuObnovitKontaktyClick();
-    bool mnuSouborKontaktuUlozitClick();
-    bool mnuSouborKontaktuUlozitJakoClick();
-    void mnuSouborKontaktuNovyClick();
-    void mnuSouborKontaktuOtevritClick();
-    void mnuCestaKontaktuClick();
-    void btnNajitClick();
-    void header2SeznamSectionClick(int32_t sloupec);
-    void header2SeznamSectionResize(const std::vector<int32_t>& sirky);
-    void header2SeznamResize(int32_t sirka);
-    void list2SeznamClick();
-    void list2SeznamDblClick();
-    void list2SeznamKontext(const QPoint& bod);
-    void labelInfoClick(int32_t typ, int32_t hodnota);
-    void btnZrusitFiltrClick();
-    void comboFiltrChange();
-    void comboFiltrPujceneChange();
+    // Every command's enabled and checked state from its rules.
+    void AktualizujPrikazy();
 
 protected:
     void closeEvent(QCloseEvent* udalost) override;
@@ -139,91 +74,55 @@ protected:
     void changeEvent(QEvent* udalost) override;
 
 private:
-    // Construction in parts (one file each).
-    void VytvorMenu();
-    void VytvorNastroje();
-    void VytvorPlochu();
-    void VytvorSidebar();
-    void VytvorSeznam();
-    void NastavZkratky();
+    void VytvorSkupinyPrikazu();
+    void VytvorPrikazy();
+    void PropojPlochu();
 
-    void NastavRezimZobrazeni(int32_t rezim);
     void PouzijSidebar();
     void PouzijStavovyRadek();
     void PouzijOknoZNastaveni();
     void PouzijDoporuceni();
+    void PouzijZvuk();
+    void ZobrazNahled();
+    void AktualizujStav();
     void AktualizujTitulek();
-    void ZapniPrikazyStranek();
-    bool FormCloseQuery();
-    void FormClose();
-    bool UlozPriZavreni(bool databaze);
-    // Yes saves, No goes on, Cancel stops: false when the command must stop.
-    // A No sets *odmitnuto when given (the exit command remembers it).
-    bool ZeptejSeNaUlozeniDatabaze(const char* text, bool* odmitnuto = nullptr);
-    bool ZeptejSeNaUlozeniKontaktu(bool* odmitnuto = nullptr);
-    // The settings file, and with sRegistrem the registry record of the file paths.
+    // After the list's row changed: commands, preview and status follow it.
+    void PoZmeneRadku();
+    void NastavStatusSekce(const std::string& text, int32_t sekce);
+    void AktivujSekci(int32_t index);
+    void labelInfoClick(int32_t typ, int32_t hodnota);
+
     void UlozNastaveniARegistr(bool sRegistrem);
-    void UlozZmeneneKontakty();
     void NactiFlashDisk();
     // The settings, file paths, contacts and database of the current user, then the
     // settings applied and the timers started (start-up and after a login).
     void NactiSouboryUzivatele();
-    // Opens a database as the current file, under the hourglass and the catalogue's lock.
-    void OtevriDatabazi(const std::filesystem::path& cesta);
+    void FormClose();
     void timerStartTimer();
     void timerHodinyTimer();
     void timerHesloTimer();
-    void SpustHledani();
-    void VyberZaznamy(bool vcetneAktualniho, std::vector<int32_t>& indexy) const;
-    int32_t AktualniIndexZaznamu() const;
-    void editHledatChange();
-    void PrikazUprav(int prikaz);
 
     TNProstredi& m_p;
-    std::unique_ptr<TNOtevreneDialogy> m_dialogy;
     std::unique_ptr<TNProstrediDialogu> m_prostrediDialogu;
-    std::unique_ptr<THledani> m_hledani;
-    std::unique_ptr<class PrijemceHledani> m_prijemceHledani;
+    std::unique_ptr<TNOtevreneDialogy> m_dialogy;
+    TNPlochaOkna m_o;
+
+    std::unique_ptr<PrikazyZalozek> m_zalozky;
+    std::unique_ptr<PrikazyZaznamu> m_zaznamy;
+    std::unique_ptr<PrikazySouboru> m_soubor;
+    std::unique_ptr<PrikazyKontaktu> m_kontakty;
+    std::unique_ptr<PrikazyZobrazeni> m_zobrazeni;
+    std::unique_ptr<ZavreniProgramu> m_zavreni;
     std::unique_ptr<TZvuk> m_zvuk;
 
-    std::map<std::string, QAction*> m_akce;
-    QMenu* m_popupMediaList = nullptr;
-    QMenu* m_popupSloupce = nullptr;
-    QMenu* m_popupDoporuceni = nullptr;
+    std::vector<TNRadekPrikazu> m_prikazy;
+    TNPrikazyOkna m_akce;
     TNPopupText* m_popupText = nullptr;
-
-    PrechodovyPanel* m_pFast = nullptr;
-    InformacniPruh* m_pInfo = nullptr;
-    QStackedWidget* m_gPlocha = nullptr;
-    QSplitter* m_splitSidebar = nullptr;
-    QWidget* m_pSidebar = nullptr;
-    QWidget* m_p2Plocha2 = nullptr;
-    QWidget* m_p2Plocha1 = nullptr;
-    StinovanyNadpis* m_label2Menu = nullptr;
-    StinovanyNadpis* m_label2Nadpis = nullptr;
-    QPushButton* m_btnUpravitZaznam = nullptr;
-    QPushButton* m_btnPujcitVratit = nullptr;
-    QLineEdit* m_editHledat = nullptr;
-    QComboBox* m_comboKdeHledat = nullptr;
-    QPushButton* m_btnNajit = nullptr;
-    QComboBox* m_comboFiltr = nullptr;
-    QComboBox* m_comboFiltrPujcene = nullptr;
-    PlochaSeznamu* m_plocha = nullptr;
-    QProgressBar* m_progresHledani = nullptr;
-    QTabBar* m_tabset2Zalozky = nullptr;
-    QWidget* m_p2Doporucit = nullptr;
-    StavovyRadek* m_pBottom = nullptr;
 
     QTimer* m_timerStart = nullptr;
     QTimer* m_timerHodiny = nullptr;
     QTimer* m_timerHeslo = nullptr;
-
-    bool m_zmenaZalozkyProgramem = false;
-    bool m_neukladatDatabazi = false;
-    bool m_neukladatKontakty = false;
-    bool m_zavreniPovoleno = false;
     bool m_zavreno = false;
-    int32_t m_maximumHledani = 0;
 };
 
 }  // namespace diskotar

@@ -166,7 +166,7 @@ void InformacniPruh::labelInfoClick() {
     // The action may open a modal dialog, during which messages can arrive, or even
     // end the window.
     const QPointer<InformacniPruh> zije(this);
-    emit informaceKliknuta(typ, hodnota);
+    emit InformaceKliknuta(typ, hodnota);
     if (!zije) {
         return;
     }

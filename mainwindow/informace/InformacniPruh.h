@@ -59,7 +59,7 @@ public slots:
 signals:
     // The user clicked the shown message; the main window performs the action of its
     // type. The message leaves the queue afterwards.
-    void informaceKliknuta(int32_t typ, int32_t hodnota);
+    void InformaceKliknuta(int32_t typ, int32_t hodnota);
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;

@@ -133,7 +133,7 @@ PanelNahledu::PanelNahledu(QWidget* rodic)
     m_www->setTextFormat(Qt::PlainText);
     m_www->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     m_mrizka->addWidget(m_www, 7, 2, Qt::AlignLeft);
-    connect(m_www, &OdkazLabel::kliknuto, this, [this] {
+    connect(m_www, &OdkazLabel::Kliknuto, this, [this] {
         if (!m_www->text().isEmpty()) {
             emit OdkazKliknut(m_www->text());
         }

@@ -15,70 +15,28 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
-#include <deque>
 #include <memory>
 
 #include "catalogue/Zalozky.h"
 #include "dialog/TfrmUnidlg.h"
 #include "gui/PrechodovyPanel.h"
+#include "mainwindow/PrikazySouboru.h"
+#include "mainwindow/PrikazyZalozek.h"
 #include "mainwindow/TNProstredi.h"
 #include "mainwindow/TfrmMain.h"
+#include "mainwindow/ZavreniProgramu.h"
 #include "mainwindow/informace/InformacniPruh.h"
 #include "mainwindow/informace/StavovyRadek.h"
-#include "platform/IDialogySouboru.h"
-#include "platform/OchranaDatSodium.h"
+#include "settings/KliceNastaveni.h"
 #include "settings/TNSetup.h"
-#include "tests/settings/PametovyRegistr.h"
-#include "tests/support/DocasnaSlozka.h"
+#include "tests/mainwindow/Domov.h"
 #include "tests/support/ZaznamZprav.h"
 
 using namespace diskotar;
+using test::Domov;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Answers the file dialogs with scripted choices (cancel when none is left).
-struct SkriptovaneDialogy final : IDialogySouboru {
-    std::deque<std::optional<TNVybranySoubor>> odpovedi;
-    std::vector<TNDotazNaSoubor> dotazy;
-    std::optional<TNVybranySoubor> Otevrit(const TNDotazNaSoubor& d) override { return Odpovez(d); }
-    std::optional<TNVybranySoubor> UlozitJako(const TNDotazNaSoubor& d) override { return Odpovez(d); }
-    std::optional<TNVybranySoubor> Odpovez(const TNDotazNaSoubor& d) {
-        dotazy.push_back(d);
-        if (odpovedi.empty()) {
-            return std::nullopt;
-        }
-        auto o = odpovedi.front();
-        odpovedi.pop_front();
-        return o;
-    }
-};
-
-// One home of one OS user: the program folder of the build, a temporary data folder,
-// recorded messages and file dialogs, an in-memory registry.
-struct Domov {
-    test::DocasnaSlozka slozka;
-    test::ZaznamZprav zpravy;
-    SkriptovaneDialogy dialogy;
-    test::PametovyRegistr registr;
-    OchranaDatSodium ochrana{slozka / "config"};
-    std::vector<std::string> otevreneAdresy;
-
-    std::unique_ptr<TNProstredi> Prostredi() {
-        TNPlatforma p;
-        p.Zpravy = &zpravy;
-        p.Dialogy = &dialogy;
-        p.Registr = &registr;
-        p.Ochrana = &ochrana;
-        p.SlozkaProgramu = DISKOTAR_PROGRAM_DIR;
-        p.SlozkaAplikacnichDat = slozka / "data";
-        p.OtevriAdresu = [this](const std::string& a) {
-            otevreneAdresy.push_back(a);
-            return true;
-        };
-        return std::make_unique<TNProstredi>(std::move(p));
-    }
-};
 
 QAbstractItemView* Seznam(QWidget* okno) {
     return okno->findChild<QAbstractItemView*>("list2Seznam");
@@ -176,7 +134,7 @@ private slots:
             TfrmMain okno(*p);
             okno.show();
             domov.dialogy.odpovedi.push_back(TNVybranySoubor{cil, 1});
-            QVERIFY(okno.mnuUlozitJakoClick());
+            QVERIFY(okno.Soubor().UlozitJako());
             QVERIFY(okno.close());
         }
         const auto velikost = fs::file_size(cil);
@@ -189,7 +147,7 @@ private slots:
         // No in the exit command's question: the named database is not saved at closing.
         domov.zpravy.Vymaz();
         domov.zpravy.Odpovez(TNOdpoved::Ne);
-        okno.mnuKonecClick();
+        okno.Zavreni().Konec();
         QVERIFY(!okno.isVisible());
         QCOMPARE(fs::file_size(cil), velikost);
         QCOMPARE(domov.zpravy.Zpravy().size(), size_t{1});
@@ -280,11 +238,11 @@ private slots:
         auto* najit = okno.findChild<QPushButton*>("btnNajit");
         pole->setText(QStringLiteral("a"));
         QVERIFY(!najit->isEnabled());
-        okno.btnNajitClick();
+        okno.Zalozky().Najdi();
         QCOMPARE(domov.zpravy.Zpravy().back().Text, std::string("Pro hledání zadejte nejméně dva znaky!"));
 
         // "ab" finds ABBA Gold, Abeceda and Abba Live, not the deleted or Ábel.
-        QTRY_VERIFY_WITH_TIMEOUT(okno.Hledani() != nullptr, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(okno.Zalozky().Hledani() != nullptr, 5000);
         pole->setText(QStringLiteral("ab"));
         QVERIFY(najit->isEnabled());
         QTest::mouseClick(najit, Qt::LeftButton);
@@ -323,7 +281,7 @@ private slots:
         QCOMPARE(pruh->VyskaPruhu(), InformacniPruh::VyskaOtevreneho);
         QCOMPARE(pruh->findChild<QLabel*>("labelInfo")->text(), QStringLiteral("Aktualizace"));
         // A click on the update notice opens the product's page with the referrer code.
-        emit pruh->informaceKliknuta(0, 0);
+        emit pruh->InformaceKliknuta(0, 0);
         QCOMPARE(domov.otevreneAdresy.size(), size_t{1});
         QCOMPARE(domov.otevreneAdresy.front(), p->Global.AdresaProduktu + "?rf=");
     }
@@ -333,13 +291,13 @@ private slots:
         auto p = domov.Prostredi();
         TfrmMain okno(*p);
         okno.show();
-        okno.mnuZobrazitStavovyRadekClick();
+        okno.Akce("mnuZobrazitStavovyRadek")->trigger();
         QCOMPARE(okno.findChild<QWidget*>("pBottom")->height(), 0);
         QVERIFY(!p->Setup.Vrat(nastaveni::ZobrazovatStavovyRadek));
-        okno.mnuSidebarClick(0);
+        okno.Akce("mnuSidebarSkryt")->trigger();
         QVERIFY(okno.findChild<QWidget*>("pSidebar")->isHidden());
         QVERIFY(okno.Akce("mnuSidebarSkryt")->isChecked());
-        okno.mnuSidebarClick(2);
+        okno.Akce("mnuSidebarVpravo")->trigger();
         QVERIFY(!okno.findChild<QWidget*>("pSidebar")->isHidden());
         QVERIFY(okno.Akce("mnuSidebarVpravo")->isChecked());
         QCOMPARE(p->Setup.Vrat(nastaveni::PoziceSidebaru2), 2);

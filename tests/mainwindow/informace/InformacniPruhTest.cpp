@@ -286,7 +286,7 @@ void InformacniPruhTest::vymazaniMimoFrontu() {
 void InformacniPruhTest::klikProvedeAkciAOdebere() {
     NaplnTri();
     m_pruh->ZobrazInformaci(2);
-    QSignalSpy kliknuti(m_pruh, &InformacniPruh::informaceKliknuta);
+    QSignalSpy kliknuti(m_pruh, &InformacniPruh::InformaceKliknuta);
 
     QTest::mouseClick(m_label, Qt::LeftButton);
 
@@ -306,7 +306,7 @@ void InformacniPruhTest::klikProvedeAkciAOdebere() {
 void InformacniPruhTest::klikBehemAkcePrisleDalsiZprava() {
     NaplnTri();
     m_pruh->ZobrazInformaci(0);
-    connect(m_pruh, &InformacniPruh::informaceKliknuta, this, [this] {
+    connect(m_pruh, &InformacniPruh::InformaceKliknuta, this, [this] {
         test::PevneHodiny::Nastav(VSekunde(30));
         QCOMPARE(m_fronta.PridejInformaci(T("D"), T("hint D"), false, 0, 6), 3);
         m_pruh->ZobrazInformaci(-2);
@@ -326,7 +326,7 @@ void InformacniPruhTest::klikBehemAkcePrisleDalsiZprava() {
 
 void InformacniPruhTest::klikBezZpravyNicNedela() {
     NaplnTri();
-    QSignalSpy kliknuti(m_pruh, &InformacniPruh::informaceKliknuta);
+    QSignalSpy kliknuti(m_pruh, &InformacniPruh::InformaceKliknuta);
     QTest::mouseClick(m_label, Qt::LeftButton);
     QCOMPARE(kliknuti.size(), 0);
     QCOMPARE(m_fronta.Pocet(), 3);

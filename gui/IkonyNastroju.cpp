@@ -1,4 +1,4 @@
-#include "mainwindow/IkonyNastroju.h"
+#include "gui/IkonyNastroju.h"
 
 #include <QPainter>
 #include <QPainterPath>

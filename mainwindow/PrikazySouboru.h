@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "mainwindow/OtevreniStranky.h"
+
+namespace diskotar {
+
+class PrikazyZalozek;
+class TNProstredi;
+
+// The commands on the database file: new, open, save, save as, the portable-mode
+// switch, the path of the current file, and the database's backups. Also the
+// database's part of closing the program.
+class PrikazySouboru {
+public:
+    // poUlozeni runs after a save command (the status bar shows the saved state);
+    // poZmene after a change the commands' check marks follow.
+    PrikazySouboru(TNProstredi& p, PrikazyZalozek& zalozky, OtevreniStranky otevri,
+                   std::function<void()> poUlozeni, std::function<void()> poZmene);
+
+    void Novy();
+    void Otevrit();
+    bool Ulozit();
+    bool UlozitJako();
+    void PrepniFlashDisk();
+    void UkazCestu();
+
+    void Zalohovat();
+    void ObnovitZeZalohy();
+    void PrepniAutomatickeZalohovani();
+
+    // Opens a database as the current file, under the hourglass and the catalogue's lock.
+    void OtevriDatabazi(const std::filesystem::path& cesta);
+    // The question before the current database is replaced; false when the command
+    // must stop. A No sets *odmitnuto when given.
+    bool ZeptejSeNaUlozeni(const char* text, bool* odmitnuto = nullptr);
+    // Saves a changed database at closing, unless odmitnuto; false refuses closing.
+    bool UlozPriZavreni(bool odmitnuto);
+
+private:
+    TNProstredi& m_p;
+    PrikazyZalozek& m_zalozky;
+    OtevreniStranky m_otevri;
+    std::function<void()> m_poUlozeni;
+    std::function<void()> m_poZmene;
+};
+
+}  // namespace diskotar

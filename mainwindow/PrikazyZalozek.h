@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <QMetaObject>
+#include <memory>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTabBar;
+class QWidget;
+
+namespace diskotar {
+
+class PlochaSeznamu;
+class PrijemceHledani;
+class StinovanyNadpis;
+class THledani;
+class TNProstredi;
+
+// The controls of the record list's tabs, filter and search, made by the window's layout.
+struct TNOvladaceZalozek {
+    QTabBar* Zalozky = nullptr;
+    StinovanyNadpis* Nadpis = nullptr;
+    PlochaSeznamu* Plocha = nullptr;
+    // The progress of a running search lies over this widget.
+    QWidget* PodProgresem = nullptr;
+    QProgressBar* Progres = nullptr;
+    QLineEdit* Hledat = nullptr;
+    QComboBox* KdeHledat = nullptr;
+    QPushButton* Najit = nullptr;
+    QComboBox* Filtr = nullptr;
+    QComboBox* FiltrPujcene = nullptr;
+};
+
+// The tabs of the record list with their filters, the header's sorting and widths, and
+// the search with its worker thread. Every change ends with the tab shown again, after
+// which poZobrazeni tells the window (commands, preview and status follow the row).
+class PrikazyZalozek {
+public:
+    PrikazyZalozek(TNProstredi& p, const TNOvladaceZalozek& o, std::function<void()> poZobrazeni);
+    ~PrikazyZalozek();
+    PrikazyZalozek(const PrikazyZalozek&) = delete;
+    PrikazyZalozek& operator=(const PrikazyZalozek&) = delete;
+
+    // Rebuilds the tab when it is stale and shows it; an unknown tab is the database.
+    void ZobrazZalozku(int32_t zalozka);
+    void NastavNadpisZalozky(int32_t zalozka);
+    // The columns of the current display mode into the header, then the current tab.
+    void PouzijSloupce();
+    // The catalogue changed outside the current view: rebuild and show the current tab.
+    void ObnovPohled();
+
+    void DalsiZalozka();
+    void PredchoziZalozka();
+
+    void KliknutiNaSloupec(int32_t sloupec);
+    void ZmenaSirekSloupcu(const std::vector<int32_t>& sirky);
+    void ZmenaSirkyHlavicky(int32_t sirka);
+
+    void ZmenaFiltru();
+    void ZmenaFiltruPujcek();
+    void ZrusFiltr();
+    // Empties the search field and puts every choice back to its first item.
+    void VychoziVolby();
+
+    void ZmenaHledaneho();
+    void Najdi();
+    // Starts the search thread unless it runs; the clock restarts one that failed.
+    void SpustHledani();
+    void HlidejHledani();
+    // Stops the search thread for good (the window closes).
+    void ZastavHledani();
+    THledani* Hledani() const { return m_hledani.get(); }
+
+private:
+    void PripojOvladace();
+
+    TNProstredi& m_p;
+    TNOvladaceZalozek m_o;
+    std::function<void()> m_poZobrazeni;
+    std::unique_ptr<PrijemceHledani> m_prijemceHledani;
+    std::unique_ptr<THledani> m_hledani;
+    bool m_zmenaZalozkyProgramem = false;
+    // The controls outlive the group; their signals must not reach it once it is gone.
+    std::vector<QMetaObject::Connection> m_spojeni;
+};
+
+}  // namespace diskotar

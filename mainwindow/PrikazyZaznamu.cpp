@@ -1,0 +1,173 @@
+#include "mainwindow/PrikazyZaznamu.h"
+
+#include <algorithm>
+#include <mutex>
+
+#include "catalogue/Zalozky.h"
+#include "dialog/Stranky.h"
+#include "dialog/TNProstrediDialogu.h"
+#include "mainwindow/PrikazyZalozek.h"
+#include "mainwindow/TNProstredi.h"
+#include "mainwindow/seznam/SeznamZaznamu.h"
+#include "platform/IDialogySouboru.h"
+#include "platform/IZpravy.h"
+
+namespace diskotar {
+
+namespace {
+
+constexpr const char* StrankaEditoru = "ZaznamAudioVideoKniha";
+
+}  // namespace
+
+PrikazyZaznamu::PrikazyZaznamu(TNProstredi& p, const SeznamZaznamu& seznam, PrikazyZalozek& zalozky,
+                               OtevreniStranky otevri, TNVysledekDialogu& vysledek)
+    : m_p(p), m_seznam(seznam), m_zalozky(zalozky), m_otevri(std::move(otevri)), m_vysledek(vysledek) {}
+
+int32_t PrikazyZaznamu::AktualniIndex() const {
+    const TNFiltr& filtr = m_p.Db.Filtry[static_cast<size_t>(m_p.Db.Zalozka)];
+    const int32_t radek = m_seznam.AktualniRadek();
+    if (radek < 0 || radek >= static_cast<int32_t>(filtr.Polozky.size())) {
+        return -1;
+    }
+    const int32_t index = filtr.Polozky[static_cast<size_t>(radek)].Index;
+    return index >= 0 && index < m_p.Db.Pocet() ? index : -1;
+}
+
+bool PrikazyZaznamu::JeKosZobrazen() const {
+    return m_p.Db.Zalozka == ZalozkaSmazane;
+}
+
+std::vector<int32_t> PrikazyZaznamu::Vybrane(bool vcetneAktualniho) const {
+    const TNFiltr& filtr = m_p.Db.Filtry[static_cast<size_t>(m_p.Db.Zalozka)];
+    std::vector<int32_t> radky = m_seznam.OznaceneRadky();
+    if (vcetneAktualniho) {
+        radky.push_back(m_seznam.AktualniRadek());
+    }
+    std::vector<int32_t> indexy;
+    for (const int32_t radek : radky) {
+        if (radek < 0 || radek >= static_cast<int32_t>(filtr.Polozky.size())) {
+            continue;
+        }
+        const int32_t index = filtr.Polozky[static_cast<size_t>(radek)].Index;
+        if (index >= 0 && index < m_p.Db.Pocet()) {
+            indexy.push_back(index);
+        }
+    }
+    std::sort(indexy.begin(), indexy.end());
+    indexy.erase(std::unique(indexy.begin(), indexy.end()), indexy.end());
+    return indexy;
+}
+
+void PrikazyZaznamu::NovyZaznam() {
+    if (m_p.Db.Pocet() >= TNMediaList::MaxZaznamu) {
+        m_p.Zpravy().Zobraz(
+            "Nelze přidat další záznam, databáze je plná!\nMaximální počet záznamů je " +
+                std::to_string(TNMediaList::MaxZaznamu) +
+                ".\n\nPokud Vám kapacita nestačí, kontaktujte, prosíme, naši technickou podporu.",
+            "Nelze přidat další záznam", TNIkona::Informace, TNTlacitka::OK);
+        return;
+    }
+    m_vysledek.DruhZaznamu = 0;
+    m_otevri("PridatZaznam", 0, 0);
+    const int32_t typ = m_vysledek.DruhZaznamu;
+    if (typ >= TypAudio && typ <= TypKniha) {
+        NovyZaznamPrimo(typ);
+    }
+}
+
+void PrikazyZaznamu::NovyZaznamPrimo(int32_t typ) {
+    OtevriEditor(-1, typ);
+}
+
+void PrikazyZaznamu::Upravit() {
+    const int32_t index = AktualniIndex();
+    if (index >= 0) {
+        OtevriEditor(index, m_p.Db.Zaznamy[static_cast<size_t>(index)].Typ);
+    }
+}
+
+void PrikazyZaznamu::OtevriEditor(int32_t index, int32_t typ) {
+    if (!JeStrankaRegistrovana(StrankaEditoru)) {
+        return;
+    }
+    m_vysledek.ZaznamUlozen = false;
+    m_otevri(StrankaEditoru, index, typ);
+    if (m_vysledek.ZaznamUlozen) {
+        m_zalozky.PouzijSloupce();
+    }
+}
+
+void PrikazyZaznamu::Duplikovat() {
+    const int32_t index = AktualniIndex();
+    if (index < 0) {
+        m_p.Zpravy().Chyba("Není vybrána položka k duplikaci!");
+        return;
+    }
+    {
+        std::unique_lock zamek(m_p.Db.Zamek);
+        const int32_t novy = m_p.Db.Pridej(m_p.Db.Zaznamy[static_cast<size_t>(index)].Typ);
+        if (novy < 0 || !m_p.Db.Zaznamy[static_cast<size_t>(novy)].Kopiruj(
+                            m_p.Db.Zaznamy[static_cast<size_t>(index)], false)) {
+            zamek.unlock();
+            m_p.Zpravy().Chyba(
+                "Došlo k chybě při přidávání nové položky!\nProgram nemá pravděpodobně dostatek paměti pro "
+                "svou "
+                "práci.\nUkončete některé programy a opakujte akci. Případně restartujte počítač.");
+            return;
+        }
+        m_p.Db.NastavZmeny(true, true);
+    }
+    m_zalozky.ZobrazZalozku(m_p.Db.Zalozka);
+}
+
+void PrikazyZaznamu::Vymazat() {
+    const std::vector<int32_t> indexy = Vybrane(true);
+    if (indexy.empty()) {
+        m_p.Zpravy().Chyba("Není vybrána žádná položka k označení!");
+        return;
+    }
+    if (JeKosZobrazen()) {
+        if (m_p.Zpravy().Zobraz("Přejete si trvale odstranit vybrané položky?", "Vymazání", TNIkona::Otaznik,
+                                TNTlacitka::AnoNe) != TNOdpoved::Ano) {
+            return;
+        }
+        TNPresypaciHodiny hodiny(m_p.Platforma.Hodiny);
+        std::unique_lock zamek(m_p.Db.Zamek);
+        m_p.Db.OznacVse(false);
+        for (const int32_t i : indexy) {
+            m_p.Db.Zaznamy[static_cast<size_t>(i)].KOdstraneni = true;
+        }
+        m_p.Db.Zhustit();
+        m_p.Db.NastavZmeny(true, true);
+    } else {
+        TNPresypaciHodiny hodiny(m_p.Platforma.Hodiny);
+        for (const int32_t i : indexy) {
+            m_p.Db.Zaznamy[static_cast<size_t>(i)].Smazany = true;
+        }
+        m_p.Db.NastavZmeny(true, true);
+    }
+    m_zalozky.ZobrazZalozku(m_p.Db.Zalozka);
+}
+
+void PrikazyZaznamu::Obnovit() {
+    if (!JeKosZobrazen()) {
+        m_p.Zpravy().Chyba("Položky lze obnovovat pouze ze záložky Smazané!");
+        return;
+    }
+    const std::vector<int32_t> indexy = Vybrane(true);
+    if (indexy.empty()) {
+        m_p.Zpravy().Chyba("Není vybrána žádná položka k obnovení!");
+        return;
+    }
+    {
+        TNPresypaciHodiny hodiny(m_p.Platforma.Hodiny);
+        for (const int32_t i : indexy) {
+            m_p.Db.Zaznamy[static_cast<size_t>(i)].Smazany = false;
+        }
+        m_p.Db.NastavZmeny(true, true);
+    }
+    m_zalozky.ZobrazZalozku(m_p.Db.Zalozka);
+}
+
+}  // namespace diskotar

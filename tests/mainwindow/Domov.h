@@ -1,0 +1,61 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "mainwindow/TNProstredi.h"
+#include "platform/IDialogySouboru.h"
+#include "platform/OchranaDatSodium.h"
+#include "tests/settings/PametovyRegistr.h"
+#include "tests/support/DocasnaSlozka.h"
+#include "tests/support/ZaznamZprav.h"
+
+namespace diskotar::test {
+
+// Answers the file dialogs with scripted choices (cancel when none is left).
+struct SkriptovaneDialogy final : IDialogySouboru {
+    std::deque<std::optional<TNVybranySoubor>> odpovedi;
+    std::vector<TNDotazNaSoubor> dotazy;
+    std::optional<TNVybranySoubor> Otevrit(const TNDotazNaSoubor& d) override { return Odpovez(d); }
+    std::optional<TNVybranySoubor> UlozitJako(const TNDotazNaSoubor& d) override { return Odpovez(d); }
+    std::optional<TNVybranySoubor> Odpovez(const TNDotazNaSoubor& d) {
+        dotazy.push_back(d);
+        if (odpovedi.empty()) {
+            return std::nullopt;
+        }
+        auto o = odpovedi.front();
+        odpovedi.pop_front();
+        return o;
+    }
+};
+
+// One home of one OS user: the program folder of the build, a temporary data folder,
+// recorded messages and file dialogs, an in-memory registry.
+struct Domov {
+    DocasnaSlozka slozka;
+    ZaznamZprav zpravy;
+    SkriptovaneDialogy dialogy;
+    PametovyRegistr registr;
+    OchranaDatSodium ochrana{slozka / "config"};
+    std::vector<std::string> otevreneAdresy;
+
+    std::unique_ptr<TNProstredi> Prostredi() {
+        TNPlatforma p;
+        p.Zpravy = &zpravy;
+        p.Dialogy = &dialogy;
+        p.Registr = &registr;
+        p.Ochrana = &ochrana;
+        p.SlozkaProgramu = DISKOTAR_PROGRAM_DIR;
+        p.SlozkaAplikacnichDat = slozka / "data";
+        p.OtevriAdresu = [this](const std::string& a) {
+            otevreneAdresy.push_back(a);
+            return true;
+        };
+        return std::make_unique<TNProstredi>(std::move(p));
+    }
+};
+
+}  // namespace diskotar::test

@@ -1,0 +1,320 @@
+// The command groups of the main window, each driven on its own: real list widgets and a
+// real catalogue, scripted messages, file dialogs and pages, and no main window.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTest>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "catalogue/Zalozky.h"
+#include "dialog/PrikazyUprav.h"
+#include "dialog/Stranky.h"
+#include "dialog/TNProstrediDialogu.h"
+#include "gui/PrechodovyPanel.h"
+#include "mainwindow/PrikazyKontaktu.h"
+#include "mainwindow/PrikazySouboru.h"
+#include "mainwindow/PrikazyZalozek.h"
+#include "mainwindow/PrikazyZaznamu.h"
+#include "mainwindow/PrikazyZobrazeni.h"
+#include "mainwindow/TabulkaPrikazu.h"
+#include "mainwindow/ZavreniProgramu.h"
+#include "mainwindow/seznam/PlochaSeznamu.h"
+#include "mainwindow/seznam/SeznamZaznamu.h"
+#include "settings/KliceNastaveni.h"
+#include "tests/mainwindow/Domov.h"
+
+using namespace diskotar;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The controls the groups act on, the groups themselves, and a record of the pages they
+// opened (a page answers with the result its test scripts).
+struct Pracoviste {
+    test::Domov domov;
+    std::unique_ptr<TNProstredi> p = domov.Prostredi();
+    TNVysledekDialogu vysledek;
+    std::vector<std::string> stranky;
+    std::function<void(const std::string&)> naStranku;
+    std::map<std::string, int> rozvrzeni;
+
+    QWidget koren;
+    TNOvladaceZalozek o{new QTabBar(&koren),       new StinovanyNadpis(Qt::black, Qt::white, &koren),
+                        new PlochaSeznamu(&koren), &koren,
+                        new QProgressBar(&koren),  new QLineEdit(&koren),
+                        new QComboBox(&koren),     new QPushButton(&koren),
+                        new QComboBox(&koren),     new QComboBox(&koren)};
+    OtevreniStranky otevri = [this](const std::string& stranka, int32_t, int32_t) {
+        stranky.push_back(stranka);
+        if (naStranku) {
+            naStranku(stranka);
+        }
+        return true;
+    };
+    PrikazyZalozek zalozky{*p, o, {}};
+    PrikazyZaznamu zaznamy{*p, *o.Plocha->Seznam(), zalozky, otevri, vysledek};
+    PrikazySouboru soubor{*p, zalozky, otevri, {}, {}};
+    PrikazyKontaktu kontakty{*p, otevri};
+    PrikazyZobrazeni zobrazeni{*p, zalozky, otevri, Rozvrzeni()};
+    int zavreno = 0;
+    ZavreniProgramu zavreni{*p, soubor, kontakty, otevri, [this] { ++zavreno; }};
+
+    Pracoviste() {
+        for (const char* z : {"Databáze", "Seznam přání", "Smazané", "Hledání"}) {
+            o.Zalozky->addTab(QString::fromUtf8(z));
+        }
+        for (QComboBox* c : {o.KdeHledat, o.Filtr, o.FiltrPujcene}) {
+            c->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")});
+        }
+        p->Db.NovaDatabaze();
+        for (auto [typ, nazev] :
+             {std::pair{TypAudio, "Alfa"}, std::pair{TypVideo, "Beta"}, std::pair{TypKniha, "Gama"}}) {
+            p->Db.Zaznamy[static_cast<size_t>(p->Db.Pridej(typ))].Nazev = TNString::ZUtf8(nazev);
+        }
+        p->Db.NastavZmeny(true, false);
+        o.Plocha->NastavDatabazi(&p->Db, &p->Databaze);
+        zalozky.PouzijSloupce();
+    }
+
+    TNRozvrzeniOkna Rozvrzeni() {
+        TNRozvrzeniOkna r;
+        r.Sidebar = [this] { ++rozvrzeni["Sidebar"]; };
+        r.StavovyRadek = [this] { ++rozvrzeni["StavovyRadek"]; };
+        r.Doporuceni = [this] { ++rozvrzeni["Doporuceni"]; };
+        r.Nahled = [this] { ++rozvrzeni["Nahled"]; };
+        r.Zvuk = [this] { ++rozvrzeni["Zvuk"]; };
+        return r;
+    }
+    int Radku() const { return o.Plocha->Seznam()->Pocet(); }
+    void Vyber(int radek) {
+        o.Plocha->Seznam()->setCurrentIndex(o.Plocha->Seznam()->model()->index(radek, 0));
+    }
+    const std::string& PosledniZprava() const { return domov.zpravy.Zpravy().back().Text; }
+};
+
+}  // namespace
+
+class PrikazyTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // To the bin and back, then removed for good after its question.
+    void zaznamyKosAObnoveni() {
+        Pracoviste w;
+        QCOMPARE(w.Radku(), 3);
+        w.zaznamy.Obnovit();
+        QCOMPARE(w.PosledniZprava(), std::string("Položky lze obnovovat pouze ze záložky Smazané!"));
+        w.Vyber(0);
+        QVERIFY(w.zaznamy.JeVybranZaznam());
+        w.zaznamy.Vymazat();
+        QCOMPARE(w.Radku(), 2);
+        QVERIFY(w.p->Db.Zmenena);
+        w.zalozky.ZobrazZalozku(ZalozkaSmazane);
+        QVERIFY(w.zaznamy.JeKosZobrazen());
+        QCOMPARE(w.Radku(), 1);
+        // No keeps the record in the bin; Yes removes it from the catalogue.
+        w.Vyber(0);
+        w.domov.zpravy.Odpovez(TNOdpoved::Ne);
+        w.zaznamy.Vymazat();
+        QCOMPARE(w.p->Db.Pocet(), 3);
+        w.domov.zpravy.Odpovez(TNOdpoved::Ano);
+        w.zaznamy.Vymazat();
+        QCOMPARE(w.p->Db.Pocet(), 2);
+        QCOMPARE(w.Radku(), 0);
+        w.zaznamy.Obnovit();
+        QCOMPARE(w.PosledniZprava(), std::string("Není vybrána žádná položka k obnovení!"));
+    }
+
+    void zaznamyDuplikaceANovyZaznam() {
+        Pracoviste w;
+        w.Vyber(1);
+        w.zaznamy.Duplikovat();
+        QCOMPARE(w.p->Db.Pocet(), 4);
+        QCOMPARE(w.p->Db.Zaznamy[3].Nazev.Utf8(), w.p->Db.Zaznamy[1].Nazev.Utf8());
+        QCOMPARE(w.Radku(), 4);
+        // The kind page chooses a kind; the editor follows only when the program has it.
+        w.naStranku = [&w](const std::string& stranka) {
+            if (stranka == "PridatZaznam") {
+                w.vysledek.DruhZaznamu = TypKniha;
+            }
+        };
+        w.zaznamy.NovyZaznam();
+        std::vector<std::string> ocekavane{"PridatZaznam"};
+        if (JeStrankaRegistrovana("ZaznamAudioVideoKniha")) {
+            ocekavane.push_back("ZaznamAudioVideoKniha");
+        }
+        QCOMPARE(w.stranky, ocekavane);
+    }
+
+    // Each view command turns its setting and lays out only its own part again.
+    void zobrazeniPrepinaNastaveni_data() {
+        QTest::addColumn<QString>("cast");
+        QTest::newRow("nahled") << "Nahled";
+        QTest::newRow("stavovy radek") << "StavovyRadek";
+        QTest::newRow("doporuceni") << "Doporuceni";
+        QTest::newRow("zvuk") << "Zvuk";
+    }
+    void zobrazeniPrepinaNastaveni() {
+        QFETCH(QString, cast);
+        Pracoviste w;
+        const std::map<QString, std::pair<const KlicPrepinace*, void (PrikazyZobrazeni::*)()>> prikazy{
+            {"Nahled", {&nastaveni::ZobrazitNahled, &PrikazyZobrazeni::PrepniNahled}},
+            {"StavovyRadek", {&nastaveni::ZobrazovatStavovyRadek, &PrikazyZobrazeni::PrepniStavovyRadek}},
+            {"Doporuceni",
+             {&nastaveni::ZobrazovatOdkazDoporucitProgramZnamemu, &PrikazyZobrazeni::PrepniDoporuceni}},
+            {"Zvuk", {&nastaveni::PovolitZvuk, &PrikazyZobrazeni::PrepniZvuk}},
+        };
+        const auto [klic, prikaz] = prikazy.at(cast);
+        const bool predtim = w.p->Setup.Vrat(*klic);
+        (w.zobrazeni.*prikaz)();
+        QCOMPARE(w.p->Setup.Vrat(*klic), !predtim);
+        (w.zobrazeni.*prikaz)();
+        QCOMPARE(w.p->Setup.Vrat(*klic), predtim);
+        QCOMPARE(w.rozvrzeni.size(), size_t{1});
+        QCOMPARE(w.rozvrzeni[cast.toStdString()], 2);
+    }
+
+    void zobrazeniRezimASidebar() {
+        Pracoviste w;
+        w.p->Db.NastavZmeny(false, false);
+        w.zobrazeni.NastavRezim(TNRezimZobrazeni::Pujcovna);
+        QCOMPARE(w.p->Setup.Vrat(nastaveni::TypZobrazeniSloupcu), 2);
+        QCOMPARE(w.o.Plocha->Seznam()->Rezim(), 2);
+        QVERIFY(!w.p->Db.Zmenena);  // another mode only sorts the tabs again
+        w.zobrazeni.NastavSidebar(TNPoziceSidebaru::Vpravo);
+        QCOMPARE(w.p->Setup.Vrat(nastaveni::PoziceSidebaru2), 2);
+        QCOMPARE(w.rozvrzeni["Sidebar"], 1);
+        w.zobrazeni.ObnovitSloupce();
+        QVERIFY(w.p->Db.Zmenena);
+    }
+
+    // Never saved: the close asks for a file; the chosen one is saved and remembered.
+    void souborUlozeniPriZavreni() {
+        Pracoviste w;
+        QVERIFY(w.soubor.UlozPriZavreni(false));  // nothing changed, nothing asked
+        QVERIFY(w.domov.zpravy.Zpravy().empty());
+        w.p->Db.NastavZmeny(true, true);
+        const fs::path cil = w.domov.slozka / "sbirka.dtb";
+        w.domov.zpravy.Odpovez(TNOdpoved::Ano);
+        w.domov.dialogy.odpovedi.push_back(TNVybranySoubor{cil, 1});
+        QVERIFY(w.soubor.UlozPriZavreni(false));
+        QVERIFY(fs::exists(cil));
+        QCOMPARE(w.p->Setup.Vrat(nastaveni::SouborMediaList).Utf8(), cil.string());
+        QVERIFY(!w.p->Db.Zmenena);
+        // A declined save in the exit command asks nothing more.
+        w.p->Db.NastavZmeny(true, true);
+        w.domov.zpravy.Vymaz();
+        QVERIFY(w.soubor.UlozPriZavreni(true));
+        QVERIFY(w.domov.zpravy.Zpravy().empty());
+    }
+
+    // A save that fails at closing asks whether to end anyway; No keeps the program open.
+    void souborChybaPriZavreni() {
+        Pracoviste w;
+        const fs::path nelze = w.domov.slozka / "neni" / "slozka" / "x.dtb";
+        w.p->Db.SouborDatabaze = TNString::ZUtf8(nelze.string());
+        w.p->Setup.Nastav(nastaveni::SouborMediaList, TNString::ZUtf8(nelze.string()));
+        fs::create_directories(w.domov.slozka / "neni");
+        { std::ofstream(w.domov.slozka / "neni" / "slozka") << "soubor, ne složka"; }
+        w.p->Db.NastavZmeny(true, true);
+        w.domov.zpravy.Odpovez(TNOdpoved::OK);
+        w.domov.zpravy.Odpovez(TNOdpoved::Ne);
+        QVERIFY(!w.soubor.UlozPriZavreni(false));
+        QCOMPARE(w.domov.zpravy.Zpravy().back().Titulek, std::string("Ukončit program?"));
+    }
+
+    void souborNovySeZrusenim() {
+        Pracoviste w;
+        w.p->Db.NastavZmeny(true, true);
+        w.domov.zpravy.Odpovez(TNOdpoved::Zrusit);
+        w.soubor.Novy();
+        QCOMPARE(w.p->Db.Pocet(), 3);
+        QCOMPARE(w.domov.zpravy.Zpravy().back().Titulek, std::string("Uložení databáze"));
+        w.domov.zpravy.Odpovez(TNOdpoved::Ne);
+        w.soubor.Novy();
+        QCOMPARE(w.p->Db.Pocet(), 0);
+        QCOMPARE(w.Radku(), 0);
+    }
+
+    void kontaktyUlozitBezSouboruPtaSeNaNazev() {
+        Pracoviste w;
+        w.p->Setup.Nastav(nastaveni::SouborKontakty, TNString());
+        const fs::path cil = w.domov.slozka / "lide.dat";
+        w.domov.dialogy.odpovedi.push_back(TNVybranySoubor{cil, 1});
+        QVERIFY(w.kontakty.Ulozit());
+        QVERIFY(fs::exists(cil));
+        QCOMPARE(w.domov.dialogy.dotazy.back().Titulek, std::string("Uložit kontakty jako..."));
+        // A backup says where it went.
+        const fs::path zaloha = w.domov.slozka / "zaloha.dat";
+        w.domov.dialogy.odpovedi.push_back(TNVybranySoubor{zaloha, 1});
+        w.kontakty.Zalohovat();
+        QVERIFY(fs::exists(zaloha));
+        QCOMPARE(w.PosledniZprava(),
+                 std::string("Databáze kontaktů byla úspěšně zálohována do souboru zaloha.dat"));
+    }
+
+    // "Konec" remembers a No for the close; a refused close forgets it again.
+    void zavreniPamatujeOdmitnuti() {
+        Pracoviste w;
+        w.p->Db.NastavZmeny(true, true);
+        w.domov.zpravy.Odpovez(TNOdpoved::Zrusit);
+        w.zavreni.Konec();
+        QCOMPARE(w.zavreno, 0);
+        w.domov.zpravy.Odpovez(TNOdpoved::Ne);
+        w.zavreni.Konec();
+        QCOMPARE(w.zavreno, 1);
+        w.domov.zpravy.Vymaz();
+        QVERIFY(w.zavreni.DotazPriZavreni());
+        QVERIFY(w.domov.zpravy.Zpravy().empty());
+        QVERIFY(w.p->Db.Zmenena);
+    }
+
+    // The table is what menus, tool bar and sidebar are built from: every command has
+    // one name, a caption and a place; buttons name their commands once; the page
+    // commands are enabled exactly when the program has their page.
+    void tabulkaPrikazu() {
+        Pracoviste w;
+        const auto tabulka = TabulkaPrikazu(
+            {*w.p, w.soubor, w.kontakty, w.zalozky, w.zaznamy, w.zobrazeni, w.zavreni, w.otevri, [] {}});
+        std::set<std::string> jmena;
+        std::set<int32_t> poradi;
+        for (const TNRadekPrikazu& r : tabulka) {
+            QVERIFY2(jmena.insert(r.Prikaz.Jmeno).second, r.Prikaz.Jmeno);
+            QVERIFY(std::string_view(r.Prikaz.Titulek).size() > 0);
+            QVERIFY(r.Prikaz.Obsluha || r.Prikaz.Skryty || r.Prikaz.Povoleno);
+            if (r.Navigace) {
+                QVERIFY2(poradi.insert(r.PoradiNavigace).second, r.Navigace);
+            }
+            QVERIFY((r.Volba != 0) <= static_cast<bool>(r.Prikaz.Zaskrtnuto));
+        }
+        QCOMPARE(poradi.size(), size_t{7});
+        for (const TNPrikaz& u : PrikazyUprav::MenuUpravy([] { return nullptr; })) {
+            QVERIFY2(jmena.count(u.Jmeno), u.Jmeno);
+        }
+        w.stranky.clear();
+        for (const TNRadekPrikazu& r : tabulka) {
+            const std::string_view jmeno = r.Prikaz.Jmeno;
+            if (!r.Prikaz.Povoleno || jmeno.find("Zaznam") != std::string_view::npos ||
+                jmeno.find("PujcitVratit") != std::string_view::npos ||
+                jmeno.find("DBNovy") != std::string_view::npos) {
+                continue;
+            }
+            const size_t pred = w.stranky.size();
+            const bool povoleno = r.Prikaz.Povoleno();
+            if (povoleno && r.Prikaz.Obsluha) {
+                r.Prikaz.Obsluha();
+                QCOMPARE(w.stranky.size(), pred + 1);
+                QVERIFY2(JeStrankaRegistrovana(w.stranky.back()), r.Prikaz.Jmeno);
+            }
+        }
+    }
+};
+
+QTEST_MAIN(PrikazyTest)
+#include "PrikazyTest.moc"

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "catalogue/PoleSouboru.h"
 #include "catalogue/TNMediaList.h"
+#include "core/VymazTajne.h"
 #include "platform/HesloHash.h"
 
 namespace diskotar {
@@ -11,14 +11,6 @@ namespace {
 // The text8 field that holds the password.
 constexpr size_t MaxDelkaPole = 255;
 
-void VymazRetezec(std::string& s) noexcept {
-    volatile char* p = s.data();
-    for (size_t i = 0; i < s.size(); ++i) {
-        p[i] = 0;
-    }
-    s.clear();
-}
-
 }  // namespace
 
 bool TNMediaList::HesloJeHash() const noexcept {
@@ -27,7 +19,7 @@ bool TNMediaList::HesloJeHash() const noexcept {
 
 bool TNMediaList::NastavHeslo(std::string_view heslo) {
     if (heslo.empty()) {
-        pole::VymazTajne(Heslo);
+        VymazTajne(Heslo);
         return true;
     }
     std::string hash = HashHesla(heslo);
@@ -36,9 +28,9 @@ bool TNMediaList::NastavHeslo(std::string_view heslo) {
     }
     std::string ulozene(ZnackaHashe);
     ulozene += hash;
-    pole::VymazTajne(Heslo);
+    VymazTajne(Heslo);
     Heslo.Prirad(ulozene);
-    VymazRetezec(ulozene);
+    VymazTajne(ulozene);
     return true;
 }
 

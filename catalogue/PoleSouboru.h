@@ -102,14 +102,4 @@ void ZhustitOznacene(std::vector<T>& prvky) {
     prvky.erase(prvky.begin() + static_cast<std::ptrdiff_t>(zbyva), prvky.end());
 }
 
-// Overwrites a secret before its buffer is released; the volatile store keeps
-// the compiler from dropping the writes to memory that is about to be freed.
-inline void VymazTajne(TNString& text) noexcept {
-    volatile char* p = text.Data();
-    for (int32_t i = 0, n = text.Delka(); i < n; ++i) {
-        p[i] = 0;
-    }
-    text.Vyprazdni();
-}
-
 }  // namespace diskotar::pole

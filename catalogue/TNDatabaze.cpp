@@ -7,12 +7,12 @@
 #include <system_error>
 
 #include "catalogue/IHodnotyDatabaze.h"
-#include "catalogue/PoleSouboru.h"
 #include "core/Soubor.h"
 #include "core/TNCommon.h"
 #include "core/TNDatumCas.h"
 #include "core/TNVstup.h"
 #include "core/TNVystup.h"
+#include "core/VymazTajne.h"
 #include "platform/IZpravy.h"
 
 namespace diskotar {
@@ -170,7 +170,7 @@ bool TNDatabaze::OtevriDatabazi(const fs::path& zadana, bool jakoAktualni) {
                 m_hodnoty.PamatovatHesloDB() ? m_hodnoty.ZapamatovaneHesloDB() : m_hodnoty.VlozeneHesloDB();
             m_hodnoty.NastavVlozeneHesloDB(TNString());
             vysledek = m_db.Nacti(data, kandidat);
-            pole::VymazTajne(kandidat);
+            VymazTajne(kandidat);
         }
     }
 
@@ -193,7 +193,7 @@ bool TNDatabaze::OtevriDatabazi(const fs::path& zadana, bool jakoAktualni) {
         if (!m_db.Heslo.Prazdny() && !m_db.HesloJeHash()) {
             TNString plne = m_db.Heslo;
             m_db.NastavHeslo(plne.Pohled());
-            pole::VymazTajne(plne);
+            VymazTajne(plne);
         }
     } else {
         // No name either: a save must not replace a damaged file by an empty database.

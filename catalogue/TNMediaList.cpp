@@ -7,6 +7,7 @@
 
 #include "catalogue/PoleSouboru.h"
 #include "core/TNCommon.h"
+#include "core/VymazTajne.h"
 
 namespace diskotar {
 
@@ -33,7 +34,7 @@ void TNMediaList::NovaDatabaze() {
     NazevDatabaze = TNString::ZUtf8("Moje multimediální databáze");
     Vlastnik.Vyprazdni();
     ChranenaHeslem = false;
-    pole::VymazTajne(Heslo);
+    VymazTajne(Heslo);
     PoznamkaDatabaze.Vyprazdni();
 
     AktivniZaznam.Obnov();

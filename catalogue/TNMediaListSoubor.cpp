@@ -5,6 +5,7 @@
 #include "core/TNCommon.h"
 #include "core/TNVstup.h"
 #include "core/TNVystup.h"
+#include "core/VymazTajne.h"
 
 namespace diskotar {
 
@@ -148,7 +149,7 @@ bool TNMediaList::UlozKatalog(TNVystup& vystup) {
     if (!Heslo.Prazdny() && !HesloJeHash() && Heslo.Delka() <= 255) {
         TNString plne = Heslo;
         const bool ok = NastavHeslo(plne.Pohled());
-        pole::VymazTajne(plne);
+        VymazTajne(plne);
         if (!ok) {
             vystup.NastavChybu("Heslo", 255, true);
             vystup.Data().clear();

@@ -1,7 +1,6 @@
 #include "settings/HesloDatabaze.h"
 
-#include <sodium.h>
-
+#include "core/VymazTajne.h"
 #include "platform/IZpravy.h"
 #include "settings/KontrolyUctu.h"
 #include "settings/TNSetup.h"
@@ -13,10 +12,7 @@ namespace {
 void VymazText(TNSetup& setup, const KlicTextu& klic) {
     const int i = setup.NajdiPolozku(klic.Nazev);
     if (i >= 0) {
-        TNString& t = setup.Polozka(i).Text;
-        if (!t.Prazdny()) {
-            sodium_memzero(t.Data(), static_cast<size_t>(t.Delka()));
-        }
+        VymazTajne(setup.Polozka(i).Text);
     }
     setup.Nastav(klic, TNString());
 }

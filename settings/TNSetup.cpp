@@ -1,7 +1,5 @@
 #include "settings/TNSetup.h"
 
-#include <sodium.h>
-
 #include <algorithm>
 #include <new>
 #include <string>
@@ -11,6 +9,7 @@
 #include "core/TNCommon.h"
 #include "core/TNVstup.h"
 #include "core/TNVystup.h"
+#include "core/VymazTajne.h"
 #include "platform/IOchranaDat.h"
 #include "platform/IZpravy.h"
 
@@ -171,8 +170,8 @@ void TNSetup::NastavVychozi() {
 
 void TNSetup::Vymaz() {
     for (TNSetupItem& p : m_polozky) {
-        if (JeKlicHesla(p.Nazev.Pohled()) && p.Text.Delka() > 0) {
-            sodium_memzero(p.Text.Data(), static_cast<size_t>(p.Text.Delka()));
+        if (JeKlicHesla(p.Nazev.Pohled())) {
+            VymazTajne(p.Text);
         }
     }
     m_polozky.clear();
@@ -303,8 +302,8 @@ int TNSetup::NastavText(std::string_view nazev, const TNString& text, uint8_t ty
         return -1;
     }
     TNSetupItem& p = m_polozky[static_cast<size_t>(i)];
-    if (JeKlicHesla(nazev) && p.Text.Delka() > 0) {
-        sodium_memzero(p.Text.Data(), static_cast<size_t>(p.Text.Delka()));
+    if (JeKlicHesla(nazev)) {
+        VymazTajne(p.Text);
     }
     return p.Text.Prirad(text) ? i : -1;
 }
@@ -355,7 +354,7 @@ void TNSetup::Odkryj(TNSetupItem& p) {
     }
     if (cisty) {
         p.Text.Prirad(std::string_view(reinterpret_cast<const char*>(cisty->data()), cisty->size()));
-        sodium_memzero(cisty->data(), cisty->size());
+        VymazTajne(*cisty);
     } else {
         p.Text.Vyprazdni();
     }

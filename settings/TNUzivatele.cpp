@@ -11,6 +11,7 @@
 #include "core/TNCommon.h"
 #include "core/TNVstup.h"
 #include "core/TNVystup.h"
+#include "core/VymazTajne.h"
 #include "platform/IOchranaDat.h"
 #include "platform/IZpravy.h"
 #include "settings/KontrolyUctu.h"
@@ -38,13 +39,6 @@ std::string MalaPismena(std::string_view s) {
         }
     }
     return v;
-}
-
-void Vymaz(TNString& s) noexcept {
-    if (!s.Prazdny()) {
-        sodium_memzero(s.Data(), static_cast<size_t>(s.Delka()));
-    }
-    s.Vyprazdni();
 }
 
 // Compares without leaking through time how much of the password was right.
@@ -96,10 +90,10 @@ void TNUzivatele::Odkryj(TNString& heslo) {
         const auto* b = reinterpret_cast<const uint8_t*>(heslo.Data()) + ZnackaOchrany.size();
         cisty = m_ochrana->Desifruj({b, static_cast<size_t>(heslo.Delka()) - ZnackaOchrany.size()});
     }
-    Vymaz(heslo);
+    VymazTajne(heslo);
     if (cisty) {
         heslo.Prirad(std::string_view(reinterpret_cast<const char*>(cisty->data()), cisty->size()));
-        sodium_memzero(cisty->data(), cisty->size());
+        VymazTajne(*cisty);
     }
 }
 
@@ -142,7 +136,7 @@ TNVysledekUzivatelu TNUzivatele::Precti(std::span<const uint8_t> data) {
     }
     auto zahod = [&ucty] {
         for (TNUzivatel& u : ucty) {
-            Vymaz(u.Heslo);
+            VymazTajne(u.Heslo);
         }
     };
     for (TNUzivatel& u : ucty) {
@@ -175,7 +169,7 @@ TNVysledekUzivatelu TNUzivatele::Precti(std::span<const uint8_t> data) {
         Odkryj(u.Heslo);
     }
     for (TNUzivatel& u : m_ucty) {
-        Vymaz(u.Heslo);
+        VymazTajne(u.Heslo);
     }
     m_ucty = std::move(ucty);
     m_aktualni = aktualni >= 0 && aktualni < Pocet() ? aktualni : (m_ucty.empty() ? -1 : 0);
@@ -262,7 +256,7 @@ void TNUzivatele::ZajistiUcty(const std::filesystem::path& slozkaUzivatelu) {
         return;
     }
     for (TNUzivatel& u : m_ucty) {
-        Vymaz(u.Heslo);
+        VymazTajne(u.Heslo);
     }
     m_ucty.clear();
     m_aktualni =
@@ -307,7 +301,7 @@ bool TNUzivatele::VymazUzivatele(int index, const std::filesystem::path& slozkaU
         return false;
     }
     const std::filesystem::path slozka = SlozkaUctu(slozkaUzivatelu, Uzivatel(index).Jmeno.Pohled());
-    Vymaz(m_ucty[static_cast<size_t>(index)].Heslo);
+    VymazTajne(m_ucty[static_cast<size_t>(index)].Heslo);
     m_ucty.erase(m_ucty.begin() + index);
     if (m_aktualni == index) {
         m_aktualni = m_ucty.empty() ? -1 : 0;
@@ -412,7 +406,7 @@ bool TNUzivatele::ZmenHeslo(int index, std::string_view puvodni, std::string_vie
         return false;
     }
     TNString& h = m_ucty[static_cast<size_t>(index)].Heslo;
-    Vymaz(h);
+    VymazTajne(h);
     h.Prirad(nove);
     Hotovo("Heslo bylo úspěšně změněno.");
     return true;

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <istream>
 
+#include "core/VymazTajne.h"
+
 #if defined(__unix__) || defined(__APPLE__)
 #define DISKOTAR_TERMIOS 1
 #include <fcntl.h>
@@ -13,18 +15,6 @@
 #endif
 
 namespace diskotar::nastroj {
-
-void VymazPamet(void* data, size_t n) noexcept {
-    volatile unsigned char* p = static_cast<volatile unsigned char*>(data);
-    for (size_t i = 0; i < n; ++i) {
-        p[i] = 0;
-    }
-}
-
-void VymazText(TNString& text) noexcept {
-    VymazPamet(text.Data(), static_cast<size_t>(text.Delka()));
-    text.Vyprazdni();
-}
 
 bool TNTajnyText::Pridej(char znak) {
     if (m_text.size() >= MaxDelka) {
@@ -42,8 +32,7 @@ void TNTajnyText::OdeberPosledni() noexcept {
 }
 
 void TNTajnyText::Vymaz() noexcept {
-    VymazPamet(m_text.data(), m_text.capacity());
-    m_text.clear();
+    VymazTajne(m_text);
 }
 
 namespace {

@@ -5,14 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/TNString.h"
-
 namespace diskotar::nastroj {
-
-// Overwrites memory in a way the compiler may not drop as a dead store.
-void VymazPamet(void* data, size_t n) noexcept;
-// Wipes the bytes of a text and empties it.
-void VymazText(TNString& text) noexcept;
 
 // A password while it is in the tool's hands: one buffer that never reallocates
 // (so no stale copy stays behind in freed memory) and is wiped when it goes.

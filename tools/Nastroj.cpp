@@ -1,7 +1,5 @@
 #include "tools/Nastroj.h"
 
-#include <sodium.h>
-
 #include <charconv>
 #include <fstream>
 #include <istream>
@@ -19,6 +17,7 @@
 #include "core/TNCommon.h"
 #include "core/TNVstup.h"
 #include "core/TNVystup.h"
+#include "core/VymazTajne.h"
 #include "platform/OchranaDatSodium.h"
 #include "settings/TNSetup.h"
 #include "tools/ExportCsv.h"
@@ -60,7 +59,7 @@ public:
 class StrazHesla {
 public:
     explicit StrazHesla(TNMediaList& db) : m_db(db) {}
-    ~StrazHesla() { VymazText(m_db.Heslo); }
+    ~StrazHesla() { VymazTajne(m_db.Heslo); }
     StrazHesla(const StrazHesla&) = delete;
     StrazHesla& operator=(const StrazHesla&) = delete;
 
@@ -169,14 +168,14 @@ private:
             if (h == TNVysledekHesla::Ok) {
                 if (auto bajty = cp1250::ZUtf8(heslo.Pohled())) {
                     kandidat.Prirad(std::string_view(*bajty));
-                    VymazPamet(bajty->data(), bajty->size());
+                    VymazTajne(*bajty);
                     v = db.Nacti(data, kandidat);
-                    VymazText(kandidat);
+                    VymazTajne(kandidat);
                 }
             }
         }
         if (v != TNVysledekNacteni::Uspech) {
-            VymazText(db.Heslo);
+            VymazTajne(db.Heslo);
             return Chyba(ZpravaNacteni(v, cesta.string()));
         }
         if (hlavicka) {
@@ -196,7 +195,7 @@ private:
         const TNVysledekUlozeni u = UlozSouborBezpecne(cesta, vystup.Data());
         // The buffer holds the password as the file stores it.
         if (!db.Heslo.Prazdny()) {
-            VymazPamet(vystup.Data().data(), vystup.Data().size());
+            VymazTajne(vystup.Data());
         }
         if (!u.Ok()) {
             return Chyba(ZpravaUlozeni(cesta.string()));
@@ -402,7 +401,7 @@ private:
             return Chyba("Soubor nastavení nelze zapsat.", "Soubor nelze uložit");
         }
         const int k = UlozBajty(a[1], data);
-        sodium_memzero(data.data(), data.size());
+        VymazTajne(data);
         return k;
     }
 
@@ -430,7 +429,7 @@ private:
             return Chyba("Soubor uživatelů nelze zapsat.", "Soubor nelze uložit");
         }
         const int k = UlozBajty(a[1], novy);
-        sodium_memzero(novy.data(), novy.size());
+        VymazTajne(novy);
         return k;
     }
 

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "catalogue/IHodnotyDatabaze.h"
 #include "catalogue/TNMediaList.h"
 #include "core/VymazTajne.h"
 #include "platform/HesloHash.h"
@@ -44,6 +45,12 @@ bool TNMediaList::JeHeslo(std::string_view kandidat) const {
         return !kandidat.empty() && OverHeslo(ulozene.substr(ZnackaHashe.size()), kandidat);
     }
     return ulozene == kandidat;
+}
+
+TNString VezmiKandidataHesla(IHodnotyDatabaze& hodnoty) {
+    TNString kandidat = hodnoty.PamatovatHesloDB() ? hodnoty.ZapamatovaneHesloDB() : hodnoty.VlozeneHesloDB();
+    hodnoty.NastavVlozeneHesloDB(TNString());
+    return kandidat;
 }
 
 }  // namespace diskotar

@@ -35,4 +35,8 @@ public:
     virtual bool PrenosnaInstalace() const = 0;
 };
 
+// The password an open tries first: the remembered one when remembering is on, else the
+// one typed in this run. The typed one is used up either way.
+TNString VezmiKandidataHesla(IHodnotyDatabaze& hodnoty);
+
 }  // namespace diskotar

@@ -165,10 +165,7 @@ bool TNDatabaze::OtevriDatabazi(const fs::path& zadana, bool jakoAktualni) {
                 m_db.SouborDatabaze.Vyprazdni();
                 m_hodnoty.NastavSouborMediaList({});
             }
-            // The entered password serves one open only.
-            TNString kandidat =
-                m_hodnoty.PamatovatHesloDB() ? m_hodnoty.ZapamatovaneHesloDB() : m_hodnoty.VlozeneHesloDB();
-            m_hodnoty.NastavVlozeneHesloDB(TNString());
+            TNString kandidat = VezmiKandidataHesla(m_hodnoty);
             vysledek = m_db.Nacti(data, kandidat);
             VymazTajne(kandidat);
         }

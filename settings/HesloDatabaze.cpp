@@ -23,14 +23,6 @@ bool StareHesloSedi(const IHesloDatabaze& databaze, std::string_view stare) {
 
 }  // namespace
 
-std::string VezmiKandidataHesla(TNSetup& setup) {
-    std::string kandidat(setup.Vrat(nastaveni::PamatovatHesloDB)
-                             ? setup.Vrat(nastaveni::ZapamatovaneHesloDB).Pohled()
-                             : setup.Vrat(nastaveni::VlozeneHesloDB).Pohled());
-    VymazText(setup, nastaveni::VlozeneHesloDB);
-    return kandidat;
-}
-
 TNOtevreniChranene OverKandidata(const IHesloDatabaze& databaze, std::string_view kandidat) {
     return !databaze.JeChranena() || databaze.OverHeslo(kandidat) ? TNOtevreniChranene::Otevrit
                                                                   : TNOtevreniChranene::ZeptatSe;

@@ -24,10 +24,6 @@ public:
 // Longest text the password boxes take; the database file's 1-byte prefix holds it.
 inline constexpr size_t MaxDelkaHeslaDatabaze = 128;
 
-// The password an open tries first: the remembered one when remembering is on, else the one
-// typed in this run. The typed one is used up either way.
-std::string VezmiKandidataHesla(TNSetup& setup);
-
 enum class TNOtevreniChranene { Otevrit, ZeptatSe };
 
 // After the file has been read: whether it may be shown or the prompt must be scheduled.

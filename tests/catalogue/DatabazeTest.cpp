@@ -125,6 +125,28 @@ protected:
 
 // --- the password ---
 
+TEST(KandidatHesla, ZapamatovaneMaPrednostAVlozeneSeSpotrebuje) {
+    struct Pripad {
+        const char* Nazev;
+        bool Pamatovat;
+        const char* Zapamatovane;
+        const char* Vlozene;
+        const char* Kandidat;
+    };
+    for (const Pripad& p : {Pripad{"remembered wins", true, "pamet1", "vlozene1", "pamet1"},
+                            Pripad{"typed without remembering", false, "pamet1", "vlozene1", "vlozene1"},
+                            Pripad{"nothing typed", false, "pamet1", "", ""}}) {
+        SCOPED_TRACE(p.Nazev);
+        Hodnoty hodnoty;
+        hodnoty.Pamatovat = p.Pamatovat;
+        hodnoty.Zapamatovane = T(p.Zapamatovane);
+        hodnoty.Vlozene = T(p.Vlozene);
+        EXPECT_EQ(VezmiKandidataHesla(hodnoty), T(p.Kandidat));
+        EXPECT_TRUE(hodnoty.Vlozene.Prazdny());
+        EXPECT_EQ(hodnoty.Zapamatovane, T(p.Zapamatovane));
+    }
+}
+
 TEST_F(DatabazeTest, ChranenaDatabazeSeOteviraJenSeSpravnymHeslem) {
     db.Pridej(1);
     db.ChranenaHeslem = true;

@@ -31,24 +31,9 @@ protected:
     Databaze db;
 };
 
-TEST_F(HesloDatabazeTest, KandidatAPlanovaniDotazu) {
-    struct Pripad {
-        bool pamatovat;
-        const char* zapamatovane;
-        const char* vlozene;
-        const char* kandidat;
-    };
-    for (const Pripad& p :
-         {Pripad{true, "pamet1", "vlozene1", "pamet1"}, Pripad{false, "pamet1", "vlozene1", "vlozene1"},
-          Pripad{false, "pamet1", "", ""}}) {
-        SCOPED_TRACE(p.kandidat);
-        setup.Nastav(nastaveni::PamatovatHesloDB, p.pamatovat);
-        setup.Nastav(nastaveni::ZapamatovaneHesloDB, TNString(p.zapamatovane));
-        setup.Nastav(nastaveni::VlozeneHesloDB, TNString(p.vlozene));
-        EXPECT_EQ(VezmiKandidataHesla(setup), p.kandidat);
-        EXPECT_EQ(setup.DelkaTextu(nastaveni::VlozeneHesloDB), 0);
-        EXPECT_EQ(setup.Vrat(nastaveni::ZapamatovaneHesloDB).Pohled(), p.zapamatovane);
-    }
+// Which candidate an open takes is the catalogue's rule (VezmiKandidataHesla); here only
+// what follows the read.
+TEST_F(HesloDatabazeTest, PlanovaniDotazu) {
     EXPECT_EQ(OverKandidata(db, ""), TNOtevreniChranene::Otevrit);
     EXPECT_EQ(OverKandidata(db, "cokoli"), TNOtevreniChranene::Otevrit);
     db.heslo = "Tajne1";

@@ -1,7 +1,6 @@
 #include "catalogue/TNDatabaze.h"
 
 #include <chrono>
-#include <cstdio>
 #include <new>
 #include <string>
 #include <system_error>
@@ -13,6 +12,7 @@
 #include "core/TNVstup.h"
 #include "core/TNVystup.h"
 #include "core/VymazTajne.h"
+#include "core/ZalohaSouboru.h"
 #include "platform/IZpravy.h"
 
 namespace diskotar {
@@ -284,23 +284,18 @@ void TNDatabaze::ZalohujDatabazi() {
         // the backup off.
         return;
     }
-    const TNDatumCas ted = TNHodiny::Ted();
-    char predpona[32];
-    std::snprintf(predpona, sizeof predpona, "%04u%02u%02u_%02u%02u_", unsigned{ted.Rok}, unsigned{ted.Mesic},
-                  unsigned{ted.Den}, unsigned{ted.Hodina}, unsigned{ted.Minuta});
-    const fs::path slozka = m_hodnoty.SlozkaZalohovaniMediaListu();
+    const TNZaloha zaloha = ZalohujSCasem(zdroj, m_hodnoty.SlozkaZalohovaniMediaListu(), TNHodiny::Ted());
     const char* chyba = nullptr;
-    if (!JeSlozkou(slozka)) {
-        chyba = SlozkaZalohyChybi;
-    } else {
-        fs::path nazev(predpona);  // digits and underscores only
-        nazev += zdroj.filename();
-        const fs::path kopie = slozka / nazev;
-        if (TNCommon::ZkopirujSoubor(zdroj, kopie)) {
-            ZkopirujObalyK(kopie);
-        } else {
+    switch (zaloha.Vysledek) {
+        case TNVysledekZalohy::Zalohovano:
+            ZkopirujObalyK(zaloha.Kopie);
+            break;
+        case TNVysledekZalohy::SlozkaChybi:
+            chyba = SlozkaZalohyChybi;
+            break;
+        case TNVysledekZalohy::KopieSelhala:
             chyba = ZalohaSelhala;
-        }
+            break;
     }
     if (chyba) {
         m_zpravy.Chyba(chyba);

@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <new>
 #include <system_error>
 #include <utility>
@@ -10,6 +9,7 @@
 #include "core/TNDatumCas.h"
 #include "core/TNVstup.h"
 #include "core/TNVystup.h"
+#include "core/ZalohaSouboru.h"
 #include "platform/IZpravy.h"
 
 namespace diskotar {
@@ -227,21 +227,16 @@ void TNKontakty::ZalohujSoubor(const fs::path& ulozeny) {
     if (!m_hodnoty.PovolitZalohovaniKontaktu()) {
         return;
     }
-    const TNDatumCas ted = TNHodiny::Ted();
-    char predpona[32];
-    std::snprintf(predpona, sizeof predpona, "%04u%02u%02u_%02u%02u_", unsigned{ted.Rok}, unsigned{ted.Mesic},
-                  unsigned{ted.Den}, unsigned{ted.Hodina}, unsigned{ted.Minuta});
-    const fs::path slozka = m_hodnoty.SlozkaZalohovaniKontaktu();
-    std::error_code ec;
     const char* chyba = nullptr;
-    if (slozka.empty() || !fs::is_directory(slozka, ec)) {
-        chyba = zpravy_kontaktu::SlozkaZalohyChybi;
-    } else {
-        fs::path nazev(predpona);  // digits and underscores only
-        nazev += ulozeny.filename();
-        if (!TNCommon::ZkopirujSoubor(ulozeny, slozka / nazev)) {
+    switch (ZalohujSCasem(ulozeny, m_hodnoty.SlozkaZalohovaniKontaktu(), TNHodiny::Ted()).Vysledek) {
+        case TNVysledekZalohy::Zalohovano:
+            break;
+        case TNVysledekZalohy::SlozkaChybi:
+            chyba = zpravy_kontaktu::SlozkaZalohyChybi;
+            break;
+        case TNVysledekZalohy::KopieSelhala:
             chyba = zpravy_kontaktu::ZalohaSelhala;
-        }
+            break;
     }
     if (chyba) {
         Zprava(chyba, "Chyba");

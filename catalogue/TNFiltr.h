@@ -5,6 +5,8 @@
 
 namespace diskotar {
 
+class IZpravy;
+
 // One shown line of a list: the identifier of the record (or loan) and its index.
 struct TNJedenFiltr {
     int32_t ID = 0;
@@ -34,5 +36,9 @@ struct TNFiltr {
         BezVyberu = false;
     }
 };
+
+// A list's shown lines could not be rebuilt for want of memory: the program's one message
+// for it, shown when zpravy is given.
+void OznamNesestavenyFiltr(IZpravy* zpravy);
 
 }  // namespace diskotar

@@ -7,7 +7,6 @@
 
 #include "catalogue/PoleSouboru.h"
 #include "core/TNCommon.h"
-#include "platform/IZpravy.h"
 
 namespace diskotar {
 
@@ -238,12 +237,7 @@ bool TNMediaPujcky::SestavPohled(const TNCommon& common, IZpravy* zpravy) {
             });
     } catch (const std::bad_alloc&) {
         Pohled.Polozky.clear();
-        if (zpravy) {
-            zpravy->Chyba(
-                "Seznam filtru se nepodařilo nastavit!\nProgram pravděpodobně nemá dostatek operační "
-                "paměti.\n"
-                "Ukončete některé běžící aplikace nebo restartujte počítač a akci opakujte.");
-        }
+        OznamNesestavenyFiltr(zpravy);
         return false;
     }
     Pohled.Zastaraly = false;

@@ -8,7 +8,6 @@
 
 #include "core/Razeni.h"
 #include "core/TNCommon.h"
-#include "platform/IZpravy.h"
 
 namespace diskotar {
 
@@ -213,12 +212,7 @@ bool SestavZalozku(TNMediaList& db, int32_t rezim, IZpravy* zpravy) {
     } catch (const std::bad_alloc&) {
         // Entries of an earlier build may name records that are gone by now.
         std::vector<TNJedenFiltr>().swap(filtr->Polozky);
-        if (zpravy) {
-            zpravy->Chyba(
-                "Seznam filtru se nepodařilo nastavit!\nProgram pravděpodobně nemá dostatek operační "
-                "paměti.\n"
-                "Ukončete některé běžící aplikace nebo restartujte počítač a akci opakujte.");
-        }
+        OznamNesestavenyFiltr(zpravy);
         return false;
     }
     filtr->Zastaraly = false;

@@ -4,6 +4,7 @@
 
 #include "catalogue/TNMediaPujcky.h"
 #include "tests/catalogue/Pomocne.h"
+#include "tests/support/Alokace.h"
 #include "tests/support/DocasnaSlozka.h"
 #include "tests/support/ZaznamZprav.h"
 
@@ -259,6 +260,33 @@ TEST(Pujcky, PohledBezRaziciSloupceTridiPodleNazvuAZastaralyJenPoZmene) {
     ASSERT_TRUE(p.SestavPohled(test::Common(), &zpravy));
     EXPECT_EQ(Pohled(p), (std::vector<int32_t>{4, 1, 3, 2}));
     EXPECT_TRUE(zpravy.Zpravy().empty());
+}
+
+// The loans list and the record tabs report a view that could not be rebuilt alike.
+TEST(Pujcky, PohledBezPametiZustaneZastaralySeZpravou) {
+    TNMediaPujcky p;
+    for (int i = 0; i < 2000; ++i) {
+        p.Pridej();
+    }
+    test::ZaznamZprav zpravy;
+    {
+        // The view needs 2000 entries of 8 bytes each.
+        test::SelhaniAlokaci selhani(4000);
+        EXPECT_FALSE(p.SestavPohled(test::Common(), &zpravy));
+        EXPECT_GT(selhani.Odmitnuto(), 0u);
+    }
+    ASSERT_EQ(zpravy.Zpravy().size(), 1u);
+    EXPECT_EQ(zpravy.Zpravy()[0].Text,
+              "Seznam filtru se nepodařilo nastavit!\nProgram pravděpodobně nemá dostatek operační paměti.\n"
+              "Ukončete některé běžící aplikace nebo restartujte počítač a akci opakujte.");
+    EXPECT_EQ(zpravy.Zpravy()[0].Titulek, "Chyba");
+    EXPECT_EQ(zpravy.Zpravy()[0].Ikona, TNIkona::Chyba);
+    EXPECT_TRUE(p.Pohled.Zastaraly);
+    EXPECT_TRUE(p.Pohled.Polozky.empty());
+
+    ASSERT_TRUE(p.SestavPohled(test::Common(), &zpravy));
+    EXPECT_EQ(p.Pohled.Polozky.size(), 2000u);
+    EXPECT_EQ(zpravy.Zpravy().size(), 1u);
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ bool TNDatabaze::OtevriDatabazi(const fs::path& zadana, bool jakoAktualni) {
 
     TNVysledekNacteni vysledek = TNVysledekNacteni::NelzeOtevrit;
     std::vector<uint8_t> data;
-    if (NactiCelySoubor(cesta, data)) {
+    if (CtiSoubor(cesta, data, SIZE_MAX)) {
         TNVstup hlavicka(data);
         const int32_t verze = NactiHlavicku2(hlavicka, TNMediaList::Podpis).Verze;
         if (verze != 1 && verze != 2) {
@@ -437,7 +437,7 @@ bool TNDatabaze::NactiObrazek(TNMediaObal& obal, const fs::path& zdroj) {
         return false;
     };
     std::vector<uint8_t> data;
-    if (!JeSouborem(zdroj) || !NactiCelySoubor(zdroj, data, MaxVelikostObrazku + 1) ||
+    if (!JeSouborem(zdroj) || !CtiSoubor(zdroj, data, MaxVelikostObrazku + 1) ||
         data.size() > MaxVelikostObrazku) {
         return selhani();
     }
@@ -471,7 +471,7 @@ bool TNDatabaze::VytvorNahled(TNMediaObal& obal, int32_t velikost) {
         m_zpravy.Chyba("Chyba při načítání obalu!\nSoubor " + nazev + " neexistuje!");
         return false;
     }
-    if (!NactiCelySoubor(slozka / CestaZUtf8(nazev), data, MaxVelikostObrazku + 1) ||
+    if (!CtiSoubor(slozka / CestaZUtf8(nazev), data, MaxVelikostObrazku + 1) ||
         data.size() > MaxVelikostObrazku) {
         m_zpravy.Chyba(ChybaJpeg, "CHYBA");
         return false;

@@ -8,6 +8,7 @@
 
 #include "catalogue/ObrazkyObalu.h"
 #include "catalogue/TNMediaList.h"
+#include "core/Soubor.h"
 
 namespace diskotar {
 
@@ -26,6 +27,8 @@ public:
     std::function<void()> VyprazdniSeznam;      // empties the record list before a load
     std::function<void()> PouzijSloupce;        // applies the column set of the display mode
     std::function<void()> OdskrtniAutomatickeZalohovani;
+    // Reads the database file and the cover pictures.
+    TNCteniSouboru CtiSoubor = &NactiCelySoubor;
 
     // True when the database was loaded or waits for its password. With
     // jakoAktualni false the file is loaded as an unnamed, changed database.

@@ -27,6 +27,11 @@ struct TNVysledekUlozeni {
 bool NactiCelySoubor(const std::filesystem::path& cesta, std::vector<uint8_t>& data,
                      size_t maxBajtu = SIZE_MAX);
 
+// How a model operation reads a whole file: NactiCelySoubor, unless a read has to fail
+// where no file right can make it fail (a process of root reads every file).
+using TNCteniSouboru = bool (*)(const std::filesystem::path& cesta, std::vector<uint8_t>& data,
+                                size_t maxBajtu);
+
 // Writes the bytes into a temporary file in the target's folder, flushes and syncs
 // it, then renames it over the target, so a failed or interrupted save leaves the
 // previous file as it was. The temporary file never outlives a failure.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -295,14 +294,17 @@ TEST_F(DatabazeTest, SelhaniOtevreniDajiSvouZpravuAPrazdnouDatabazi) {
 }
 
 TEST_F(DatabazeTest, NecitelnySouborMaSvouZpravu) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root reads every file";
-    }
-    const fs::path p = Uloz("zamcena.dtb");
-    fs::permissions(p, fs::perms::none);
+    const fs::path p = Uloz("zamcena.dtb", 3);
+    ASSERT_TRUE(databaze.OtevriDatabazi(p, true));
+    ASSERT_EQ(db.Pocet(), 3);
+    // The file is there, but reading it fails, as without the right to read it.
+    databaze.CtiSoubor = [](const fs::path&, std::vector<uint8_t>&, size_t) { return false; };
     zpravy.Vymaz();
+    hodnoty.Zalozka = -1;
     EXPECT_FALSE(databaze.OtevriDatabazi(p, true));
-    fs::permissions(p, fs::perms::owner_all);
+    EXPECT_EQ(db.Pocet(), 0);
+    EXPECT_TRUE(db.SouborDatabaze.Prazdny());
+    EXPECT_EQ(hodnoty.Zalozka, 0);
     ASSERT_EQ(zpravy.Zpravy().size(), 1u);
     EXPECT_EQ(zpravy.Zpravy()[0].Text, "Soubor " + p.string() +
                                            " se nepodařilo otevřít.\nOvěřte, že máte právo přístupu do "

@@ -109,6 +109,40 @@ bool TNMediaList::JeKodVolny(const TNString& kod, int32_t krome) const noexcept 
     return true;
 }
 
+int32_t TNMediaList::OpravOdkazyNaPujcky() noexcept {
+    // A sorted copy of the loan IDs keeps this linear in the records; without memory
+    // for it every lent record searches the loans.
+    std::vector<int32_t> idPujcek;
+    bool serazene = false;
+    int32_t opraveno = 0;
+    for (TNMediaItem& z : Zaznamy) {
+        if (!z.Pujceno) {
+            continue;
+        }
+        if (!serazene) {
+            serazene = true;
+            try {
+                idPujcek.reserve(Pujcky.Polozky.size());
+                for (const TNMediaPujcka& p : Pujcky.Polozky) {
+                    idPujcek.push_back(p.ID);
+                }
+                std::sort(idPujcek.begin(), idPujcek.end());
+            } catch (const std::bad_alloc&) {
+                idPujcek.clear();
+            }
+        }
+        const bool existuje = idPujcek.size() == Pujcky.Polozky.size()
+                                  ? std::binary_search(idPujcek.begin(), idPujcek.end(), z.IDPujcky)
+                                  : Pujcky.NajdiPodleID(z.IDPujcky) >= 0;
+        if (!existuje) {
+            z.Pujceno = false;
+            z.IDPujcky = -1;
+            ++opraveno;
+        }
+    }
+    return opraveno;
+}
+
 void TNMediaList::DoplnID() {
     // A damaged file may carry a counter that is not above every ID it holds; the
     // counter then moves past them, so that no ID is ever given twice.

@@ -122,6 +122,11 @@ public:
     // Gives the next ID to every record whose ID is 0 or negative. A counter that
     // a damaged file left at or below an ID in use first moves past it.
     void DoplnID();
+    // A lent record whose loan no longer exists (removed for good, or never there in a
+    // damaged file) is lent no more: Pujceno false, IDPujcky -1. Runs before a tab is
+    // built, so that the loan filter and the drawn list agree and drawing changes
+    // nothing. The catalogue is not marked changed. Returns the records repaired.
+    int32_t OpravOdkazyNaPujcky() noexcept;
     void NastavZmeny(bool pohledyZastarale, bool zmenena) noexcept;
     // Appends the three sample records of a first run.
     void VytvorUkazku();

@@ -174,6 +174,7 @@ bool SestavZalozku(TNMediaList& db, int32_t rezim, IZpravy* zpravy) {
     if (!filtr->Zastaraly) {
         return true;
     }
+    db.OpravOdkazyNaPujcky();
 
     std::string_view klic = "slNazev";
     bool vzestupne = true;

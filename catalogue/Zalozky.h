@@ -30,9 +30,10 @@ bool PatriDoZalozky(const TNMediaItem& zaznam, int32_t zalozka, bool hledaniPlat
 // than 1 (not lent) and 2 (lent) lets every record through.
 bool ProjdeFiltrem(const TNMediaItem& zaznam, const TNFiltr& filtr) noexcept;
 
-// Rebuilds the current tab (db.Zalozka) when it is stale: the records of the
-// tab that pass its filter, in catalogue order, then stably sorted by the sort
-// column of the column set of display mode rezim (0..3); equal keys keep the
+// Rebuilds the current tab (db.Zalozka) when it is stale: first the records whose
+// loan no longer exists are repaired (TNMediaList::OpravOdkazyNaPujcky); then the
+// records of the tab that pass its filter, in catalogue order, stably sorted by the
+// sort column of the column set of display mode rezim (0..3); equal keys keep the
 // catalogue order in both directions. A set without a sort column gets slNazev
 // marked, ascending. A column without an order (slNahled, the loan columns, an
 // unknown key) keeps the catalogue order; a display mode outside 0..3 sorts by

@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "catalogue/TNMediaList.h"
+#include "catalogue/TextBunky.h"
 #include "gui/TextQt.h"
 #include "mainwindow/seznam/ModelSeznamu.h"
 #include "mainwindow/seznam/Obrazky.h"
 #include "mainwindow/seznam/PrehledyObalu.h"
-#include "mainwindow/seznam/TextBunky.h"
 
 namespace diskotar {
 
@@ -71,7 +71,7 @@ void DelegatSeznamu::paint(QPainter* painter, const QStyleOptionViewItem& volba,
         p.fillRect(radek, Qt::white);
     }
 
-    TNMediaItem* zaznam = m_model.Zaznam(index.row());
+    const TNMediaItem* zaznam = m_model.Zaznam(index.row());
     const TNSloupce* sloupce = m_model.Sloupce();
     if (zaznam != nullptr && sloupce != nullptr) {
         const TNMediaList& db = *m_model.Databaze();

@@ -1,8 +1,8 @@
 #include "mainwindow/seznam/ModelSeznamu.h"
 
 #include "catalogue/TNMediaList.h"
+#include "catalogue/TextBunky.h"
 #include "gui/TextQt.h"
-#include "mainwindow/seznam/TextBunky.h"
 
 namespace diskotar {
 
@@ -65,7 +65,7 @@ QVariant ModelSeznamu::data(const QModelIndex& index, int role) const {
         (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
         return {};
     }
-    TNMediaItem* zaznam = Zaznam(index.row());
+    const TNMediaItem* zaznam = Zaznam(index.row());
     const TNSloupce* sloupce = Sloupce();
     if (zaznam == nullptr || sloupce == nullptr) {
         return QString();

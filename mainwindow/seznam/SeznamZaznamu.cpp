@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "catalogue/TNMediaList.h"
+#include "catalogue/TextBunky.h"
 #include "gui/TextQt.h"
 #include "mainwindow/seznam/DelegatSeznamu.h"
 #include "mainwindow/seznam/ModelSeznamu.h"
 #include "mainwindow/seznam/PrehledyObalu.h"
-#include "mainwindow/seznam/TextBunky.h"
 #include "platform/IDialogySouboru.h"
 
 namespace diskotar {

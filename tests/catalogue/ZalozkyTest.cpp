@@ -56,7 +56,11 @@ int32_t Pridej(TNMediaList& db, int32_t typ, Priznaky p = {}, bool pujceno = fal
     z.Smazany = p.smazany;
     z.NaSeznamuPrani = p.prani;
     z.Nalezeny = p.nalezeny;
-    z.Pujceno = pujceno;
+    if (pujceno) {
+        // Lent on a loan the catalogue holds.
+        z.Pujceno = true;
+        z.IDPujcky = db.Pujcky.Polozky[static_cast<size_t>(db.Pujcky.Pridej())].ID;
+    }
     return z.ID;
 }
 
@@ -158,6 +162,26 @@ TEST(Zalozky, KindAndLoanFiltersOfTheCurrentTab) {
     EXPECT_TRUE(db.Filtry[0].Zastaraly);
     EXPECT_EQ(db.Filtry[0].Pujcky, 0);
     EXPECT_EQ(Sestav(db, ZalozkaDatabaze).size(), 6u);
+}
+
+// The loan column draws a record whose loan is gone as not lent; the loan filter must
+// agree with it, and drawing must find nothing left to repair.
+TEST(Zalozky, BuildingATabRepairsRecordsWhoseLoanIsGone) {
+    TNMediaList db(test::Common());
+    const int32_t pujceny = Pridej(db, TypAudio, {}, true);
+    const int32_t bezPujcky = Pridej(db, TypAudio, {}, true);
+    const int32_t nepujceny = Pridej(db, TypAudio);
+    // The second loan is removed for good without its record being told.
+    db.Pujcky.Polozky.pop_back();
+    db.Zalozka = ZalozkaDatabaze;
+    NastavFiltrPujcek(db, 2);
+    EXPECT_EQ(Sestav(db, ZalozkaDatabaze), std::vector<int32_t>{pujceny});
+    EXPECT_FALSE(db.Zaznamy[1].Pujceno);
+    EXPECT_EQ(db.Zaznamy[1].IDPujcky, -1);
+    EXPECT_TRUE(db.Zaznamy[0].Pujceno);
+    NastavFiltrPujcek(db, 1);
+    EXPECT_EQ(Sestav(db, ZalozkaDatabaze), (std::vector<int32_t>{bezPujcky, nepujceny}));
+    EXPECT_FALSE(db.Zmenena);
 }
 
 TEST(Zalozky, EachTabKeepsItsOwnFilter) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -147,6 +148,7 @@ private slots:
     void panelNahleduObal();
     void textTlacitkaPujcky_data();
     void textTlacitkaPujcky();
+    void ceskyFormatSystemu();
     void rozdelovacNechaRadek();
 };
 
@@ -887,6 +889,26 @@ void SeznamTest::textTlacitkaPujcky() {
     zaznam.Typ = typ;
     zaznam.Pujceno = pujceno;
     QCOMPARE(PanelNahledu::TextTlacitkaPujcky(&zaznam), text);
+}
+
+void SeznamTest::ceskyFormatSystemu() {
+    // The list takes the desktop's short date picture for the loan dates; a Czech
+    // desktop's one must read the way the desktop itself shows dates.
+    const QLocale cesky(QLocale::Czech, QLocale::CzechRepublic);
+    const QString vzor = cesky.dateFormat(QLocale::ShortFormat);
+    const int32_t i = m_db->Pujcky.Pridej();
+    TNMediaPujcka& pujcka = m_db->Pujcky.Polozky[static_cast<size_t>(i)];
+    pujcka.PujcenoDne = TNDatumCas::Datum(5, 6, 2011);
+    pujcka.MaVratitDne = TNDatumCas::Datum(19, 12, 2011);
+    TNMediaItem& z = Pridej(TypAudio, "Alfa");
+    z.Pujceno = true;
+    z.IDPujcky = pujcka.ID;
+    m_seznam->NastavFormatDatumu(vzor);
+    Naplnit();
+    const QString text = m_seznam->Model().data(m_seznam->Model().index(0, 0)).toString();
+    const QString pujceno = QStringLiteral("\tOd: ") + cesky.toString(QDate(2011, 6, 5), vzor) +
+                            QStringLiteral("\nDo: ") + cesky.toString(QDate(2011, 12, 19), vzor);
+    QVERIFY2(text.endsWith(pujceno), qPrintable(text));
 }
 
 void SeznamTest::rozdelovacNechaRadek() {

@@ -68,12 +68,12 @@ std::string FormatujDatum(const TNDatumCas& datum, std::string_view vzor);
 std::string TextCastky(int64_t halere);
 
 // The text of line radek (1 or 2) of a cell of a column with radkuSloupce lines.
-// The loan-state columns repair a record whose loan no longer exists (Pujceno
-// false, IDPujcky -1), hence the non-const record. formatDatumu is the short date
-// picture of the loan dates (FormatujDatum).
-TNTextBunky TextBunky(TNMediaItem& zaznam, const TNMediaPujcky& pujcky, TNKlicSloupce klic, int radek,
+// A record whose loan no longer exists shows as not lent; TNMediaList::OpravOdkazyNaPujcky
+// repairs such records before a list is drawn. formatDatumu is the short date picture
+// of the loan dates (FormatujDatum).
+TNTextBunky TextBunky(const TNMediaItem& zaznam, const TNMediaPujcky& pujcky, TNKlicSloupce klic, int radek,
                       int radkuSloupce, std::string_view formatDatumu = VychoziFormatDatumu);
-inline TNTextBunky TextBunky(TNMediaItem& zaznam, const TNMediaPujcky& pujcky, std::string_view klic,
+inline TNTextBunky TextBunky(const TNMediaItem& zaznam, const TNMediaPujcky& pujcky, std::string_view klic,
                              int radek, int radkuSloupce,
                              std::string_view formatDatumu = VychoziFormatDatumu) {
     return TextBunky(zaznam, pujcky, KlicSloupce(klic), radek, radkuSloupce, formatDatumu);

@@ -1,4 +1,4 @@
-#include "mainwindow/seznam/TextBunky.h"
+#include "catalogue/TextBunky.h"
 
 #include <algorithm>
 #include <array>
@@ -82,15 +82,11 @@ void PridejCislo(std::string& cil, unsigned hodnota, int cifer) {
     cil += Format("%0*u", cifer, hodnota);
 }
 
-TNTextBunky StavPujcky(TNMediaItem& zaznam, const TNMediaPujcky& pujcky, int radek, int radkuSloupce,
+TNTextBunky StavPujcky(const TNMediaItem& zaznam, const TNMediaPujcky& pujcky, int radek, int radkuSloupce,
                        std::string_view formatDatumu) {
-    int32_t pujcka = zaznam.Pujceno ? pujcky.NajdiPodleID(zaznam.IDPujcky) : -1;
-    if (zaznam.Pujceno && pujcka < 0) {
-        // The loan was removed without the record being told: the record is not lent.
-        zaznam.Pujceno = false;
-        zaznam.IDPujcky = -1;
-    }
-    if (!zaznam.Pujceno) {
+    // A loan removed without the record being told leaves the record not lent.
+    const int32_t pujcka = zaznam.Pujceno ? pujcky.NajdiPodleID(zaznam.IDPujcky) : -1;
+    if (pujcka < 0) {
         return {radek == 1 ? "NE" : "", false};
     }
     const TNMediaPujcka& p = pujcky.Polozky[static_cast<size_t>(pujcka)];
@@ -183,7 +179,7 @@ std::string TextCastky(int64_t halere) {
            Koruny();
 }
 
-TNTextBunky TextBunky(TNMediaItem& zaznam, const TNMediaPujcky& pujcky, TNKlicSloupce klic, int radek,
+TNTextBunky TextBunky(const TNMediaItem& zaznam, const TNMediaPujcky& pujcky, TNKlicSloupce klic, int radek,
                       int radkuSloupce, std::string_view formatDatumu) {
     auto prvni = [radek](std::string text, bool tucne = false) {
         return radek == 1 ? TNTextBunky{std::move(text), tucne} : TNTextBunky{};

@@ -39,6 +39,7 @@
 #include "platform/IZpravy.h"
 #include "platform/Prohlizec.h"
 #include "platform/TZvuk.h"
+#include "settings/HesloDatabaze.h"
 #include "settings/KliceNastaveni.h"
 #include "settings/ZaznamRegistru.h"
 
@@ -397,10 +398,7 @@ void TfrmMain::UlozHodnotyNastaveni() {
     // Written as a switch, as the contacts list has only two orders.
     s.Nastav(nastaveni::TrideniKontaktu.SKodem(TypNastaveni::Bool), m_p.Kontakty.Trideni);
     s.Nastav(nastaveni::TriditKontaktySestupne, m_p.Kontakty.Sestupne);
-    s.Nastav(nastaveni::VlozeneHesloDB, TNString());
-    if (!s.Vrat(nastaveni::PamatovatHesloDB)) {
-        s.Nastav(nastaveni::ZapamatovaneHesloDB, TNString());
-    }
+    ZapomenHeslaDatabaze(s);
     s.Nastav(nastaveni::VyskaNahledu, m_o.Plocha->VyskaNahledu());
 }
 

@@ -34,3 +34,33 @@ if(DISKOTAR_FUZZ)
     -fno-omit-frame-pointer)
   target_link_options(diskotar_options INTERFACE -fsanitize=address,undefined)
 endif()
+
+# diskotar_write_include_map(): writes every target of the project with its folder, its
+# sources and its direct and public link lists to include-check/targets.tsv in the build
+# folder, for scripts/check-includes.py. Called once all folders are added; the generator
+# expressions make it what CMake itself resolved, so the check cannot drift from the build.
+function(diskotar_write_include_map)
+  set(slozky ${PROJECT_SOURCE_DIR})
+  set(radky "")
+  while(slozky)
+    list(POP_FRONT slozky slozka)
+    get_property(podslozky DIRECTORY ${slozka} PROPERTY SUBDIRECTORIES)
+    list(APPEND slozky ${podslozky})
+    get_property(cile DIRECTORY ${slozka} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(cil IN LISTS cile)
+      get_target_property(typ ${cil} TYPE)
+      if(typ STREQUAL "UTILITY")
+        continue()
+      endif()
+      set(vlastnost "$<TARGET_PROPERTY:${cil},")
+      if(typ STREQUAL "INTERFACE_LIBRARY")
+        set(vazby "")
+      else()
+        set(vazby "${vlastnost}LINK_LIBRARIES>")
+      endif()
+      string(APPEND radky "${cil}\t${typ}\t${vlastnost}SOURCE_DIR>\t${vlastnost}SOURCES>\t${vazby}\t"
+        "${vlastnost}INTERFACE_LINK_LIBRARIES>\n")
+    endforeach()
+  endwhile()
+  file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/include-check/targets.tsv CONTENT "${radky}")
+endfunction()

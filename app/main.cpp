@@ -6,13 +6,13 @@
 
 #include "mainwindow/TNProstredi.h"
 #include "mainwindow/TfrmMain.h"
-#include "platform/DialogySouboruQt.h"
-#include "platform/JedinaInstance.h"
 #include "platform/OchranaDatSodium.h"
-#include "platform/PresypaciHodinyQt.h"
-#include "platform/Prohlizec.h"
-#include "platform/RegistrQt.h"
-#include "platform/ZpravyQt.h"
+#include "platform/qt/DialogySouboruQt.h"
+#include "platform/qt/JedinaInstance.h"
+#include "platform/qt/PresypaciHodinyQt.h"
+#include "platform/qt/Prohlizec.h"
+#include "platform/qt/RegistrQt.h"
+#include "platform/qt/ZpravyQt.h"
 
 int main(int argc, char** argv) {
     using namespace diskotar;

@@ -18,7 +18,7 @@
 #include "mainwindow/TfrmMain.h"
 #include "platform/KonzoleZpravy.h"
 #include "platform/OchranaDatSodium.h"
-#include "platform/RegistrQt.h"
+#include "platform/qt/RegistrQt.h"
 
 namespace {
 

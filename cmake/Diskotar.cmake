@@ -16,12 +16,17 @@ if(DISKOTAR_SANITIZE)
   target_link_options(diskotar_options INTERFACE -fsanitize=${DISKOTAR_SANITIZE})
 endif()
 
-# diskotar_library(name SOURCES... DEPENDS...): one static library per layer.
+# diskotar_library(name SOURCES... PUBLIC... PRIVATE...): one static library per layer.
+# PUBLIC names the layers its headers include, PRIVATE those only its sources include;
+# scripts/check-includes.py holds every library to exactly that.
 function(diskotar_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
+  if(ARG_UNPARSED_ARGUMENTS OR "DEPENDS" IN_LIST ARG_SOURCES)
+    message(FATAL_ERROR "diskotar_library(${name}): give SOURCES, then the layers as PUBLIC and PRIVATE")
+  endif()
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE diskotar_options)
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE} diskotar_options)
   set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
 endfunction()
 

@@ -1,7 +1,7 @@
 #include "mainwindow/TNProstredi.h"
 
 #include "platform/IZpravy.h"
-#include "platform/Prohlizec.h"
+#include "platform/qt/Prohlizec.h"
 
 namespace diskotar {
 

@@ -11,11 +11,11 @@
 #include "core/TNCommon.h"
 #include "mainwindow/TNGlobal.h"
 #include "online/TNUpdate.h"
-#include "settings/HodnotyDatabaze.h"
-#include "settings/HodnotyKontaktu.h"
 #include "settings/TNDiskoveSlozky.h"
 #include "settings/TNSetup.h"
 #include "settings/TNUzivatele.h"
+#include "settings/hodnoty/HodnotyDatabaze.h"
+#include "settings/hodnoty/HodnotyKontaktu.h"
 
 namespace diskotar {
 

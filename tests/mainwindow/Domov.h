@@ -9,7 +9,7 @@
 #include "mainwindow/TNProstredi.h"
 #include "platform/IDialogySouboru.h"
 #include "platform/OchranaDatSodium.h"
-#include "tests/settings/PametovyRegistr.h"
+#include "tests/support/PametovyRegistr.h"
 #include "tests/support/DocasnaSlozka.h"
 #include "tests/support/ZaznamZprav.h"
 

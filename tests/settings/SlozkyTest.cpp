@@ -8,15 +8,15 @@
 
 #include "core/Soubor.h"
 #include "platform/OchranaDatSodium.h"
-#include "settings/HodnotyDatabaze.h"
-#include "settings/HodnotyKontaktu.h"
 #include "settings/PrenosnaInstalace.h"
 #include "settings/TNDiskoveSlozky.h"
 #include "settings/TNSetup.h"
 #include "settings/TNUzivatele.h"
 #include "settings/ZaznamRegistru.h"
-#include "tests/settings/PametovyRegistr.h"
+#include "settings/hodnoty/HodnotyDatabaze.h"
+#include "settings/hodnoty/HodnotyKontaktu.h"
 #include "tests/support/DocasnaSlozka.h"
+#include "tests/support/PametovyRegistr.h"
 #include "tests/support/ZaznamZprav.h"
 
 namespace diskotar {

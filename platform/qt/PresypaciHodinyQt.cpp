@@ -1,4 +1,4 @@
-#include "platform/PresypaciHodinyQt.h"
+#include "platform/qt/PresypaciHodinyQt.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,4 +1,4 @@
-#include "platform/DialogySouboruQt.h"
+#include "platform/qt/DialogySouboruQt.h"
 
 #include <QApplication>
 #include <QFile>

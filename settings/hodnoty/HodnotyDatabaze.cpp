@@ -1,4 +1,4 @@
-#include "settings/HodnotyDatabaze.h"
+#include "settings/hodnoty/HodnotyDatabaze.h"
 
 #include "settings/TNDiskoveSlozky.h"
 #include "settings/TNSetup.h"

@@ -1,4 +1,4 @@
-#include "platform/JedinaInstance.h"
+#include "platform/qt/JedinaInstance.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/RegistrQt.h"
+#include "platform/qt/RegistrQt.h"
 
 #include <QSettings>
 #include <QStandardPaths>

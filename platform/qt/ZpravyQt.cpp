@@ -1,4 +1,4 @@
-#include "platform/ZpravyQt.h"
+#include "platform/qt/ZpravyQt.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/JedinaInstance.h"
+#include "platform/qt/JedinaInstance.h"
 #include "tests/support/DocasnaSlozka.h"
 
 using namespace diskotar;

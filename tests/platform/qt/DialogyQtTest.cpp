@@ -8,9 +8,9 @@
 #include <fstream>
 #include <functional>
 
-#include "platform/DialogySouboruQt.h"
-#include "platform/PresypaciHodinyQt.h"
-#include "platform/ZpravyQt.h"
+#include "platform/qt/DialogySouboruQt.h"
+#include "platform/qt/PresypaciHodinyQt.h"
+#include "platform/qt/ZpravyQt.h"
 #include "tests/support/DocasnaSlozka.h"
 
 using namespace diskotar;

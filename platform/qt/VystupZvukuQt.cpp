@@ -1,4 +1,4 @@
-#include "platform/VystupZvukuQt.h"
+#include "platform/qt/VystupZvukuQt.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/RegistrQt.h"
+#include "platform/qt/RegistrQt.h"
 #include "settings/TNDiskoveSlozky.h"
 #include "settings/TNSetup.h"
 #include "settings/ZaznamRegistru.h"

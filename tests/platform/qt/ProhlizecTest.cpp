@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/TNString.h"
-#include "platform/Prohlizec.h"
+#include "platform/qt/Prohlizec.h"
 
 namespace diskotar {
 namespace {

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/TZvuk.h"
+#include "platform/qt/TZvuk.h"
 #include "tests/support/DocasnaSlozka.h"
 
 using namespace diskotar;

@@ -1,4 +1,4 @@
-#include "settings/HodnotyKontaktu.h"
+#include "settings/hodnoty/HodnotyKontaktu.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
-#include "platform/TZvuk.h"
+#include "platform/qt/TZvuk.h"
 
 #include <fstream>
 #include <span>
 #include <system_error>
 #include <utility>
 
-#include "platform/VystupZvukuQt.h"
+#include "platform/qt/VystupZvukuQt.h"
 
 namespace diskotar {
 

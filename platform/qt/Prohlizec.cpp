@@ -1,4 +1,4 @@
-#include "platform/Prohlizec.h"
+#include "platform/qt/Prohlizec.h"
 
 #include <QDesktopServices>
 #include <QString>

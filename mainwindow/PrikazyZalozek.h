@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QMetaObject>
 #include <cstdint>
 #include <functional>
-#include <QMetaObject>
 #include <memory>
 #include <vector>
 

@@ -9,8 +9,8 @@
 #include "mainwindow/TNProstredi.h"
 #include "platform/IDialogySouboru.h"
 #include "platform/OchranaDatSodium.h"
-#include "tests/support/PametovyRegistr.h"
 #include "tests/support/DocasnaSlozka.h"
+#include "tests/support/PametovyRegistr.h"
 #include "tests/support/ZaznamZprav.h"
 
 namespace diskotar::test {

@@ -81,10 +81,14 @@ bool PrikazySouboru::Ulozit() {
     if (m_p.Db.SouborDatabaze.Delka() < 4) {
         return UlozitJako();
     }
+    return UlozDo(std::filesystem::path(m_p.Db.SouborDatabaze.Utf8()));
+}
+
+bool PrikazySouboru::UlozDo(const std::filesystem::path& cesta) {
     bool ulozeno = false;
     {
         TNPresypaciHodiny hodiny(m_p.Platforma.Hodiny);
-        ulozeno = m_p.Databaze.UlozDatabazi(std::filesystem::path(m_p.Db.SouborDatabaze.Utf8()), true, true);
+        ulozeno = m_p.Databaze.UlozDatabazi(cesta, true, true);
     }
     if (m_poUlozeni) {
         m_poUlozeni();
@@ -100,18 +104,7 @@ bool PrikazySouboru::UlozitJako() {
     dotaz.NazevSouboru = m_p.HodnotyDatabaze_.SouborMediaList().filename().string();
     const auto volba =
         UlozitJakoDialog(*m_p.Platforma.Dialogy, m_p.Setup, dotaz, TNDruhDialogu::DatovySoubor);
-    if (!volba) {
-        return false;
-    }
-    bool ulozeno = false;
-    {
-        TNPresypaciHodiny hodiny(m_p.Platforma.Hodiny);
-        ulozeno = m_p.Databaze.UlozDatabazi(volba->Cesta, true, true);
-    }
-    if (m_poUlozeni) {
-        m_poUlozeni();
-    }
-    return ulozeno;
+    return volba && UlozDo(volba->Cesta);
 }
 
 void PrikazySouboru::PrepniFlashDisk() {

@@ -40,6 +40,9 @@ public:
     bool UlozPriZavreni(bool odmitnuto);
 
 private:
+    // Saves the database as that file, under the hourglass; the status follows.
+    bool UlozDo(const std::filesystem::path& cesta);
+
     TNProstredi& m_p;
     PrikazyZalozek& m_zalozky;
     OtevreniStranky m_otevri;

@@ -128,6 +128,10 @@ void PrikazyZalozek::ObnovPohled() {
     ZobrazZalozku(m_p.Db.Zalozka);
 }
 
+TNSloupce& PrikazyZalozek::SloupceRezimu() {
+    return m_p.Db.Sloupce[static_cast<size_t>(Cislo(RezimZobrazeni(m_p.Setup)))];
+}
+
 void PrikazyZalozek::DalsiZalozka() {
     ZobrazZalozku(diskotar::DalsiZalozka(m_p.Db.Zalozka));
 }
@@ -137,7 +141,7 @@ void PrikazyZalozek::PredchoziZalozka() {
 }
 
 void PrikazyZalozek::KliknutiNaSloupec(int32_t sloupec) {
-    TNSloupce& sloupce = m_p.Db.Sloupce[static_cast<size_t>(Cislo(RezimZobrazeni(m_p.Setup)))];
+    TNSloupce& sloupce = SloupceRezimu();
     if (sloupec < 0 || sloupec >= sloupce.Pocet() ||
         !sloupce.Sloupce[static_cast<size_t>(sloupec)].Raditelny) {
         return;
@@ -148,13 +152,13 @@ void PrikazyZalozek::KliknutiNaSloupec(int32_t sloupec) {
 }
 
 void PrikazyZalozek::ZmenaSirekSloupcu(const std::vector<int32_t>& sirky) {
-    m_p.Db.Sloupce[static_cast<size_t>(Cislo(RezimZobrazeni(m_p.Setup)))].PrevezmiSirky(sirky);
+    SloupceRezimu().PrevezmiSirky(sirky);
     m_p.Db.NastavZmeny(false, true);
     m_o.Plocha->Seznam()->viewport()->update();
 }
 
 void PrikazyZalozek::ZmenaSirkyHlavicky(int32_t sirka) {
-    TNSloupce& sloupce = m_p.Db.Sloupce[static_cast<size_t>(Cislo(RezimZobrazeni(m_p.Setup)))];
+    TNSloupce& sloupce = SloupceRezimu();
     // Only a width that really changed makes the database changed.
     if (sloupce.PrizpusobSirku(sirka)) {
         m_p.Db.NastavZmeny(false, true);

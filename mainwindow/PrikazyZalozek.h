@@ -19,6 +19,7 @@ class PlochaSeznamu;
 class PrijemceHledani;
 class StinovanyNadpis;
 class THledani;
+class TNSloupce;
 class TNProstredi;
 
 // The controls of the record list's tabs, filter and search, made by the window's layout.
@@ -78,6 +79,8 @@ public:
 
 private:
     void PripojOvladace();
+    // The column set of the current display mode.
+    TNSloupce& SloupceRezimu();
 
     TNProstredi& m_p;
     TNOvladaceZalozek m_o;

@@ -1,6 +1,7 @@
 #include "mainwindow/TabulkaPrikazu.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <string_view>
 #include <tuple>
 
@@ -100,8 +101,11 @@ std::vector<TNRadekPrikazu> TabulkaPrikazu(const TNSkupinyPrikazu& s) {
     PrikazyZaznamu& zaznamy = s.Zaznamy;
     PrikazyZobrazeni& zobrazeni = s.Zobrazeni;
     const OtevreniStranky otevri = s.Otevri;
-    const auto stranka = [otevri](const char* nazev, int32_t index = 0, int32_t druh = 0) {
-        return [otevri, nazev, index, druh] { otevri(nazev, index, druh); };
+    // A command that opens a page, enabled once the program has the page.
+    const auto naStranku = [otevri](M misto, const char* jmeno, const char* titulek, const char* nazev,
+                                    int32_t index = 0, int32_t druh = 0) {
+        return Radek(misto, jmeno, titulek, [otevri, nazev, index, druh] { otevri(nazev, index, druh); })
+            .Povoleno(Stranka(nazev));
     };
     const auto zapnuto = [&setup](const KlicPrepinace& klic) {
         return [&setup, &klic] { return setup.Vrat(klic); };
@@ -240,29 +244,23 @@ std::vector<TNRadekPrikazu> TabulkaPrikazu(const TNSkupinyPrikazu& s) {
     pridej(Radek(M::Databaze, "mnuDBObnovitZaznam", "Obnovit vymazaný záznam...", [&zaznamy] {
                zaznamy.Obnovit();
            }).Povoleno(kos));
-    pridej(Radek(M::Databaze, "mnuDBPrehledPujcek", "Přehled půjček...", stranka("Pujcky"))
-               .Povoleno(Stranka("Pujcky"))
+    pridej(naStranku(M::Databaze, "mnuDBPrehledPujcek", "Přehled půjček...", "Pujcky")
                .Oddelovac()
                .Navigace("btnPrehledPujcek", "Přehled půjček", 6));
     // Lending arrives with the loan pages.
     pridej(Radek(M::Databaze, "mnuDBPujcitVratit", "Půjčit / Vrátit...")
                .Povoleno(vybranAStranka("Pujcka"))
                .Navigace("btnPujcitVratit", "Půjčit / Vrátit", 5));
-    pridej(Radek(M::Databaze, "mnuDBKategorie", "Kategorie...", stranka("Kategorie"))
-               .Povoleno(Stranka("Kategorie"))
-               .Oddelovac());
-    pridej(Radek(M::Databaze, "mnuDBKlicovaSlova", "Klíčová slova...", stranka("KlicovaSlova"))
-               .Povoleno(Stranka("KlicovaSlova")));
-    pridej(Radek(M::Databaze, "mnuDBVlastnosti", "Vlastnosti...", stranka("VlastnostiDatabaze"))
+    pridej(naStranku(M::Databaze, "mnuDBKategorie", "Kategorie...", "Kategorie").Oddelovac());
+    pridej(naStranku(M::Databaze, "mnuDBKlicovaSlova", "Klíčová slova...", "KlicovaSlova"));
+    pridej(naStranku(M::Databaze, "mnuDBVlastnosti", "Vlastnosti...", "VlastnostiDatabaze")
                .Zkratka(Zkratka(Qt::ALT | Qt::Key_Return))
-               .Povoleno(Stranka("VlastnostiDatabaze"))
                .Oddelovac());
 
     // Kontakty
-    pridej(Radek(M::Kontakty, "mnuAdresarKontaktu", "Adresář kontaktů...", stranka("Adresar", -1, -1))
+    pridej(naStranku(M::Kontakty, "mnuAdresarKontaktu", "Adresář kontaktů...", "Adresar", -1, -1)
                .Zkratka(Zkratka(Qt::Key_F5))
                .Ikona(I::Kontakty)
-               .Povoleno(Stranka("Adresar"))
                .Nastroj("btnAdresarKontaktu", "Adresář kontaktů")
                .Navigace("btnAdresarKontaktu", "Adresář kontaktů", 7));
     pridej(Radek(M::SouborKontaktu, "mnuSouborKontaktuNovy", "Nový...", [&kontakty] { kontakty.Novy(); }));
@@ -274,13 +272,11 @@ std::vector<TNRadekPrikazu> TabulkaPrikazu(const TNSkupinyPrikazu& s) {
     pridej(Radek(M::SouborKontaktu, "mnuCestaKontaktu", "Cesta aktuálního souboru kontaktů...", [&kontakty] {
                kontakty.UkazCestu();
            }).Oddelovac());
-    pridej(Radek(M::Kontakty, "mnuPridatNovyKontakt", "Přidat nový kontakt...", stranka("NovyKontakt", -1, 0))
+    pridej(naStranku(M::Kontakty, "mnuPridatNovyKontakt", "Přidat nový kontakt...", "NovyKontakt", -1, 0)
                .Zkratka(Zkratka(Qt::CTRL | Qt::SHIFT | Qt::Key_N))
-               .Povoleno(Stranka("NovyKontakt"))
                .Oddelovac());
-    pridej(Radek(M::Kontakty, "mnuUpravitSkupinyKontaktu", "Upravit skupiny kontaktů...",
-                 stranka("SkupinyKontaktu"))
-               .Povoleno(Stranka("SkupinyKontaktu")));
+    pridej(naStranku(M::Kontakty, "mnuUpravitSkupinyKontaktu", "Upravit skupiny kontaktů...",
+                     "SkupinyKontaktu"));
 
     // Zálohování
     pridej(Radek(M::Zalohovani, "mnuZalohovatDB", "Jednorázově zálohovat databázi Diskotar...",
@@ -291,9 +287,8 @@ std::vector<TNRadekPrikazu> TabulkaPrikazu(const TNSkupinyPrikazu& s) {
                  "Povolit automatické zálohování DB Diskotar",
                  [&soubor] { soubor.PrepniAutomatickeZalohovani(); })
                .Zaskrtnuto(zapnuto(nastaveni::PovolitZalohovaniMediaListu)));
-    pridej(Radek(M::Zalohovani, "mnuNastavitAutomatickeZalohovaniDB",
-                 "Nastavení automatického zálohování DB Diskotar...", stranka("AutomatickeZalohovani", 0))
-               .Povoleno(Stranka("AutomatickeZalohovani")));
+    pridej(naStranku(M::Zalohovani, "mnuNastavitAutomatickeZalohovaniDB",
+                     "Nastavení automatického zálohování DB Diskotar...", "AutomatickeZalohovani", 0));
     pridej(Radek(M::Zalohovani, "mnuZalohovatKontakty", "Jednorázově zálohovat databázi kontaktů...",
                  [&kontakty] { kontakty.Zalohovat(); })
                .Oddelovac());
@@ -303,16 +298,13 @@ std::vector<TNRadekPrikazu> TabulkaPrikazu(const TNSkupinyPrikazu& s) {
                  "Povolit automatické zálohování kontaktů",
                  [&kontakty] { kontakty.PrepniAutomatickeZalohovani(); })
                .Zaskrtnuto(zapnuto(nastaveni::PovolitZalohovaniKontaktu)));
-    pridej(Radek(M::Zalohovani, "mnuNastavitAutomatickeZalohovaniKontaktu",
-                 "Nastavení automatického zálohování kontaktů...", stranka("AutomatickeZalohovani", 1))
-               .Povoleno(Stranka("AutomatickeZalohovani")));
+    pridej(naStranku(M::Zalohovani, "mnuNastavitAutomatickeZalohovaniKontaktu",
+                     "Nastavení automatického zálohování kontaktů...", "AutomatickeZalohovani", 1));
 
     // Nastavení
-    pridej(Radek(M::Nastaveni, "mnuLogin", "Odhlásit / Přihlásit uživatele...", stranka("Login"))
-               .Zkratka(Zkratka(Qt::Key_F9))
-               .Povoleno(Stranka("Login")));
-    pridej(Radek(M::Nastaveni, "mnuProxyServer", "Proxy server...", stranka("Proxy"))
-               .Povoleno(Stranka("Proxy")));
+    pridej(naStranku(M::Nastaveni, "mnuLogin", "Odhlásit / Přihlásit uživatele...", "Login")
+               .Zkratka(Zkratka(Qt::Key_F9)));
+    pridej(naStranku(M::Nastaveni, "mnuProxyServer", "Proxy server...", "Proxy"));
     pridej(Radek(M::Nastaveni, "mnuPovolitZvuk", "Povolit zvuk", [&zobrazeni] { zobrazeni.PrepniZvuk(); })
                .Zaskrtnuto(zapnuto(nastaveni::PovolitZvuk))
                .Oddelovac());
@@ -334,52 +326,38 @@ std::vector<TNRadekPrikazu> TabulkaPrikazu(const TNSkupinyPrikazu& s) {
     pridej(Radek(M::Napoveda, "mnuCastoKladeneDotazy", "Často kladené dotazy...")
                .Zkratka(Zkratka(Qt::CTRL | Qt::Key_F1))
                .Skryty());
-    pridej(Radek(M::Napoveda, "mnuOProgramu", "O programu...", stranka("OProgramu"))
-               .Zkratka(Zkratka(Qt::SHIFT | Qt::Key_F1))
-               .Povoleno(Stranka("OProgramu")));
-    pridej(Radek(M::Napoveda, "mnuKontaktNaVyrobce", "Kontakt na výrobce programu...",
-                 stranka("KontaktNaVyrobce"))
-               .Zkratka(Zkratka(Qt::CTRL | Qt::SHIFT | Qt::Key_F1))
-               .Povoleno(Stranka("KontaktNaVyrobce")));
+    pridej(naStranku(M::Napoveda, "mnuOProgramu", "O programu...", "OProgramu")
+               .Zkratka(Zkratka(Qt::SHIFT | Qt::Key_F1)));
+    pridej(naStranku(M::Napoveda, "mnuKontaktNaVyrobce", "Kontakt na výrobce programu...", "KontaktNaVyrobce")
+               .Zkratka(Zkratka(Qt::CTRL | Qt::SHIFT | Qt::Key_F1)));
     pridej(Radek(M::Napoveda, "mnuHomepage", "Domovská www stránka programu...", [&p] {
                p.OtevriWebovouStranku(std::string(p.Setup.Vrat(nastaveni::Homepage).Pohled()), true);
            }).Zkratka(Zkratka(Qt::CTRL | Qt::Key_H)));
-    pridej(Radek(M::Napoveda, "mnuDoporucit", "Doporučit program známému...", stranka("DoporucitProgram"))
-               .Povoleno(Stranka("DoporucitProgram"))
+    pridej(naStranku(M::Napoveda, "mnuDoporucit", "Doporučit program známému...", "DoporucitProgram")
                .Oddelovac());
 
-    // The record list's pop-up menu.
-    pridej(Radek(M::PopupMediaList, "pmnuDBNovyZaznam", "Přidat nový záznam...", [&zaznamy] {
-               zaznamy.NovyZaznam();
-           }).Povoleno(Stranka("PridatZaznam")));
-    pridej(Radek(M::PopupMediaList, "pmnuDBUpravitZaznam", "Upravit záznam / Detail...", [&zaznamy] {
-               zaznamy.Upravit();
-           }).Povoleno(vybranAStranka("ZaznamAudioVideoKniha")));
-    pridej(Radek(M::PopupMediaList, "pmnuDBDuplikovatZaznam", "Duplikovat záznam...", [&zaznamy] {
-               zaznamy.Duplikovat();
-           }).Povoleno(vybran));
-    pridej(Radek(M::PopupMediaList, "pmnuDBVymazatZaznam", "Vymazat záznam...", [&zaznamy] {
-               zaznamy.Vymazat();
-           }).Povoleno(vybran));
-    pridej(Radek(M::PopupMediaList, "pmnuDBObnovitZaznam", "Obnovit vymazaný záznam...", [&zaznamy] {
-               zaznamy.Obnovit();
-           }).Povoleno(kos));
-    pridej(Radek(M::PopupMediaList, "pmnuDBPujcitVratit", "Půjčit / Vrátit...")
-               .Povoleno(vybranAStranka("Pujcka")));
-
-    // The header's pop-up menu.
+    // The pop-up menus repeat commands of the menu bar in actions of their own.
+    const auto kopie = [&t](M misto, const char* jmeno, std::string_view vzor,
+                            const char* titulek = nullptr) {
+        const auto radek = std::find_if(t.begin(), t.end(),
+                                        [vzor](const TNRadekPrikazu& r) { return r.Prikaz.Jmeno == vzor; });
+        Radek novy(misto, jmeno, titulek ? titulek : radek->Prikaz.Titulek, radek->Prikaz.Obsluha);
+        novy.r.Prikaz.Povoleno = radek->Prikaz.Povoleno;
+        return novy;
+    };
+    for (auto [jmeno, vzor] : {std::pair{"pmnuDBNovyZaznam", "mnuDBNovyZaznam"},
+                               std::pair{"pmnuDBUpravitZaznam", "mnuDBUpravitZaznam"},
+                               std::pair{"pmnuDBDuplikovatZaznam", "mnuDBDuplikovatZaznam"},
+                               std::pair{"pmnuDBVymazatZaznam", "mnuDBVymazatZaznam"},
+                               std::pair{"pmnuDBObnovitZaznam", "mnuDBObnovitZaznam"},
+                               std::pair{"pmnuDBPujcitVratit", "mnuDBPujcitVratit"}}) {
+        pridej(kopie(M::PopupMediaList, jmeno, vzor));
+    }
     pridej(Radek(M::PopupSloupce, "pmnuObnovitSloupce", "Obnovit výchozí nastavení sloupců",
                  [&zobrazeni] { zobrazeni.ObnovitSloupce(); }));
-    pridej(Radek(M::PopupSloupce, "pmnuNastaveniSloupcu", "Nastavení sloupců...", [&zobrazeni] {
-               zobrazeni.NastaveniSloupcu();
-           }).Povoleno(Stranka("Sloupce")));
-
-    // The recommendation link's pop-up menu.
-    pridej(Radek(M::PopupDoporuceni, "pmnuDoporucit", "Doporučit program známému...",
-                 stranka("DoporucitProgram"))
-               .Povoleno(Stranka("DoporucitProgram")));
-    pridej(Radek(M::PopupDoporuceni, "pmnuSkrytDoporuceni", "Skrýt",
-                 [&zobrazeni] { zobrazeni.PrepniDoporuceni(); }));
+    pridej(kopie(M::PopupSloupce, "pmnuNastaveniSloupcu", "mnuNastaveniSloupcu", "Nastavení sloupců..."));
+    pridej(kopie(M::PopupDoporuceni, "pmnuDoporucit", "mnuDoporucit"));
+    pridej(kopie(M::PopupDoporuceni, "pmnuSkrytDoporuceni", "mnuZobrDoporucit", "Skrýt"));
     return t;
 }
 

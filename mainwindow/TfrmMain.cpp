@@ -12,6 +12,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTimer>
+#include <functional>
 
 #include "dialog/PrikazyUprav.h"
 #include "dialog/Stranky.h"
@@ -46,6 +47,16 @@
 namespace diskotar {
 
 namespace {
+
+// A timer of the window, stopped until started.
+QTimer* Casovac(QObject& okno, const char* jmeno, int interval, bool jednou, std::function<void()> obsluha) {
+    auto* casovac = new QTimer(&okno);
+    casovac->setObjectName(Qs(jmeno));
+    casovac->setSingleShot(jednou);
+    casovac->setInterval(interval);
+    QObject::connect(casovac, &QTimer::timeout, &okno, std::move(obsluha));
+    return casovac;
+}
 
 std::filesystem::path SlozkaNastaveni(const TNProstredi& p) {
     return p.Slozky.SouborNastaveni(p.JmenoUzivatele()).parent_path();
@@ -85,20 +96,9 @@ TfrmMain::TfrmMain(TNProstredi& prostredi, QWidget* rodic) : QMainWindow(rodic),
     VytvorPrikazy();
     PropojPlochu();
 
-    m_timerStart = new QTimer(this);
-    m_timerStart->setObjectName(QStringLiteral("timerStart"));
-    m_timerStart->setSingleShot(true);
-    m_timerStart->setInterval(5);
-    connect(m_timerStart, &QTimer::timeout, this, [this] { timerStartTimer(); });
-    m_timerHodiny = new QTimer(this);
-    m_timerHodiny->setObjectName(QStringLiteral("timerHodiny"));
-    m_timerHodiny->setInterval(1000);
-    connect(m_timerHodiny, &QTimer::timeout, this, [this] { timerHodinyTimer(); });
-    m_timerHeslo = new QTimer(this);
-    m_timerHeslo->setObjectName(QStringLiteral("timerHeslo"));
-    m_timerHeslo->setSingleShot(true);
-    m_timerHeslo->setInterval(5);
-    connect(m_timerHeslo, &QTimer::timeout, this, [this] { timerHesloTimer(); });
+    m_timerStart = Casovac(*this, "timerStart", 5, true, [this] { timerStartTimer(); });
+    m_timerHodiny = Casovac(*this, "timerHodiny", 1000, false, [this] { timerHodinyTimer(); });
+    m_timerHeslo = Casovac(*this, "timerHeslo", 5, true, [this] { timerHesloTimer(); });
 
     // The database operations reach back into the window through these hooks.
     m_p.Databaze.NaplanujZadaniHesla = [this] { m_timerHeslo->start(); };
@@ -196,6 +196,8 @@ void TfrmMain::VytvorPrikazy() {
          [this] { menuBar()->setActiveAction(m_akce.Menu.at(TNMisto::Soubor)->menuAction()); }});
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     m_akce = PostavPrikazy(*this, m_o, m_prikazy, [this] { AktualizujPrikazy(); });
+    // The lending button's caption names the kind of the current record.
+    m_btnPujcitVratit = m_o.pSidebar->findChild<QPushButton*>(QStringLiteral("btnPujcitVratit"));
 }
 
 void TfrmMain::PropojPlochu() {
@@ -325,9 +327,7 @@ void TfrmMain::PouzijZvuk() {
 void TfrmMain::ZobrazNahled() {
     m_o.Plocha->NastavZobrazitNahled(m_p.Setup.Vrat(nastaveni::ZobrazitNahled));
     const QString pujcka = m_o.Plocha->ZobrazNahled();
-    if (QPushButton* tlacitko = m_o.pSidebar->findChild<QPushButton*>(QStringLiteral("btnPujcitVratit"))) {
-        tlacitko->setText(pujcka);
-    }
+    m_btnPujcitVratit->setText(pujcka);
     Akce("mnuDBPujcitVratit")->setText(pujcka + Qs("..."));
     Akce("pmnuDBPujcitVratit")->setText(pujcka + Qs("..."));
 }

@@ -10,6 +10,7 @@
 #include "mainwindow/TabulkaPrikazu.h"
 
 class QAction;
+class QPushButton;
 class QTimer;
 
 namespace diskotar {
@@ -118,6 +119,7 @@ private:
     std::vector<TNRadekPrikazu> m_prikazy;
     TNPrikazyOkna m_akce;
     TNPopupText* m_popupText = nullptr;
+    QPushButton* m_btnPujcitVratit = nullptr;
 
     QTimer* m_timerStart = nullptr;
     QTimer* m_timerHodiny = nullptr;

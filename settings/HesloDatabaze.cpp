@@ -1,6 +1,5 @@
 #include "settings/HesloDatabaze.h"
 
-#include "core/VymazTajne.h"
 #include "platform/IZpravy.h"
 #include "settings/KontrolyUctu.h"
 #include "settings/TNSetup.h"
@@ -8,14 +7,6 @@
 namespace diskotar {
 
 namespace {
-
-void VymazText(TNSetup& setup, const KlicTextu& klic) {
-    const int i = setup.NajdiPolozku(klic.Nazev);
-    if (i >= 0) {
-        VymazTajne(setup.Polozka(i).Text);
-    }
-    setup.Nastav(klic, TNString());
-}
 
 bool StareHesloSedi(const IHesloDatabaze& databaze, std::string_view stare) {
     return databaze.JeChranena() ? databaze.OverHeslo(stare) : stare.empty();
@@ -29,7 +20,7 @@ TNOtevreniChranene OverKandidata(const IHesloDatabaze& databaze, std::string_vie
 }
 
 void PripravDotazNaHeslo(TNSetup& setup) {
-    VymazText(setup, nastaveni::VlozeneHesloDB);
+    setup.Nastav(nastaveni::VlozeneHesloDB, TNString());
 }
 
 bool PotvrdHesloDatabaze(TNSetup& setup, const IHesloDatabaze& databaze, std::string_view heslo,
@@ -99,9 +90,9 @@ bool NastavHesloDatabaze(IHesloDatabaze& databaze, std::string_view stare, std::
 }
 
 void ZapomenHeslaDatabaze(TNSetup& setup) {
-    VymazText(setup, nastaveni::VlozeneHesloDB);
+    setup.Nastav(nastaveni::VlozeneHesloDB, TNString());
     if (!setup.Vrat(nastaveni::PamatovatHesloDB)) {
-        VymazText(setup, nastaveni::ZapamatovaneHesloDB);
+        setup.Nastav(nastaveni::ZapamatovaneHesloDB, TNString());
     }
 }
 

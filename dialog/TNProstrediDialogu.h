@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -10,8 +11,10 @@ class QWidget;
 
 namespace diskotar {
 
+class IDialogySouboru;
 class IPresypaciHodiny;
 class IZpravy;
+class TNDatabaze;
 class TNMediaList;
 class TNRegistrStranek;
 class TNSetup;
@@ -41,6 +44,10 @@ struct TNProstrediDialogu {
     QWidget* HlavniOkno = nullptr;
     // Shown while a dialog is being set up; may be null.
     IPresypaciHodiny* PresypaciHodiny = nullptr;
+    // The database file's operations (the covers folder and its pictures); may be null.
+    TNDatabaze* Databaze = nullptr;
+    // The open and save dialogs (a cover's picture); may be null.
+    IDialogySouboru* DialogySouboru = nullptr;
     // The pages that can be opened; null means the program's own (StrankyProgramu()).
     const TNRegistrStranek* Stranky = nullptr;
 
@@ -53,6 +60,8 @@ struct TNProstrediDialogu {
     std::function<void(const QString& text)> VyhledatNaWebu;
     // Opens an address in the browser, with the referrer parameter when referent is set.
     std::function<void(std::string url, bool referent)> OtevriAdresu;
+    // Opens a file with the application the desktop gives its type (a cover's picture).
+    std::function<void(const std::filesystem::path& soubor)> OtevriSoubor;
     // After page "Proxy": collect the window's settings values and write the settings file.
     std::function<void()> UlozNastaveni;
     // After pages "NovyKontakt" and "SkupinyKontaktu": save the address book if it changed.

@@ -81,6 +81,9 @@ TfrmMain::TfrmMain(TNProstredi& prostredi, QWidget* rodic) : QMainWindow(rodic),
     m_prostrediDialogu->OtevriAdresu = [this](const std::string& adresa, bool referent) {
         m_p.OtevriWebovouStranku(adresa, referent);
     };
+    m_prostrediDialogu->Databaze = &m_p.Databaze;
+    m_prostrediDialogu->DialogySouboru = m_p.Platforma.Dialogy;
+    m_prostrediDialogu->OtevriSoubor = [](const std::filesystem::path& soubor) { OtevriSoubor(soubor); };
     m_prostrediDialogu->UlozNastaveni = [this] {
         UlozHodnotyNastaveni();
         UlozNastaveniARegistr(false);

@@ -118,6 +118,16 @@ bool OtevriWebovouStranku(const std::string& url, bool referent, const std::stri
     return otevreni ? otevreni(*adresa) : QDesktopServices::openUrl(*adresa);
 }
 
+bool OtevriSoubor(const std::filesystem::path& soubor) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(soubor, ec)) {
+        return false;
+    }
+    const QUrl adresa = QUrl::fromLocalFile(QString::fromStdU16String(soubor.u16string()));
+    const TNOtevreniAdresy& otevreni = OtevreniAdresy();
+    return otevreni ? otevreni(adresa) : QDesktopServices::openUrl(adresa);
+}
+
 NahradaOtevreniAdresy::NahradaOtevreniAdresy(TNOtevreniAdresy otevreni)
     : m_predchozi(std::exchange(OtevreniAdresy(), std::move(otevreni))) {}
 

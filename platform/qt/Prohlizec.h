@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QUrl>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,6 +32,11 @@ std::optional<QUrl> BezpecnaAdresa(std::string_view url);
 // desktop associates with it; never through a shell. False when the address is refused or
 // the desktop could not open it.
 bool OtevriWebovouStranku(const std::string& url, bool referent, const std::string& kod);
+
+// Opens a local file (a cover's picture) in the program the desktop associates with its
+// type, through the same replaceable opener. False when the file does not exist or the
+// desktop could not open it.
+bool OtevriSoubor(const std::filesystem::path& soubor);
 
 // How an allowed address reaches the desktop; QDesktopServices::openUrl unless replaced.
 using TNOtevreniAdresy = std::function<bool(const QUrl&)>;

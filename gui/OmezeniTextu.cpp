@@ -1,0 +1,122 @@
+#include "gui/OmezeniTextu.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QToolTip>
+#include <algorithm>
+
+#include "gui/TextQt.h"
+
+namespace diskotar {
+
+namespace {
+
+void UkazTip(QWidget& pole, const QString& tip) {
+    QToolTip::showText(pole.mapToGlobal(QPoint(0, pole.height())), tip, &pole);
+}
+
+// Remembers the memo's last accepted text, so that a refused change can be undone
+// whole, whatever it was (typing, pasting over a selection, dropping).
+class HlidacMemo : public QObject {
+public:
+    HlidacMemo(QPlainTextEdit& memo, int maxBajtu) : QObject(&memo), m_memo(memo), m_max(maxBajtu) {
+        setObjectName(Jmeno);
+        m_text = memo.toPlainText();
+        connect(&memo, &QPlainTextEdit::textChanged, this, &HlidacMemo::Zmena);
+    }
+
+    static constexpr const char* Jmeno = "hlidacMemo";
+
+    // A text the program puts in is taken as it is, even one longer than the limit
+    // that an older file holds; the user may shorten it.
+    void Nastav(const QString& text) {
+        m_opravuje = true;
+        m_memo.setPlainText(text);
+        m_text = text;
+        m_opravuje = false;
+    }
+
+private:
+    void Zmena() {
+        if (m_opravuje) {
+            return;
+        }
+        const QString text = m_memo.toPlainText();
+        const bool delka = DelkaMemo(text) <= m_max || DelkaMemo(text) <= DelkaMemo(m_text);
+        if (PrvniNepodporovanyZnak(text) < 0 && delka) {
+            m_text = text;
+            return;
+        }
+        const int kurzor = std::min(m_memo.textCursor().position(), static_cast<int>(m_text.size()));
+        m_opravuje = true;
+        m_memo.setPlainText(m_text);
+        QTextCursor c = m_memo.textCursor();
+        c.setPosition(std::max(0, kurzor - static_cast<int>(text.size() - m_text.size())));
+        m_memo.setTextCursor(c);
+        m_opravuje = false;
+        UkazTip(m_memo, PrvniNepodporovanyZnak(text) >= 0
+                            ? Qs(TipNepodporovanyZnak)
+                            : Qs("Text je delší, než kolik databáze u této položky uloží (nejvýše %1 znaků).")
+                                  .arg(m_max));
+    }
+
+    QPlainTextEdit& m_memo;
+    const int m_max;
+    QString m_text;
+    bool m_opravuje = false;
+};
+
+}  // namespace
+
+bool OdmitniNepodporovaneZnaky(QLineEdit& pole, const QString& tip) {
+    const QString text = pole.text();
+    const qsizetype chybny = PrvniNepodporovanyZnak(text);
+    if (chybny < 0) {
+        return false;
+    }
+    QString opraveny;
+    opraveny.reserve(text.size());
+    for (const QChar znak : text) {
+        if (PrvniNepodporovanyZnak(QString(znak)) < 0) {
+            opraveny += znak;
+        }
+    }
+    pole.setText(opraveny);
+    pole.setCursorPosition(static_cast<int>(std::min(chybny, opraveny.size())));
+    UkazTip(pole, tip);
+    return true;
+}
+
+void OmezTextovePole(QLineEdit& pole, int maxZnaku) {
+    pole.setMaxLength(maxZnaku);
+    QObject::connect(&pole, &QLineEdit::textChanged, &pole,
+                     [&pole] { OdmitniNepodporovaneZnaky(pole, Qs(TipNepodporovanyZnak)); });
+}
+
+void OmezMemo(QPlainTextEdit& memo, int maxBajtu) {
+    new HlidacMemo(memo, maxBajtu);
+}
+
+qsizetype DelkaMemo(const QString& text) {
+    return text.size() + text.count(QChar('\n'));
+}
+
+TNString TextMemo(const QPlainTextEdit& memo) {
+    QString text = memo.toPlainText();
+    text.replace(QChar('\n'), QStringLiteral("\r\n"));
+    return ZQStringSNahradou(text, '?');
+}
+
+void NastavTextMemo(QPlainTextEdit& memo, const TNString& text) {
+    QString t = NaQString(text);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QChar('\r'), QChar('\n'));
+    if (auto* hlidac = memo.findChild<QObject*>(HlidacMemo::Jmeno, Qt::FindDirectChildrenOnly)) {
+        static_cast<HlidacMemo*>(hlidac)->Nastav(t);
+    } else {
+        memo.setPlainText(t);
+    }
+}
+
+}  // namespace diskotar

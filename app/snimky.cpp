@@ -9,10 +9,12 @@
 #include <QFont>
 #include <QScreen>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
+#include <vector>
 
 #include "mainwindow/TNProstredi.h"
 #include "mainwindow/TfrmMain.h"
@@ -96,6 +98,42 @@ int main(int argc, char** argv) {
         });
         okno.UniDialog(stranka, 0, 0);
     }
+    // The record editor of each kind on the tabs that kind has.
+    struct SnimkyEditoru {
+        int32_t Typ;
+        const char* Nazev;
+        std::vector<const char*> Zalozky;
+    };
+    const SnimkyEditoru editory[] = {
+        {TypAudio, "audio", {"tab15Zakladni", "tab15AudioMedia", "tab15AudioStopy", "tab15Obaly"}},
+        {TypVideo, "video", {"tab15VideoInfo", "tab15VideoZvuk", "tab15VideoPostavy", "tab15Ostatni"}},
+        {TypKniha, "kniha", {"tab15KnihaInfo", "tab15KnihaKapitoly", "tab15KlicovaSlova"}},
+    };
+    for (const SnimkyEditoru& e : editory) {
+        int32_t index = -1;
+        for (int32_t i = 0; i < prostredi.Db.Pocet() && index < 0; ++i) {
+            if (prostredi.Db.Zaznamy[static_cast<size_t>(i)].Typ == e.Typ) {
+                index = i;
+            }
+        }
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            auto* zalozky = dialog ? dialog->findChild<QTabWidget*>("pagec15Vlastnosti") : nullptr;
+            if (!zalozky) {
+                ++chyby;
+                return;
+            }
+            for (const char* jmeno : e.Zalozky) {
+                zalozky->setCurrentWidget(zalozky->findChild<QWidget*>(jmeno));
+                chyby += !Uloz(dialog,
+                               slozka + QStringLiteral("/editor-%1-%2.png")
+                                            .arg(QString::fromLatin1(e.Nazev), QString::fromLatin1(jmeno)));
+            }
+            dialog->close();
+        });
+        okno.UniDialog("ZaznamAudioVideoKniha", index, e.Typ);
+    }
+
     // Leave without the closing questions: nothing of this run is to be kept.
     prostredi.Db.Zmenena = false;
     prostredi.Kontakty.Zmeneno = false;

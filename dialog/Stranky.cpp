@@ -4,6 +4,7 @@
 
 #include "dialog/StrankaPridatZaznam.h"
 #include "dialog/StrankaSloupce.h"
+#include "dialog/zaznam/StrankaZaznamu.h"
 
 namespace diskotar {
 
@@ -21,6 +22,7 @@ TNRegistrStranek VytvorStrankyProgramu() {
     // One line per page: its name, by which callers open it, and its class.
     r.Pridej("PridatZaznam", Tovarna<StrankaPridatZaznam>());
     r.Pridej("Sloupce", Tovarna<StrankaSloupce>());
+    r.Pridej("ZaznamAudioVideoKniha", Tovarna<StrankaZaznamu>());
     return r;
 }
 

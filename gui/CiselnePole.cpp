@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <limits>
 
+#include "core/TNCommon.h"
 #include "platform/IZpravy.h"
 
 namespace diskotar {
@@ -34,7 +35,50 @@ int64_t HodnotaCislic(const QString& text) {
     return h;
 }
 
+bool JeOdchodZPole(QEvent* udalost) {
+    if (udalost->type() != QEvent::FocusOut) {
+        return false;
+    }
+    // Another window taking the focus, or a context menu, is not the user leaving
+    // the field.
+    const Qt::FocusReason duvod = static_cast<QFocusEvent*>(udalost)->reason();
+    return duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason;
+}
+
+class HlidacMaxima : public QObject {
+public:
+    HlidacMaxima(QLineEdit& pole, const char* polozka, int64_t maximum, IZpravy& zpravy)
+        : QObject(&pole), m_pole(pole), m_polozka(polozka), m_maximum(maximum), m_zpravy(zpravy) {
+        pole.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override {
+        if (objekt == &m_pole && JeOdchodZPole(udalost) &&
+            TNCommon::CisloZTextu(m_pole.text().toStdString()) > m_maximum) {
+            m_zpravy.Chyba(ZpravaMaxima(m_polozka, m_maximum));
+            m_pole.setFocus(Qt::OtherFocusReason);
+        }
+        return QObject::eventFilter(objekt, udalost);
+    }
+
+private:
+    QLineEdit& m_pole;
+    const char* m_polozka;
+    int64_t m_maximum;
+    IZpravy& m_zpravy;
+};
+
 }  // namespace
+
+void HlidejMaximum(QLineEdit& pole, const char* polozka, int64_t maximum, IZpravy& zpravy) {
+    new HlidacMaxima(pole, polozka, maximum, zpravy);
+}
+
+std::string ZpravaMaxima(const char* polozka, int64_t maximum) {
+    return "Hodnota položky " + std::string(polozka) + " je příliš velká.\nDatabáze uloží nejvýše " +
+           std::to_string(maximum) + ".";
+}
 
 std::string ZpravaRozsahu(const TNDefiniceCisla& d) {
     return "Hodnota položky " + std::string(d.Polozka) + " musí být mezi " + std::to_string(d.Minimum) +
@@ -79,13 +123,8 @@ bool CiselnePole::eventFilter(QObject* objekt, QEvent* udalost) {
     if (objekt == &m_pole) {
         if (udalost->type() == QEvent::KeyPress) {
             m_kurzor = m_pole.cursorPosition();
-        } else if (udalost->type() == QEvent::FocusOut) {
-            // Another window taking the focus, or a context menu, is not the user
-            // leaving the field.
-            const Qt::FocusReason duvod = static_cast<QFocusEvent*>(udalost)->reason();
-            if (duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason) {
-                Opust();
-            }
+        } else if (JeOdchodZPole(udalost)) {
+            Opust();
         }
     }
     return QObject::eventFilter(objekt, udalost);

@@ -71,6 +71,12 @@ private:
     bool m_opravuje = false;
 };
 
+// A free numeric field, whose digits alone are kept at Save, that the database holds
+// in fewer bytes than the field lets the user type: leaving it with a larger value
+// tells the user the largest one, keeps the text and returns the focus.
+void HlidejMaximum(QLineEdit& pole, const char* polozka, int64_t maximum, IZpravy& zpravy);
+std::string ZpravaMaxima(const char* polozka, int64_t maximum);
+
 // The range message of the family.
 std::string ZpravaRozsahu(const TNDefiniceCisla& definice);
 // The message for an amount the database cannot hold (in hellers at most maximum).

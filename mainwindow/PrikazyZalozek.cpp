@@ -86,7 +86,7 @@ void PrikazyZalozek::NastavNadpisZalozky(int32_t zalozka) {
     m_o.Nadpis->NastavText(Qs(PredponaZalozky(zalozka)) + NaQString(m_p.Db.NazevDatabaze));
 }
 
-void PrikazyZalozek::ZobrazZalozku(int32_t zalozka) {
+void PrikazyZalozek::ZobrazZalozku(int32_t zalozka, int32_t zaznam) {
     if (zalozka < 0 || zalozka >= PocetZalozek) {
         zalozka = ZalozkaDatabaze;
     }
@@ -106,7 +106,16 @@ void PrikazyZalozek::ZobrazZalozku(int32_t zalozka) {
         }
         SestavZalozku(m_p.Db, rezim, &m_p.Zpravy());
     }
-    const TNFiltr& filtr = m_p.Db.Filtry[static_cast<size_t>(zalozka)];
+    TNFiltr& filtr = m_p.Db.Filtry[static_cast<size_t>(zalozka)];
+    if (zaznam >= 0) {
+        for (size_t radek = 0; radek < filtr.Polozky.size(); ++radek) {
+            if (filtr.Polozky[radek].Index == zaznam) {
+                filtr.AktualniRadek = static_cast<int32_t>(radek);
+                filtr.HorniRadek = -1;
+                break;
+            }
+        }
+    }
     m_o.Plocha->NastavRezim(rezim);
     SeznamZaznamu* seznam = m_o.Plocha->Seznam();
     seznam->PrizpusobVyskuRadku();
@@ -117,10 +126,10 @@ void PrikazyZalozek::ZobrazZalozku(int32_t zalozka) {
     }
 }
 
-void PrikazyZalozek::PouzijSloupce() {
+void PrikazyZalozek::PouzijSloupce(int32_t zaznam) {
     m_o.Plocha->NastavRezim(Cislo(RezimZobrazeni(m_p.Setup)));
     m_o.Plocha->ZobrazVHlavicce();
-    ZobrazZalozku(m_p.Db.Zalozka);
+    ZobrazZalozku(m_p.Db.Zalozka, zaznam);
 }
 
 void PrikazyZalozek::ObnovPohled() {

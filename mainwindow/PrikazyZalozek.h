@@ -48,10 +48,12 @@ public:
     PrikazyZalozek& operator=(const PrikazyZalozek&) = delete;
 
     // Rebuilds the tab when it is stale and shows it; an unknown tab is the database.
-    void ZobrazZalozku(int32_t zalozka);
+    // With a record index, that record's row becomes current and is scrolled into view
+    // when the tab shows it (a record just added or edited).
+    void ZobrazZalozku(int32_t zalozka, int32_t zaznam = -1);
     void NastavNadpisZalozky(int32_t zalozka);
     // The columns of the current display mode into the header, then the current tab.
-    void PouzijSloupce();
+    void PouzijSloupce(int32_t zaznam = -1);
     // The catalogue changed outside the current view: rebuild and show the current tab.
     void ObnovPohled();
 

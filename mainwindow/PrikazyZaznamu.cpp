@@ -92,9 +92,11 @@ void PrikazyZaznamu::OtevriEditor(int32_t index, int32_t typ) {
         return;
     }
     m_vysledek.ZaznamUlozen = false;
+    const int32_t pocet = m_p.Db.Pocet();
     m_otevri(StrankaEditoru, index, typ);
     if (m_vysledek.ZaznamUlozen) {
-        m_zalozky.PouzijSloupce();
+        // A new record is the one appended last; the user sees it selected in its tab.
+        m_zalozky.PouzijSloupce(index >= 0 && index < pocet ? index : m_p.Db.Pocet() - 1);
     }
 }
 

@@ -1,0 +1,116 @@
+#include "dialog/zaznam/Formular.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "gui/OmezeniTextu.h"
+#include "gui/TextQt.h"
+
+namespace diskotar::formular {
+
+namespace {
+
+constexpr int VyskaPole = 21;
+// Set while a picker shows today's date in place of a stored date no calendar has;
+// such a date is given back unchanged unless the user picks another one.
+constexpr const char* NahradniDatum = "nahradniDatum";
+
+}  // namespace
+
+QLabel* Popisek(QWidget* rodic, const char* text, int x, int y, int sirka) {
+    auto* l = new QLabel(Qs(text), rodic);
+    l->setGeometry(x, y, sirka, VyskaPole);
+    return l;
+}
+
+QLabel* Nadpis(QWidget* rodic, const char* text, int x, int y, int sirka) {
+    QLabel* l = Popisek(rodic, text, x, y, sirka);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+QLineEdit* Edit(QWidget* rodic, const char* jmeno, int x, int y, int sirka, int maxZnaku) {
+    auto* e = new QLineEdit(rodic);
+    e->setObjectName(jmeno);
+    e->setGeometry(x, y, sirka, VyskaPole);
+    OmezTextovePole(*e, maxZnaku);
+    return e;
+}
+
+QPlainTextEdit* Memo(QWidget* rodic, const char* jmeno, int x, int y, int sirka, int vyska, int maxBajtu) {
+    auto* m = new QPlainTextEdit(rodic);
+    m->setObjectName(jmeno);
+    m->setGeometry(x, y, sirka, vyska);
+    // Tab moves on to the next field, as in every other field of the form.
+    m->setTabChangesFocus(true);
+    OmezMemo(*m, maxBajtu);
+    return m;
+}
+
+QPushButton* Tlacitko(QWidget* rodic, const char* jmeno, const char* text, int x, int y, int sirka,
+                      int vyska) {
+    auto* b = new QPushButton(Qs(text), rodic);
+    b->setObjectName(jmeno);
+    b->setGeometry(x, y, sirka, vyska);
+    // Enter anywhere in the form is the dialog's Save, never a button of the page.
+    b->setAutoDefault(false);
+    return b;
+}
+
+QCheckBox* Zaskrtavatko(QWidget* rodic, const char* jmeno, const char* text, int x, int y, int sirka) {
+    auto* c = new QCheckBox(Qs(text), rodic);
+    c->setObjectName(jmeno);
+    c->setGeometry(x, y, sirka, VyskaPole);
+    return c;
+}
+
+QComboBox* Vyber(QWidget* rodic, const char* jmeno, std::initializer_list<const char*> polozky, int x, int y,
+                 int sirka) {
+    auto* c = new QComboBox(rodic);
+    c->setObjectName(jmeno);
+    c->setGeometry(x, y, sirka, VyskaPole);
+    for (const char* p : polozky) {
+        c->addItem(Qs(p));
+    }
+    return c;
+}
+
+QDateEdit* Datum(QWidget* rodic, const char* jmeno, int x, int y, int sirka) {
+    auto* d = new QDateEdit(rodic);
+    d->setObjectName(jmeno);
+    d->setGeometry(x, y, sirka, VyskaPole);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    d->setMinimumDate(QDate(1, 1, 1));
+    QObject::connect(d, &QDateEdit::userDateChanged, d, [d] { d->setProperty(NahradniDatum, false); });
+    return d;
+}
+
+void NastavDatum(QDateEdit& pole, const TNDatumCas& datum) {
+    const QDate d(datum.Rok, datum.Mesic, datum.Den);
+    const bool platne = d.isValid() && datum.Rok > 0;
+    pole.setDate(platne ? d : QDate::currentDate());
+    pole.setProperty(NahradniDatum, !platne);
+}
+
+TNDatumCas VratDatum(const QDateEdit& pole, const TNDatumCas& puvodni) {
+    TNDatumCas d = puvodni;
+    if (pole.property(NahradniDatum).toBool()) {
+        return d;
+    }
+    const QDate q = pole.date();
+    d.Den = static_cast<uint16_t>(q.day());
+    d.Mesic = static_cast<uint16_t>(q.month());
+    d.Rok = static_cast<uint16_t>(q.year());
+    return d;
+}
+
+}  // namespace diskotar::formular

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "core/TNDatumCas.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+namespace diskotar {
+
+// Places the record editor's labelled controls at their design positions, each under
+// its designed object name and with the limit of what the database stores for it.
+namespace formular {
+
+QLabel* Popisek(QWidget* rodic, const char* text, int x, int y, int sirka = 100);
+// A bold header line above a group of fields.
+QLabel* Nadpis(QWidget* rodic, const char* text, int x, int y, int sirka);
+QLineEdit* Edit(QWidget* rodic, const char* jmeno, int x, int y, int sirka, int maxZnaku);
+QPlainTextEdit* Memo(QWidget* rodic, const char* jmeno, int x, int y, int sirka, int vyska, int maxBajtu);
+QPushButton* Tlacitko(QWidget* rodic, const char* jmeno, const char* text, int x, int y, int sirka,
+                      int vyska = 22);
+QCheckBox* Zaskrtavatko(QWidget* rodic, const char* jmeno, const char* text, int x, int y, int sirka);
+QComboBox* Vyber(QWidget* rodic, const char* jmeno, std::initializer_list<const char*> polozky, int x, int y,
+                 int sirka);
+QDateEdit* Datum(QWidget* rodic, const char* jmeno, int x, int y, int sirka = 100);
+
+// The date of a record field in a picker, and back. A date that no calendar has (year
+// 0 of a release date not set, a damaged file) leaves the picker on today's date.
+void NastavDatum(QDateEdit& pole, const TNDatumCas& datum);
+TNDatumCas VratDatum(const QDateEdit& pole, const TNDatumCas& puvodni);
+
+}  // namespace formular
+
+}  // namespace diskotar

@@ -625,7 +625,9 @@ bool StrankaZaznamu::UlozAktivniZaznamAudioVideoKniha() {
         }
     }
 
-    const TNDatumCas ted = TNHodiny::Ted();
+    // The file keeps these times to the second.
+    TNDatumCas ted = TNHodiny::Ted();
+    ted.Milisekunda = 0;
     if (novy) {
         z.Vytvoreno = ted;
     }

@@ -27,6 +27,7 @@
 #include "mainwindow/ZavreniProgramu.h"
 #include "mainwindow/informace/InformacniPruh.h"
 #include "mainwindow/informace/StavovyRadek.h"
+#include "mainwindow/seznam/SeznamZaznamu.h"
 #include "settings/KliceNastaveni.h"
 #include "settings/TNSetup.h"
 #include "tests/mainwindow/Domov.h"
@@ -326,6 +327,48 @@ private slots:
         okno.Akce("mnuNastaveniSloupcu")->trigger();
         QCOMPARE(hlavicka->count(), sekciPred - 1);
         QVERIFY(p->Db.Zmenena);
+    }
+
+    // F2, the kind page, the editor, Save: the new record is in the list and its row is
+    // the current one; Enter on it opens it again with what was typed.
+    void novyZaznamAZnovuOtevreni() {
+        Domov domov;
+        auto p = domov.Prostredi();
+        TfrmMain okno(*p);
+        okno.show();
+        okno.PouzijSloupce();
+        const int pred = p->Db.Pocet();
+        QTimer::singleShot(0, [&] {
+            auto* druh = qobject_cast<TfrmUnidlg*>(QApplication::activeModalWidget());
+            QVERIFY(druh);
+            QCOMPARE(druh->NazevStranky(), std::string("PridatZaznam"));
+            QTimer::singleShot(0, [&] {
+                auto* editor = qobject_cast<TfrmUnidlg*>(QApplication::activeModalWidget());
+                QVERIFY(editor);
+                QCOMPARE(editor->windowTitle(), QString::fromUtf8("Přidat nový video záznam"));
+                editor->findChild<QLineEdit*>("edit15Nazev")->insert(QString::fromUtf8("Nový film"));
+                editor->findChild<QLineEdit*>("edit15Umisteni")->insert(QStringLiteral("Police 3"));
+                editor->findChild<QPushButton*>("btnUlozit")->click();
+            });
+            druh->findChild<QPushButton*>("btn5Zaznam2")->click();
+        });
+        okno.Akce("mnuDBNovyZaznam")->trigger();
+        QCOMPARE(p->Db.Pocet(), pred + 1);
+        auto* seznam = okno.findChild<SeznamZaznamu*>("list2Seznam");
+        QVERIFY(seznam->AktualniZaznam());
+        QCOMPARE(seznam->AktualniZaznam()->Nazev, TNString::ZUtf8("Nový film"));
+        QCOMPARE(seznam->AktualniZaznam()->Typ, TypVideo);
+
+        QString umisteni;
+        QTimer::singleShot(0, [&] {
+            auto* editor = qobject_cast<TfrmUnidlg*>(QApplication::activeModalWidget());
+            QVERIFY(editor);
+            umisteni = editor->findChild<QLineEdit*>("edit15Umisteni")->text();
+            editor->findChild<QPushButton*>("btnZavrit")->click();
+        });
+        QTest::keyClick(seznam, Qt::Key_Return);
+        QCOMPARE(umisteni, QStringLiteral("Police 3"));
+        p->Db.Zmenena = false;
     }
 };
 

@@ -90,7 +90,8 @@ private slots:
 void TestStranek::registr() {
     QVERIFY(JeStrankaRegistrovana("PridatZaznam"));
     QVERIFY(JeStrankaRegistrovana("Sloupce"));
-    QVERIFY(!JeStrankaRegistrovana("ZaznamAudioVideoKniha"));
+    QVERIFY(JeStrankaRegistrovana("ZaznamAudioVideoKniha"));
+    QVERIFY(!JeStrankaRegistrovana("Pujcka"));
     QVERIFY(!JeStrankaRegistrovana("sloupce"));
     // A test's own pages do not leak into the program's registry.
     ProstrediTestu p;

@@ -264,6 +264,7 @@ bool TNDatabaze::UlozDatabazi(const fs::path& zadana, bool zobrazitChyby, bool j
         if (slozka != drivSlozkaObalu) {
             KopirujObaly({drivSlozkaObalu}, slozka, false);
         }
+        SmazOznaceneObrazky();
     } else {
         ZkopirujObalyK(cesta);
     }
@@ -519,6 +520,58 @@ bool TNDatabaze::OdeberObal(TNMediaObaly& obaly, int32_t index) {
         fs::remove(SlozkaObaluBezVytvoreni() / CestaZUtf8(nazev), ec);
     }
     return true;
+}
+
+int32_t TNDatabaze::SmazOpusteneObrazky(const std::vector<std::string>& soubory) {
+    auto jePouzit = [](const TNMediaItem& zaznam, const std::string& nazev) {
+        for (const auto& obal : zaznam.Obaly.Polozky) {
+            if (obal.Soubor.Utf8() == nazev) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const fs::path slozka = SlozkaObaluBezVytvoreni();
+    int32_t smazano = 0;
+    for (const std::string& nazev : soubory) {
+        if (!JeBezpecnyNazevObalu(nazev) || jePouzit(m_db.AktivniZaznam, nazev)) {
+            continue;
+        }
+        bool pouzit = false;
+        for (const auto& zaznam : m_db.Zaznamy) {
+            if (jePouzit(zaznam, nazev)) {
+                pouzit = true;
+                break;
+            }
+        }
+        std::error_code ec;
+        if (!pouzit && fs::remove(slozka / CestaZUtf8(nazev), ec)) {
+            ++smazano;
+        }
+    }
+    return smazano;
+}
+
+void TNDatabaze::OznacOpusteneObrazky(const std::vector<std::string>& soubory) {
+    const fs::path slozka = SlozkaObaluBezVytvoreni();
+    for (const std::string& nazev : soubory) {
+        m_opusteneObrazky.push_back({slozka, nazev});
+    }
+}
+
+void TNDatabaze::SmazOznaceneObrazky() {
+    // Only pictures of this covers folder: a database saved under another name still
+    // leaves the old file naming the pictures of the old folder.
+    const fs::path slozka = SlozkaObaluBezVytvoreni();
+    std::vector<std::string> soubory;
+    std::erase_if(m_opusteneObrazky, [&](const TNOpustenyObrazek& o) {
+        if (o.Slozka != slozka) {
+            return false;
+        }
+        soubory.push_back(o.Soubor);
+        return true;
+    });
+    SmazOpusteneObrazky(soubory);
 }
 
 }  // namespace diskotar

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "catalogue/ObrazkyObalu.h"
@@ -63,6 +64,17 @@ public:
     std::optional<TNObrazekRGB> VytvorPrehled(const TNMediaObal& obal, int32_t velikost);
     // Removes the cover and deletes its picture file (only a file of a safe name).
     bool OdeberObal(TNMediaObaly& obaly, int32_t index);
+    // Deletes from the covers folder each of the named pictures that no record names
+    // any more: no record of the catalogue (those in the bin included) and not the
+    // working record. Names that could reach outside the folder are skipped. The
+    // number of files deleted.
+    int32_t SmazOpusteneObrazky(const std::vector<std::string>& soubory);
+    // Pictures that a saved record no longer names (its covers removed or given another
+    // picture). The database file on disk still names them until it is saved, and a
+    // program closed without saving must find them, so they are deleted (as by
+    // SmazOpusteneObrazky) only when the database is next saved as the current file
+    // into the same covers folder.
+    void OznacOpusteneObrazky(const std::vector<std::string>& soubory);
     // Copies the pictures of every cover into the covers folder of a backup at
     // cesta, never over a file already there; the number of files copied.
     int32_t ZkopirujObalyK(const std::filesystem::path& cesta);
@@ -80,6 +92,7 @@ private:
     int32_t KopirujObaly(const std::vector<std::filesystem::path>& zdroje, const std::filesystem::path& cil,
                          bool prepsat);
     void PoOtevreni();
+    void SmazOznaceneObrazky();
 
     TNMediaList& m_db;
     IHodnotyDatabaze& m_hodnoty;
@@ -88,6 +101,11 @@ private:
     std::filesystem::path m_cekajiciCesta;
     bool m_cekajiciJakoAktualni = true;
     std::filesystem::path m_zdrojObalu;
+    struct TNOpustenyObrazek {
+        std::filesystem::path Slozka;
+        std::string Soubor;
+    };
+    std::vector<TNOpustenyObrazek> m_opusteneObrazky;
 };
 
 }  // namespace diskotar

@@ -18,4 +18,14 @@ bool TNMediaObal::Uloz(TNVystup& vystup) const {
     return ok;
 }
 
+std::vector<std::string> SouboryObalu(const TNMediaObaly& obaly) {
+    std::vector<std::string> soubory;
+    for (const auto& obal : obaly.Polozky) {
+        if (!obal.Soubor.Prazdny()) {
+            soubory.push_back(obal.Soubor.Utf8());
+        }
+    }
+    return soubory;
+}
+
 }  // namespace diskotar

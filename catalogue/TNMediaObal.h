@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "catalogue/TNKolekce.h"
 #include "core/TNString.h"
@@ -24,7 +26,13 @@ struct TNMediaObal {
 
 class TNMediaObaly : public TNKolekce<TNMediaObal> {
 public:
+    // The editor adds no cover beyond this; a file may hold more.
+    static constexpr int32_t MaxPocet = 8;
+
     int32_t Pridej() { return PridejPrazdny(); }
 };
+
+// The picture file names (UTF-8) that the covers name, covers without a picture left out.
+std::vector<std::string> SouboryObalu(const TNMediaObaly& obaly);
 
 }  // namespace diskotar

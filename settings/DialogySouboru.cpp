@@ -33,4 +33,9 @@ std::optional<TNVybranySoubor> OtevritDialog(IDialogySouboru& dialogy, TNSetup& 
                   druh == TNDruhDialogu::Zaloha ? nastaveni::OpenZalohyDir : nastaveni::OpenDir, false);
 }
 
+std::optional<TNVybranySoubor> OtevritDialog(IDialogySouboru& dialogy, TNSetup& nastaveni,
+                                             TNDotazNaSoubor dotaz, const KlicTextu& slozka) {
+    return Dialog(dialogy, nastaveni, std::move(dotaz), slozka, false);
+}
+
 }  // namespace diskotar

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/IDialogySouboru.h"
+#include "settings/KliceNastaveni.h"
 
 namespace diskotar {
 
@@ -18,5 +19,8 @@ std::optional<TNVybranySoubor> UlozitJakoDialog(IDialogySouboru& dialogy, TNSetu
                                                 TNDotazNaSoubor dotaz, TNDruhDialogu druh);
 std::optional<TNVybranySoubor> OtevritDialog(IDialogySouboru& dialogy, TNSetup& nastaveni,
                                              TNDotazNaSoubor dotaz, TNDruhDialogu druh);
+// The same with a folder of its own (ObalyOpenDir for the pictures of covers).
+std::optional<TNVybranySoubor> OtevritDialog(IDialogySouboru& dialogy, TNSetup& nastaveni,
+                                             TNDotazNaSoubor dotaz, const KlicTextu& slozka);
 
 }  // namespace diskotar

@@ -2,8 +2,9 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPolygonF>
 #include <QRadialGradient>
+
+#include "gui/ObrazekObalu.h"
 
 namespace diskotar::Obrazky {
 
@@ -88,30 +89,6 @@ QImage Kniha() {
     return obrazek;
 }
 
-QImage Prazdny() {
-    constexpr int strana = 135;
-    QImage obrazek(strana, strana, QImage::Format_RGB32);
-    obrazek.fill(QColor(0xF6, 0xF6, 0xF4));
-    QPainter p(&obrazek);
-    p.setPen(QColor(0xC4, 0xC4, 0xBC));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(0, 0, strana - 1, strana - 1);
-    // A framed landscape: the common sign of "a picture belongs here".
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF ramecek(32.5, 40.5, 70, 54);
-    p.setPen(QPen(QColor(0xB4, 0xB4, 0xAC), 2));
-    p.setBrush(QColor(0xEC, 0xEC, 0xE8));
-    p.drawRoundedRect(ramecek, 3, 3);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xC8, 0xC8, 0xC0));
-    p.drawEllipse(QPointF(84, 56), 6, 6);
-    QPolygonF hory;
-    hory << QPointF(35, 92) << QPointF(55, 64) << QPointF(68, 80) << QPointF(77, 70) << QPointF(100, 92);
-    p.setBrush(QColor(0xB4, 0xB4, 0xAC));
-    p.drawPolygon(hory);
-    return obrazek;
-}
-
 }  // namespace
 
 const QImage& Typ(int typ) {
@@ -132,8 +109,7 @@ const QImage& Typ(int typ) {
 }
 
 const QImage& BezObalu() {
-    static const QImage obrazek = Prazdny();
-    return obrazek;
+    return ObrazekBezObalu();
 }
 
 }  // namespace diskotar::Obrazky

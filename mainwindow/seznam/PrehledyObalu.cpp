@@ -7,17 +7,11 @@
 #include "catalogue/ObrazkyObalu.h"
 #include "catalogue/TNDatabaze.h"
 #include "catalogue/TNMediaItem.h"
+#include "gui/ObrazekObalu.h"
 
 namespace diskotar {
 
 namespace {
-
-QImage NaQImage(const TNObrazekRGB& obrazek) {
-    const QImage rgb(obrazek.Pixely.data(), obrazek.Sirka, obrazek.Vyska, obrazek.Sirka * 3,
-                     QImage::Format_RGB888);
-    // RGB32 is what the raster painter draws without converting.
-    return rgb.convertToFormat(QImage::Format_RGB32);
-}
 
 QByteArray Bajty(const TNString& text) {
     return QByteArray(text.Data(), text.Delka());

@@ -507,6 +507,80 @@ TEST_F(ObalyTest, OdebraniObaluSmazeJehoSoubor) {
     EXPECT_FALSE(databaze.OdeberObal(db.Zaznamy[0].Obaly, 0));
 }
 
+TEST_F(ObalyTest, OpustenyObrazekSeSmazeJenKdyzHoZadnyZaznamNejmenuje) {
+    struct Pripad {
+        const char* Nazev;
+        bool Druhy;     // a second record has the same cover (a duplicated record)
+        bool VKosi;     // that second record lies in the bin
+        bool Pracovni;  // the working record names the picture
+        bool Zustane;
+    };
+    for (const Pripad& p : {Pripad{"named by another record", true, false, false, true},
+                            Pripad{"named by a record in the bin", true, true, false, true},
+                            Pripad{"named by the working record", false, false, true, true},
+                            Pripad{"named by no record", false, false, false, false}}) {
+        SCOPED_TRACE(p.Nazev);
+        const int32_t a = db.Pridej(1);
+        ASSERT_GE(a, 0);
+        db.Zaznamy[a].Obaly.Pridej();
+        db.Zaznamy[a].Obaly.Pridej();  // a cover without a picture names no file
+        ASSERT_TRUE(databaze.NactiObrazek(db.Zaznamy[a].Obaly[0], slozka / "foto.jpg"));
+        const std::vector<std::string> drive = SouboryObalu(db.Zaznamy[a].Obaly);
+        ASSERT_EQ(drive, std::vector<std::string>{db.Zaznamy[a].Obaly[0].Soubor.Utf8()});
+        if (p.Druhy) {
+            const int32_t b = db.Pridej(1);
+            ASSERT_TRUE(db.Zaznamy[b].Obaly.Kopiruj(db.Zaznamy[a].Obaly));
+            db.Zaznamy[b].Smazany = p.VKosi;
+        }
+        ASSERT_TRUE(db.AktivniZaznam.Obaly.Kopiruj(p.Pracovni ? db.Zaznamy[a].Obaly : TNMediaObaly{}));
+        db.Zaznamy[a].Obaly.Vymaz();
+
+        EXPECT_EQ(databaze.SmazOpusteneObrazky(drive), p.Zustane ? 0 : 1);
+        EXPECT_EQ(fs::exists(slozka / "obaly_filmy.dtb" / drive[0]), p.Zustane);
+        // Only the named pictures are looked at.
+        EXPECT_TRUE(fs::exists(slozka / "obaly_filmy.dtb" / soubor));
+    }
+}
+
+TEST_F(ObalyTest, OpusteneObrazkyNesmazouNicMimoSlozkuObalu) {
+    Zapis(slozka / "obet.jpg", "obet");
+    Zapis(slozka / "obaly_filmy.dtb" / "x", "x");
+    db.Zaznamy[0].Obaly.Vymaz();
+    const std::string absolutni = (slozka / "obet.jpg").string();
+    EXPECT_EQ(databaze.SmazOpusteneObrazky({"../obet.jpg", "..\\obet.jpg", absolutni, "", ".", ".."}), 0);
+    EXPECT_EQ(Obsah(slozka / "obet.jpg"), "obet");
+    EXPECT_TRUE(fs::is_directory(slozka / "obaly_filmy.dtb"));
+    EXPECT_TRUE(fs::exists(slozka / "obaly_filmy.dtb" / "x"));
+}
+
+TEST_F(ObalyTest, OznacenyObrazekSeSmazeAzUlozenimDatabaze) {
+    const fs::path obrazek = slozka / "obaly_filmy.dtb" / soubor;
+    const std::vector<std::string> drive = SouboryObalu(db.Zaznamy[0].Obaly);
+    db.Zaznamy[0].Obaly.Vymaz();
+    databaze.OznacOpusteneObrazky(drive);
+    // The file on disk still names the picture, and so does a copy written aside.
+    EXPECT_TRUE(fs::exists(obrazek));
+    ASSERT_TRUE(databaze.UlozDatabazi(slozka / "kopie.dtb", true, false));
+    EXPECT_TRUE(fs::exists(obrazek));
+    ASSERT_TRUE(databaze.UlozDatabazi(slozka / "filmy.dtb", true, true));
+    EXPECT_FALSE(fs::exists(obrazek));
+}
+
+TEST_F(ObalyTest, OznacenyObrazekZustaneKdyzHoSouborDatabazeDalJmenuje) {
+    const fs::path obrazek = slozka / "obaly_filmy.dtb" / soubor;
+    db.Zaznamy[0].Obaly.Vymaz();
+    databaze.OznacOpusteneObrazky({soubor});
+    // Saved under another name: filmy.dtb, untouched, still names the picture.
+    ASSERT_TRUE(databaze.UlozDatabazi(slozka / "jine.dtb", true, true));
+    EXPECT_TRUE(fs::exists(obrazek));
+    // Closed without saving and opened again: the record has its cover back.
+    ASSERT_TRUE(databaze.OtevriDatabazi(slozka / "filmy.dtb", true));
+    ASSERT_EQ(db.Zaznamy[0].Obaly.Pocet(), 1);
+    ASSERT_TRUE(databaze.UlozDatabazi(slozka / "filmy.dtb", true, true));
+    EXPECT_TRUE(fs::exists(obrazek));
+    EXPECT_TRUE(databaze.VytvorNahled(db.Zaznamy[0].Obaly[0]));
+}
+
 TEST(ObrazkyObalu, NebezpecneNazvyObaluSeOdmitaji) {
     for (const char* n : {"", ".", "..", "../x.jpg", "..\\x.jpg", "a/b.jpg", "a\\b.jpg", "C:x.jpg",
                           "C:\\x.jpg", "/etc/passwd", "x.jpg:stream", "a\nb.jpg", "a\tb.jpg", "img..jpg"}) {

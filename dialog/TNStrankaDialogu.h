@@ -68,6 +68,9 @@ public:
     virtual TNPoUlozeni PoUlozeni() const { return TNPoUlozeni::Nic; }
     // Asked before every close that is not after a save; false keeps the dialog open.
     virtual bool PovolitZavreni() { return true; }
+    // Runs once, when the dialog is done and about to be destroyed, whether it was saved
+    // or closed (or never shown); the page lets go of what it held for the user.
+    virtual void PoZavreni(bool ulozeno) { (void)ulozeno; }
     // Closing the page without saving ends the program (page "Login").
     virtual bool ZavreniUkonciProgram() const { return false; }
 

@@ -96,7 +96,11 @@ TfrmUnidlg::TfrmUnidlg(TNOtevreneDialogy& dialogy, std::string_view stranka, int
     NastavMenu(false);
 }
 
-TfrmUnidlg::~TfrmUnidlg() = default;
+TfrmUnidlg::~TfrmUnidlg() {
+    if (m_stranka) {
+        m_stranka->PoZavreni(m_ulozeno);
+    }
+}
 
 TNProstrediDialogu& TfrmUnidlg::Prostredi() const {
     return m_dialogy.Prostredi();

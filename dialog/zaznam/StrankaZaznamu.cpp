@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "catalogue/TNDatabaze.h"
 #include "catalogue/TNMediaList.h"
 #include "catalogue/TNMediaPujcky.h"
 #include "core/TNCommon.h"
@@ -21,6 +22,7 @@
 #include "dialog/Stranky.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
+#include "dialog/zaznam/EditorObalu.h"
 #include "dialog/zaznam/Formular.h"
 #include "dialog/zaznam/PoleDruhu.h"
 #include "dialog/zaznam/SeznamCiselniku.h"
@@ -256,6 +258,7 @@ void StrankaZaznamu::VytvorZalozky() {
         [this]() -> std::vector<int32_t>& { return m_kontext.Zaznam().KlicovaSlova; });
 
     VytvorOstatni(ZalozkaStranky(Ostatni));
+    m_obaly = new EditorObalu(m_kontext, *ZalozkaStranky(Obaly), *m_img15Obal);
 }
 
 void StrankaZaznamu::VytvorZakladni(QWidget* z) {
@@ -464,6 +467,7 @@ void StrankaZaznamu::ZobrazAktivniZaznamAudioVideoKniha() {
     ZobrazPujcku();
     VypisSeznamKategorii();
     VypisSeznamKlicovychSlov();
+    m_obaly->Zobraz();
 
     ZobrazZalozkyDruhu();
     if (m_typ == TypAudio && z.Audio) {
@@ -577,6 +581,19 @@ bool StrankaZaznamu::OpustAktivniCislo() {
 
 bool StrankaZaznamu::Uloz() {
     return UlozAktivniZaznamAudioVideoKniha();
+}
+
+void StrankaZaznamu::PoZavreni(bool ulozeno) {
+    if (!ulozeno) {
+        // Close drops the working record; a picture taken in meanwhile is then named
+        // by no record and goes with the next save of the database.
+        m_kontext.Zaznam().Obnov();
+    }
+    // Pictures of removed or replaced covers are deleted only once the database file
+    // that may still name them has been saved without them.
+    if (Prostredi().Databaze) {
+        Prostredi().Databaze->OznacOpusteneObrazky(m_obaly->DotceneObrazky());
+    }
 }
 
 bool StrankaZaznamu::OverUlozitelnost() {

@@ -20,6 +20,7 @@ class QTabWidget;
 namespace diskotar {
 
 class CiselnePole;
+class EditorObalu;
 class OdkazLabel;
 class PoleAudia;
 class PoleFilmu;
@@ -72,6 +73,7 @@ public:
     bool Otevri() override;
     void Aktivuj() override;
     bool Uloz() override;
+    void PoZavreni(bool ulozeno) override;
 
     // The kind of the record being edited: 1 audio, 2 video, 3 book.
     int32_t TypZaznamu() const { return m_typ; }
@@ -153,6 +155,7 @@ private:
     PoleAudia* m_audio = nullptr;
     PoleFilmu* m_film = nullptr;
     PoleKnihy* m_kniha = nullptr;
+    EditorObalu* m_obaly = nullptr;
     SeznamCiselniku* m_kategorie = nullptr;
     SeznamCiselniku* m_klicovaSlova = nullptr;
 };

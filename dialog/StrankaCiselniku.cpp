@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "catalogue/TNCiselnik.h"
 #include "catalogue/TNMediaList.h"

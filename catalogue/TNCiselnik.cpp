@@ -5,6 +5,7 @@
 #include <array>
 #include <climits>
 #include <new>
+#include <utility>
 
 #include "catalogue/PoleSouboru.h"
 #include "core/TNCommon.h"
@@ -62,8 +63,10 @@ bool TNCiselnik::Kopiruj(const TNCiselnik& zdroj) {
     if (this == &zdroj) {
         return true;
     }
+    // Copied aside first: a copy that runs out of memory half way leaves the list whole.
     try {
-        Polozky = zdroj.Polozky;
+        std::vector<TNPolozkaCiselniku> kopie = zdroj.Polozky;
+        Polozky = std::move(kopie);
     } catch (const std::bad_alloc&) {
         return false;
     }

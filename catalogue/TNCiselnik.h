@@ -38,7 +38,8 @@ public:
     int32_t Pridej(const TNString& nazev);
     void Prohod(int32_t i, int32_t j) noexcept;
     void Odeber(int32_t i);
-    // The entries and the ID counter (so that the working copy never gives an ID twice).
+    // The entries and the ID counter (so that the working copy never gives an ID twice);
+    // false, the list untouched, when memory runs out.
     bool Kopiruj(const TNCiselnik& zdroj);
     // Stable sort by the collation of Nazev; IDs stay with their entries.
     void Setrid(const TNCommon& common);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "dialog/StrankaCiselniku.h"
 #include "dialog/StrankaPridatZaznam.h"
 #include "dialog/StrankaSloupce.h"
 #include "dialog/zaznam/StrankaZaznamu.h"
@@ -17,12 +18,24 @@ TovarnaStranky Tovarna() {
     };
 }
 
+// The code-list pages are one class, told apart by their member of the family.
+TovarnaStranky Tovarna(const TNClenCiselniku& clen) {
+    return [&clen](TfrmUnidlg& dialog) -> std::unique_ptr<TNStrankaDialogu> {
+        return std::make_unique<StrankaCiselniku>(dialog, clen);
+    };
+}
+
 TNRegistrStranek VytvorStrankyProgramu() {
     TNRegistrStranek r;
     // One line per page: its name, by which callers open it, and its class.
     r.Pridej("PridatZaznam", Tovarna<StrankaPridatZaznam>());
     r.Pridej("Sloupce", Tovarna<StrankaSloupce>());
     r.Pridej("ZaznamAudioVideoKniha", Tovarna<StrankaZaznamu>());
+    r.Pridej("Kategorie", Tovarna(ciselniky::Kategorie));
+    r.Pridej("KlicovaSlova", Tovarna(ciselniky::KlicovaSlova));
+    r.Pridej("SeznamRegionu", Tovarna(ciselniky::SeznamRegionu));
+    r.Pridej("SeznamZvuku", Tovarna(ciselniky::SeznamZvuku));
+    r.Pridej("SeznamTitulku", Tovarna(ciselniky::SeznamTitulku));
     return r;
 }
 

@@ -74,8 +74,9 @@ EditorKapitol::EditorKapitol(TNKontextEditoru& k, QWidget* tab) : QObject(tab), 
     connect(m_btnSmazat, &QPushButton::clicked, this, &EditorKapitol::btn15KnihaKapitolySmazatClick);
     connect(m_btnVys, &QPushButton::clicked, this, &EditorKapitol::btn15KnihaKapitolyVysClick);
     connect(m_btnNiz, &QPushButton::clicked, this, &EditorKapitol::btn15KnihaKapitolyNizClick);
-    connect(m_editNazev, &QLineEdit::textChanged, this,
-            [this] { Zapis([this](TNMediaKnihaKapitola& kap) { kap.Nazev = ZPole(m_editNazev->text()); }); });
+    connect(m_editNazev, &QLineEdit::textChanged, this, [this] {
+        Zapis([this](TNMediaKnihaKapitola& kap) { kap.Nazev = ZQStringSNahradou(m_editNazev->text(), '?'); });
+    });
     connect(m_memoPopis, &QPlainTextEdit::textChanged, this,
             [this] { Zapis([this](TNMediaKnihaKapitola& kap) { kap.Popis = TextMemo(*m_memoPopis); }); });
     m_cislo->PriZmene = [this](int32_t h) { Zapis([h](TNMediaKnihaKapitola& kap) { kap.Cislo = h; }); };

@@ -300,8 +300,9 @@ void EditorMedii::VytvorPoleStop(const std::vector<TNDefPoleStopy<Stopa>>& defin
         switch (d.Druh) {
             case TNDruhPole::Text: {
                 QLineEdit* e = TextovePole(m_tabStopy, d.Jmeno, x, d.Y, d.Sirka);
-                connect(e, &QLineEdit::textChanged, this,
-                        [zapis, e, clen = d.Text] { zapis([&](Stopa& s) { s.*clen = ZPole(e->text()); }); });
+                connect(e, &QLineEdit::textChanged, this, [zapis, e, clen = d.Text] {
+                    zapis([&](Stopa& s) { s.*clen = ZQStringSNahradou(e->text(), '?'); });
+                });
                 m_poleStopy.push_back({[this, e, clen = d.Text] {
                     const Stopa* s = VybranaStopa<Stopa>();
                     e->setText(s != nullptr ? NaQString(s->*clen) : QString());
@@ -425,10 +426,11 @@ EditorMedii::EditorMedii(TNKontextEditoru& k, QWidget* tabMedia, QWidget* tabSto
         }
     });
     connect(m_editOznaceni, &QLineEdit::textChanged, this, [this, zapis] {
-        zapis([this](auto& medium) { medium.Oznaceni = ZPole(m_editOznaceni->text()); });
+        zapis([this](auto& medium) { medium.Oznaceni = ZQStringSNahradou(m_editOznaceni->text(), '?'); });
     });
-    connect(m_editNazev, &QLineEdit::textChanged, this,
-            [this, zapis] { zapis([this](auto& medium) { medium.Nazev = ZPole(m_editNazev->text()); }); });
+    connect(m_editNazev, &QLineEdit::textChanged, this, [this, zapis] {
+        zapis([this](auto& medium) { medium.Nazev = ZQStringSNahradou(m_editNazev->text(), '?'); });
+    });
     connect(m_memoObsah, &QPlainTextEdit::textChanged, this,
             [this, zapis] { zapis([this](auto& medium) { medium.Obsah = TextMemo(*m_memoObsah); }); });
 

@@ -99,10 +99,12 @@ EditorPostav::EditorPostav(TNKontextEditoru& k, QWidget* tab) : QObject(tab), m_
     connect(m_btnPodlePostav, &QPushButton::clicked, this, &EditorPostav::btn15VideoPostavyPodlePostavClick);
     connect(m_checkHlavniRole, &QCheckBox::toggled, this, &EditorPostav::check15VideoHlavniRoleClick);
 
-    connect(m_editHerec, &QLineEdit::textChanged, this,
-            [this] { Zapis([this](TNMediaVideoPostava& p) { p.Herec = ZPole(m_editHerec->text()); }); });
-    connect(m_editPostava, &QLineEdit::textChanged, this,
-            [this] { Zapis([this](TNMediaVideoPostava& p) { p.Postava = ZPole(m_editPostava->text()); }); });
+    connect(m_editHerec, &QLineEdit::textChanged, this, [this] {
+        Zapis([this](TNMediaVideoPostava& p) { p.Herec = ZQStringSNahradou(m_editHerec->text(), '?'); });
+    });
+    connect(m_editPostava, &QLineEdit::textChanged, this, [this] {
+        Zapis([this](TNMediaVideoPostava& p) { p.Postava = ZQStringSNahradou(m_editPostava->text(), '?'); });
+    });
     connect(m_comboTyp, &QComboBox::currentIndexChanged, this, [this](int typ) {
         if (typ >= 0) {
             Zapis([typ](TNMediaVideoPostava& p) { p.TypPostavy = typ; });

@@ -108,8 +108,4 @@ void ZpravaPlno(IZpravy& zpravy, const char* coPridat, const char* ceho, int32_t
                   "Nelze přidat " + std::string(coPridat), TNIkona::Informace, TNTlacitka::OK);
 }
 
-TNString ZPole(const QString& text) {
-    return ZQStringSNahradou(text, '?');
-}
-
 }  // namespace diskotar

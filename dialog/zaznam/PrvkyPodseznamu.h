@@ -6,8 +6,6 @@
 #include <functional>
 #include <string_view>
 
-#include "core/TNString.h"
-
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -45,8 +43,5 @@ void PovolTlacitka(QPushButton* smazat, QPushButton* vys, QPushButton* niz, int3
 
 // The information box shown when a sub-list is full.
 void ZpravaPlno(IZpravy& zpravy, const char* coPridat, const char* ceho, int32_t limit);
-
-// A text of a field as the model stores it.
-TNString ZPole(const QString& text);
 
 }  // namespace diskotar

@@ -6,6 +6,7 @@
 
 #include "catalogue/TNMediaList.h"
 #include "catalogue/TextBunky.h"
+#include "gui/KresleniBunek.h"
 #include "gui/TextQt.h"
 #include "mainwindow/seznam/ModelSeznamu.h"
 #include "mainwindow/seznam/Obrazky.h"
@@ -20,37 +21,6 @@ DelegatSeznamu::DelegatSeznamu(const ModelSeznamu& model, const QAbstractItemVie
 QSize DelegatSeznamu::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
     // The width does not matter: a row always spans the list.
     return {1, m_vyskaRadku};
-}
-
-void DelegatSeznamu::PozadiSloupce(QPainter& p, int x, int sirka, bool vybrany, bool fokus, bool raditPodle,
-                                   const QRect& radek) const {
-    QColor pozadi(Qt::white);
-    QColor text(Qt::black);
-    if (vybrany) {
-        pozadi = QColor(fokus ? BarvaVyberu : BarvaVyberuBezFokusu);
-        text = fokus ? QColor(Qt::white) : QColor(Qt::black);
-    } else if (raditPodle) {
-        pozadi = QColor(BarvaRazeni);
-    }
-    p.fillRect(QRect(x, radek.top(), sirka, radek.height()), pozadi);
-    p.setPen(text);
-}
-
-void DelegatSeznamu::TextRec(QPainter& p, int x, int y, bool vlevo, const QString& text, int vyska,
-                             int sirka) const {
-    if (text.isEmpty()) {
-        return;
-    }
-    // drawText clips to the rectangle whenever the text does not fit it.
-    if (vlevo) {
-        if (sirka > 5) {
-            p.drawText(QRect(x + 5, y + 2, sirka - 5, vyska),
-                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
-        }
-    } else if (sirka > 6) {
-        p.drawText(QRect(x, y + 2, sirka - 6, vyska), Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
-                   text);
-    }
 }
 
 void DelegatSeznamu::paint(QPainter* painter, const QStyleOptionViewItem& volba,

@@ -2,7 +2,6 @@
 
 #include <QContextMenuEvent>
 #include <QFocusEvent>
-#include <QFontMetrics>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLocale>
@@ -83,8 +82,7 @@ void SeznamZaznamu::NastavFormatDatumu(const QString& vzor) {
 }
 
 void SeznamZaznamu::SpocitejVyskuCary() {
-    const QFontMetrics metriky(font());
-    m_delegat->NastavVyskuCary(metriky.size(Qt::TextSingleLine, Qs("AÁQqp[]{}()0123456789")).height() + 1);
+    m_delegat->NastavVyskuCary(diskotar::VyskaCary(font()));
 }
 
 int SeznamZaznamu::VyskaCary() const {

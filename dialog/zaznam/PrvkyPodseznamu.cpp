@@ -1,0 +1,111 @@
+#include "dialog/zaznam/PrvkyPodseznamu.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <string>
+
+#include "gui/OmezeniTextu.h"
+#include "gui/TextQt.h"
+#include "platform/IZpravy.h"
+
+namespace diskotar {
+
+QLabel* Popisek(QWidget* rodic, const char* text, int x, int y, int sirka) {
+    auto* l = new QLabel(Qs(text), rodic);
+    l->setGeometry(x, y + 3, sirka, 15);
+    return l;
+}
+
+QLineEdit* TextovePole(QWidget* rodic, const char* jmeno, int x, int y, int sirka, int maxZnaku) {
+    auto* e = new QLineEdit(rodic);
+    e->setObjectName(jmeno);
+    e->setGeometry(x, y, sirka, 21);
+    OmezTextovePole(*e, maxZnaku);
+    return e;
+}
+
+QPlainTextEdit* Memo(QWidget* rodic, const char* jmeno, int x, int y, int sirka, int vyska, int maxBajtu) {
+    auto* m = new QPlainTextEdit(rodic);
+    m->setObjectName(jmeno);
+    m->setGeometry(x, y, sirka, vyska);
+    m->setTabChangesFocus(true);
+    OmezMemo(*m, maxBajtu);
+    return m;
+}
+
+QPushButton* Tlacitko(QWidget* rodic, const char* jmeno, const char* text, int x, int y, int sirka) {
+    auto* b = new QPushButton(Qs(text), rodic);
+    b->setObjectName(jmeno);
+    b->setAutoDefault(false);
+    b->setGeometry(x, y, sirka, 25);
+    return b;
+}
+
+QComboBox* Vyber(QWidget* rodic, const char* jmeno, const QStringList& polozky, int x, int y, int sirka) {
+    auto* c = new QComboBox(rodic);
+    c->setObjectName(jmeno);
+    c->addItems(polozky);
+    c->setMaxVisibleItems(16);
+    c->setGeometry(x, y, sirka, 21);
+    return c;
+}
+
+QListWidget* Seznam(QWidget* rodic, const char* jmeno, int x, int y, int sirka, int vyska) {
+    auto* s = new QListWidget(rodic);
+    s->setObjectName(jmeno);
+    s->setSelectionMode(QAbstractItemView::SingleSelection);
+    s->setUniformItemSizes(true);
+    s->setGeometry(x, y, sirka, vyska);
+    return s;
+}
+
+QStringList PolozkyMoznosti(std::string_view (*text)(int32_t), int32_t pocet) {
+    QStringList polozky{Qs("VYBERTE")};
+    for (int32_t i = 1; i < pocet; ++i) {
+        polozky << QString::fromUtf8(text(i).data(), static_cast<qsizetype>(text(i).size()));
+    }
+    return polozky;
+}
+
+void VypisRadky(QListWidget& seznam, int32_t pocet,
+                const std::function<void(QListWidgetItem&, int32_t)>& text) {
+    const QSignalBlocker ticho(seznam);
+    const int vybrany = seznam.currentRow();
+    pocet = std::max(pocet, 0);
+    while (seznam.count() > pocet) {
+        delete seznam.takeItem(seznam.count() - 1);
+    }
+    while (seznam.count() < pocet) {
+        seznam.addItem(QString());
+    }
+    for (int32_t i = 0; i < pocet; ++i) {
+        text(*seznam.item(i), i);
+    }
+    if (pocet > 0) {
+        seznam.setCurrentRow(vybrany < 0 ? 0 : std::min(vybrany, pocet - 1));
+    }
+    // Signals were blocked, so the view is not told about the current row's new look.
+    seznam.viewport()->update();
+}
+
+void PovolTlacitka(QPushButton* smazat, QPushButton* vys, QPushButton* niz, int32_t vybrany, int32_t pocet) {
+    const bool platny = vybrany >= 0 && vybrany < pocet;
+    smazat->setEnabled(platny);
+    vys->setEnabled(platny && vybrany > 0);
+    niz->setEnabled(platny && vybrany < pocet - 1);
+}
+
+void ZpravaPlno(IZpravy& zpravy, const char* coPridat, const char* ceho, int32_t limit) {
+    zpravy.Zobraz("Nelze přidat " + std::string(coPridat) + ", databáze je plná!\nMaximální počet " + ceho +
+                      " v jednom záznamu je " + std::to_string(limit) +
+                      ".\n\nPokud Vám kapacita nestačí, kontaktujte, prosíme, naši technickou podporu.",
+                  "Nelze přidat " + std::string(coPridat), TNIkona::Informace, TNTlacitka::OK);
+}
+
+}  // namespace diskotar

@@ -22,10 +22,14 @@
 #include "dialog/Stranky.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
+#include "dialog/zaznam/EditorKapitol.h"
+#include "dialog/zaznam/EditorMedii.h"
 #include "dialog/zaznam/EditorObalu.h"
+#include "dialog/zaznam/EditorPostav.h"
 #include "dialog/zaznam/Formular.h"
 #include "dialog/zaznam/PoleDruhu.h"
 #include "dialog/zaznam/SeznamCiselniku.h"
+#include "dialog/zaznam/ZalozkaZvukFilmu.h"
 #include "gui/CiselnePole.h"
 #include "gui/OdkazLabel.h"
 #include "gui/OmezeniTextu.h"
@@ -258,6 +262,13 @@ void StrankaZaznamu::VytvorZalozky() {
         [this]() -> std::vector<int32_t>& { return m_kontext.Zaznam().KlicovaSlova; });
 
     VytvorOstatni(ZalozkaStranky(Ostatni));
+    m_audioMedia = new EditorMedii(m_kontext, ZalozkaStranky(AudioMedia), ZalozkaStranky(AudioStopy),
+                                   TNDruhMedii::Audio);
+    m_videoMedia = new EditorMedii(m_kontext, ZalozkaStranky(VideoMedia), ZalozkaStranky(VideoStopy),
+                                   TNDruhMedii::Video);
+    m_postavy = new EditorPostav(m_kontext, ZalozkaStranky(VideoPostavy));
+    m_kapitoly = new EditorKapitol(m_kontext, ZalozkaStranky(KnihaKapitoly));
+    m_zvukFilmu = new ZalozkaZvukFilmu(m_kontext, ZalozkaStranky(VideoZvuk));
     m_obaly = new EditorObalu(m_kontext, *ZalozkaStranky(Obaly), *m_img15Obal);
 }
 
@@ -472,10 +483,15 @@ void StrankaZaznamu::ZobrazAktivniZaznamAudioVideoKniha() {
     ZobrazZalozkyDruhu();
     if (m_typ == TypAudio && z.Audio) {
         m_audio->Zobraz(*z.Audio, z.Popis);
+        m_audioMedia->Zobraz();
     } else if (m_typ == TypVideo && z.Video) {
         m_film->Zobraz(*z.Video);
+        m_zvukFilmu->Zobraz();
+        m_postavy->Zobraz();
+        m_videoMedia->Zobraz();
     } else if (m_typ == TypKniha && z.Kniha) {
         m_kniha->Zobraz(*z.Kniha);
+        m_kapitoly->Zobraz();
     }
 }
 

@@ -20,12 +20,16 @@ class QTabWidget;
 namespace diskotar {
 
 class CiselnePole;
+class EditorKapitol;
+class EditorMedii;
 class EditorObalu;
+class EditorPostav;
 class OdkazLabel;
 class PoleAudia;
 class PoleFilmu;
 class PoleKnihy;
 class SeznamCiselniku;
+class ZalozkaZvukFilmu;
 
 // Page 15 "ZaznamAudioVideoKniha", the record editor. It never edits a catalogue record
 // in place: it fills the catalogue's working record (AktivniZaznam) from the record when
@@ -155,6 +159,11 @@ private:
     PoleAudia* m_audio = nullptr;
     PoleFilmu* m_film = nullptr;
     PoleKnihy* m_kniha = nullptr;
+    EditorMedii* m_audioMedia = nullptr;
+    EditorMedii* m_videoMedia = nullptr;
+    EditorPostav* m_postavy = nullptr;
+    EditorKapitol* m_kapitoly = nullptr;
+    ZalozkaZvukFilmu* m_zvukFilmu = nullptr;
     EditorObalu* m_obaly = nullptr;
     SeznamCiselniku* m_kategorie = nullptr;
     SeznamCiselniku* m_klicovaSlova = nullptr;

@@ -410,6 +410,33 @@ private slots:
         QVERIFY(!m_p->Prostredi.VysledekDialogu.ZaznamUlozen);
     }
 
+    // The sub-list tabs edit the working record; Save refuses a value the file cannot
+    // hold, naming the field, and stores the rest.
+    void podseznamyPresStranku() {
+        TNMediaItem& z = PridejZaznam(m_p->Db, TypVideo, "Film");
+        z.Video->Media.Pridej(TNString::ZUtf8("DVD"));
+        z.Video->Media[0].Stopy.Pridej(TNString::ZUtf8("Film"));
+        Editor e(*m_p, 0, TypVideo);
+        QVERIFY(e.Otevri());
+        e.Pole<QTabWidget>("pagec15Vlastnosti")->setCurrentWidget(e.Pole<QWidget>("tab15VideoStopy"));
+        auto* stopy = e.Pole<QListWidget>("list15VideoStopy");
+        QCOMPARE(stopy->count(), 1);
+        stopy->setCurrentRow(0);
+        e.Napis("edit15VideoStopyDelka", QStringLiteral("300"));
+        m_p->Zpravy.Vymaz();
+        e.Pole("edit15Nazev")->setFocus();
+        m_p->Zpravy.Vymaz();
+        e.Uloz();
+        QCOMPARE(Texty(m_p->Zpravy.Zpravy()),
+                 std::vector<std::string>{
+                     "Hodnota položky Délka stopy je příliš velká, soubor pojme nejvýše 255."});
+        QCOMPARE(m_p->Db.Zaznamy[0].Video->Media[0].Stopy[0].Delka, 0);
+        e.Napis("edit15VideoStopyDelka", QStringLiteral("95"));
+        e.Uloz();
+        QVERIFY(e.Dialog.Ulozeno());
+        QCOMPARE(m_p->Db.Zaznamy[0].Video->Media[0].Stopy[0].Delka, 95);
+    }
+
     // What the editor saves, the database writer writes and reads back unchanged.
     void ulozenyZaznamProjdeSouborem() {
         Editor e(*m_p, -1, TypVideo);

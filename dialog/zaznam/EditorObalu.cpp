@@ -72,39 +72,39 @@ QLabel* Obrazek(QWidget& rodic, const char* jmeno, QRect misto) {
 EditorObalu::EditorObalu(TNKontextEditoru& kontext, QWidget& zalozkaObaly, QLabel& img15Obal)
     : QObject(&zalozkaObaly), m_k(kontext), m_zalozka(zalozkaObaly), m_img15Obal(img15Obal) {
     QWidget& z = zalozkaObaly;
-    auto* hlavicka = Popisek(z, " Seznam vložených obalů:", {8, 8, 260, 18});
+    auto* hlavicka = Popisek(z, " Seznam vložených obalů:", {8, 8, 220, 18});
     hlavicka->setObjectName("label15SeznamObalu");
     m_list15Obaly = new QListWidget(&z);
     m_list15Obaly->setObjectName("list15Obaly");
     m_list15Obaly->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list15Obaly->setUniformItemSizes(true);
-    m_list15Obaly->setGeometry(8, 28, 260, 196);
-    m_btn15ObalVys = Tlacitko(z, "btn15ObalVys", "Nahoru", {8, 230, 127, 25});
+    m_list15Obaly->setGeometry(8, 28, 220, 230);
+    m_btn15ObalVys = Tlacitko(z, "btn15ObalVys", "Nahoru", {8, 264, 107, 25});
     m_btn15ObalVys->setToolTip(Qs("Posunout obal v seznamu o řádek výš"));
-    m_btn15ObalNiz = Tlacitko(z, "btn15ObalNiz", "Dolů", {141, 230, 127, 25});
+    m_btn15ObalNiz = Tlacitko(z, "btn15ObalNiz", "Dolů", {121, 264, 107, 25});
     m_btn15ObalNiz->setToolTip(Qs("Posunout obal v seznamu o řádek níž"));
 
-    Popisek(z, "Název obalu:", {280, 8, 300, 18});
+    Popisek(z, "Název obalu:", {236, 8, 300, 18});
     m_edit15ObalNazev = new QLineEdit(&z);
     m_edit15ObalNazev->setObjectName("edit15ObalNazev");
-    m_edit15ObalNazev->setGeometry(280, 28, 300, 21);
+    m_edit15ObalNazev->setGeometry(236, 28, 300, 21);
     OmezTextovePole(*m_edit15ObalNazev, MaxNazvu);
-    Popisek(z, "Poznámka k obalu:", {280, 56, 300, 18});
+    Popisek(z, "Poznámka k obalu:", {236, 56, 300, 18});
     m_memo15ObalPoznamka = new QPlainTextEdit(&z);
     m_memo15ObalPoznamka->setObjectName("memo15ObalPoznamka");
-    m_memo15ObalPoznamka->setGeometry(280, 76, 300, 70);
+    m_memo15ObalPoznamka->setGeometry(236, 76, 300, 70);
     OmezMemo(*m_memo15ObalPoznamka, MaxPoznamky);
 
-    m_img15ObalNahled = Obrazek(z, "img15ObalNahled", {280, 154, VelikostNahledu, VelikostNahledu});
+    m_img15ObalNahled = Obrazek(z, "img15ObalNahled", {236, 154, VelikostNahledu, VelikostNahledu});
     m_img15ObalNahled->setToolTip(Qs("Kliknutím otevřete obal ve výchozí aplikaci pro JPEG obrázky..."));
     m_img15ObalNahled->setCursor(Qt::PointingHandCursor);
-    m_btn15PridatObal = Tlacitko(z, "btn15PridatObal", "Přidat nový obal", {425, 154, 155, 25});
+    m_btn15PridatObal = Tlacitko(z, "btn15PridatObal", "Přidat nový obal", {377, 154, 159, 25});
     m_btn15VlozitObalZDisku =
-        Tlacitko(z, "btn15VlozitObalZDisku", "Vložit obrázek z disku", {425, 184, 155, 25});
-    m_btn15VymazatObal = Tlacitko(z, "btn15VymazatObal", "Vymazat obal", {425, 214, 155, 25});
+        Tlacitko(z, "btn15VlozitObalZDisku", "Vložit obrázek z disku", {377, 184, 159, 25});
+    m_btn15VymazatObal = Tlacitko(z, "btn15VymazatObal", "Vymazat obal", {377, 214, 159, 25});
 
     // Holds the placeholder of a cover without a picture; never shown itself.
-    m_img15ObalPomocny = Obrazek(z, "img15ObalPomocny", {425, 254, VelikostNahledu, VelikostNahledu});
+    m_img15ObalPomocny = Obrazek(z, "img15ObalPomocny", {377, 254, VelikostNahledu, VelikostNahledu});
     m_img15ObalPomocny->setToolTip(Qs("Kliknutím přepnete do nastavení obalů..."));
     m_img15ObalPomocny->setPixmap(QPixmap::fromImage(ObrazekBezObalu()));
     m_img15ObalPomocny->hide();

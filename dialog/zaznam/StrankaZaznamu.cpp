@@ -235,7 +235,13 @@ void StrankaZaznamu::VytvorZalozky() {
     m_pagec15Vlastnosti->setGeometry(180, 88, 558, 333);
     m_pagec15Vlastnosti->setUsesScrollButtons(true);
     // Ten tabs of a film fit side by side only with narrow margins.
-    m_pagec15Vlastnosti->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 6px; }"));
+    m_pagec15Vlastnosti->setStyleSheet(
+        QStringLiteral("QTabBar::tab { padding: 4px 6px; margin-right: 1px; border: 1px solid #A0A0A0;"
+                       " border-bottom: none; border-top-left-radius: 3px; border-top-right-radius: 3px;"
+                       " background: #E4E0CF; }"
+                       "QTabBar::tab:selected { background: white; margin-bottom: -1px; }"
+                       "QTabBar::tab:!selected { margin-top: 2px; }"
+                       "QTabWidget::pane { border: 1px solid #A0A0A0; background: white; }"));
     for (size_t i = 0; i < std::size(ZalozkyDruhu); ++i) {
         auto* z = new QWidget;
         z->setObjectName(ZalozkyDruhu[i].Jmeno);

@@ -151,6 +151,38 @@ private slots:
         QCOMPARE(m_p->Db.AktivniZaznam.Typ, druh);
     }
 
+    // Nothing of any tab of any kind lies outside its tab or under another control.
+    void rozvrzeniZalozek() {
+        for (const int32_t druh : {TypAudio, TypVideo, TypKniha}) {
+            Editor e(*m_p, -1, druh);
+            QVERIFY(e.Otevri());
+            auto* karty = e.Pole<QTabWidget>("pagec15Vlastnosti");
+            for (int i = 0; i < karty->count(); ++i) {
+                if (!karty->isTabVisible(i)) {
+                    continue;
+                }
+                karty->setCurrentIndex(i);
+                QWidget* karta = karty->widget(i);
+                std::vector<QWidget*> prvky;
+                for (QWidget* w : karta->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (w->isVisibleTo(karta)) {
+                        prvky.push_back(w);
+                        QVERIFY2(karta->rect().contains(w->geometry()),
+                                 qPrintable(karta->objectName() + QStringLiteral(": ") + w->objectName()));
+                    }
+                }
+                for (size_t a = 0; a < prvky.size(); ++a) {
+                    for (size_t b = a + 1; b < prvky.size(); ++b) {
+                        QVERIFY2(
+                            !prvky[a]->geometry().intersects(prvky[b]->geometry()),
+                            qPrintable(karta->objectName() + QStringLiteral(": ") + prvky[a]->objectName() +
+                                       QStringLiteral(" / ") + prvky[b]->objectName()));
+                    }
+                }
+            }
+        }
+    }
+
     void otevreniExistujiciho() {
         TNMediaItem& z = PridejZaznam(m_p->Db, TypVideo, "Pelíšky", "V-01");
         z.Hodnoceni = 80;

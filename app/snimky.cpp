@@ -16,6 +16,8 @@
 #include <mutex>
 #include <vector>
 
+#include "catalogue/ObrazkyObalu.h"
+#include "core/Soubor.h"
 #include "mainwindow/TNProstredi.h"
 #include "mainwindow/TfrmMain.h"
 #include "platform/KonzoleZpravy.h"
@@ -36,6 +38,35 @@ bool Uloz(QWidget* okno, const QString& soubor) {
     const bool ok = snimek.save(soubor, "PNG");
     std::printf("%s %s\n", ok ? "zapsáno" : "CHYBA", qPrintable(soubor));
     return ok;
+}
+
+// Two covers with drawn pictures, so that the covers tab has something to show.
+void PridejObaly(diskotar::TNProstredi& p, diskotar::TNMediaItem& zaznam,
+                 const std::filesystem::path& slozka) {
+    using namespace diskotar;
+    const char* nazvy[] = {"Přední strana", "Zadní strana"};
+    for (int i = 0; i < 2; ++i) {
+        TNObrazekRGB obrazek;
+        obrazek.Sirka = 300;
+        obrazek.Vyska = 300;
+        obrazek.Pixely.resize(300 * 300 * 3);
+        for (int y = 0; y < 300; ++y) {
+            for (int x = 0; x < 300; ++x) {
+                uint8_t* b = &obrazek.Pixely[static_cast<size_t>((y * 300 + x) * 3)];
+                b[0] = static_cast<uint8_t>(i == 0 ? 40 + y / 3 : 200 - y / 2);
+                b[1] = static_cast<uint8_t>(i == 0 ? 80 + x / 4 : 120);
+                b[2] = static_cast<uint8_t>(i == 0 ? 160 : 60 + x / 3);
+            }
+        }
+        const auto jpeg = ZakodujJpeg(obrazek, 85);
+        const std::filesystem::path soubor = slozka / ("obal" + std::to_string(i) + ".jpg");
+        if (!jpeg || !UlozSouborBezpecne(soubor, *jpeg).Ok()) {
+            continue;
+        }
+        const int32_t c = zaznam.Obaly.Pridej();
+        zaznam.Obaly[c].Nazev = TNString::ZUtf8(nazvy[i]);
+        p.Databaze.NactiObrazek(zaznam.Obaly[c], soubor);
+    }
 }
 
 }  // namespace
@@ -85,7 +116,7 @@ int main(int argc, char** argv) {
     chyby += !Uloz(&okno, slozka + QStringLiteral("/okno-smazane.png"));
     okno.findChild<QTabBar*>("tabset2Zalozky")->setCurrentIndex(0);
 
-    for (const char* stranka : {"Sloupce", "PridatZaznam"}) {
+    for (const char* stranka : {"Sloupce", "PridatZaznam", "Kategorie"}) {
         QTimer::singleShot(0, [&, stranka] {
             QWidget* dialog = QApplication::activeModalWidget();
             if (!dialog) {
@@ -115,6 +146,9 @@ int main(int argc, char** argv) {
             if (prostredi.Db.Zaznamy[static_cast<size_t>(i)].Typ == e.Typ) {
                 index = i;
             }
+        }
+        if (e.Typ == TypAudio && index >= 0) {
+            PridejObaly(prostredi, prostredi.Db.Zaznamy[static_cast<size_t>(index)], databaze.parent_path());
         }
         QTimer::singleShot(0, [&] {
             QWidget* dialog = QApplication::activeModalWidget();

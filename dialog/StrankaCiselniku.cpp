@@ -214,6 +214,8 @@ StrankaCiselniku::StrankaCiselniku(TfrmUnidlg& dialog, const TNClenCiselniku& cl
     m_seznam->setObjectName(clen.Seznam);
     m_seznam->setSelectionMode(QAbstractItemView::SingleSelection);
     m_seznam->setUniformItemSizes(true);
+    // A long name is cut at the edge, as in the record editor's check lists.
+    m_seznam->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_seznam->setItemDelegate(new RadekCiselniku(m_seznam, [this] { return Pracovni().Pocet(); }));
     m_seznam->setGeometry(8, 26, 200, 260);
     hlavicka->setBuddy(m_seznam);

@@ -1,6 +1,6 @@
 #!/bin/bash
-# Screenshots of the main window in each display mode and of two dialogs, taken from
-# the real window on an X server of its own (Xvfb), over a generated catalogue.
+# Screenshots of the main window in each display mode, of the dialogs and of the record editor on each
+# kind's tabs, taken from the real window on an X server of its own (Xvfb), over a generated catalogue.
 # Usage: tools/screenshot.sh [OUTPUT_FOLDER]   (default: build/snimky)
 set -euo pipefail
 cd "$(dirname "$0")/.."

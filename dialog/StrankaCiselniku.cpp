@@ -18,6 +18,7 @@
 #include "catalogue/TNCiselnik.h"
 #include "catalogue/TNMediaList.h"
 #include "dialog/TNProstrediDialogu.h"
+#include "gui/CiselnePole.h"
 #include "gui/OmezeniTextu.h"
 #include "gui/TextQt.h"
 #include "platform/IDialogySouboru.h"
@@ -453,10 +454,7 @@ void StrankaCiselniku::PodleAbecedyClick() {
 bool StrankaCiselniku::eventFilter(QObject* objekt, QEvent* udalost) {
     if (udalost->type() == QEvent::FocusOut) {
         if (objekt == m_pole) {
-            // Another window taking the focus (a message box among them), or a context
-            // menu, is not the user leaving the field.
-            const Qt::FocusReason duvod = static_cast<QFocusEvent*>(udalost)->reason();
-            if (duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason) {
+            if (JeOdchodZPole(udalost)) {
                 NazevExit();
             }
         } else if (objekt == m_seznam) {

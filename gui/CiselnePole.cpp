@@ -35,16 +35,6 @@ int64_t HodnotaCislic(const QString& text) {
     return h;
 }
 
-bool JeOdchodZPole(QEvent* udalost) {
-    if (udalost->type() != QEvent::FocusOut) {
-        return false;
-    }
-    // Another window taking the focus, or a context menu, is not the user leaving
-    // the field.
-    const Qt::FocusReason duvod = static_cast<QFocusEvent*>(udalost)->reason();
-    return duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason;
-}
-
 class HlidacMaxima : public QObject {
 public:
     HlidacMaxima(QLineEdit& pole, const char* polozka, int64_t maximum, IZpravy& zpravy)
@@ -70,6 +60,16 @@ private:
 };
 
 }  // namespace
+
+bool JeOdchodZPole(const QEvent* udalost) {
+    if (udalost->type() != QEvent::FocusOut) {
+        return false;
+    }
+    // Another window taking the focus (a message box among them), or a context menu,
+    // is not the user leaving the field.
+    const Qt::FocusReason duvod = static_cast<const QFocusEvent*>(udalost)->reason();
+    return duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason;
+}
 
 void HlidejMaximum(QLineEdit& pole, const char* polozka, int64_t maximum, IZpravy& zpravy) {
     new HlidacMaxima(pole, polozka, maximum, zpravy);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+class QEvent;
 class QLineEdit;
 
 namespace diskotar {
@@ -70,6 +71,10 @@ private:
     int m_kurzor = 0;
     bool m_opravuje = false;
 };
+
+// Whether the event is the user leaving a field: a focus change within the window,
+// not another window or a context menu taking the focus.
+bool JeOdchodZPole(const QEvent* udalost);
 
 // A free numeric field, whose digits alone are kept at Save, that the database holds
 // in fewer bytes than the field lets the user type: leaving it with a larger value

@@ -12,11 +12,6 @@
 
 namespace diskotar {
 
-std::string ZpravaVelikosti(const char* polozka, int64_t maximum) {
-    return "Hodnota položky " + std::string(polozka) + " je příliš velká.\nDatabáze uloží nejvýše " +
-           std::to_string(maximum) + ".";
-}
-
 CisloPodseznamu::CisloPodseznamu(QLineEdit& pole, const Definice& definice, IZpravy& zpravy)
     : QObject(&pole), m_pole(pole), m_definice(definice), m_zpravy(zpravy) {
     m_pole.setMaxLength(m_definice.Cislic);
@@ -59,7 +54,7 @@ bool CisloPodseznamu::Opust() {
         return !mimo;
     }
     if (hodnota > m_definice.MaxUlozeni) {
-        m_zpravy.Chyba(ZpravaVelikosti(m_definice.Polozka, m_definice.MaxUlozeni));
+        m_zpravy.Chyba(ZpravaMaxima(m_definice.Polozka, m_definice.MaxUlozeni));
         m_pole.setFocus(Qt::OtherFocusReason);
         return false;
     }
@@ -67,13 +62,8 @@ bool CisloPodseznamu::Opust() {
 }
 
 bool CisloPodseznamu::eventFilter(QObject* objekt, QEvent* udalost) {
-    if (objekt == &m_pole && udalost->type() == QEvent::FocusOut) {
-        // Another window taking the focus, or a context menu, is not the user leaving
-        // the field.
-        const Qt::FocusReason duvod = static_cast<QFocusEvent*>(udalost)->reason();
-        if (duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason) {
-            Opust();
-        }
+    if (objekt == &m_pole && JeOdchodZPole(udalost)) {
+        Opust();
     }
     return QObject::eventFilter(objekt, udalost);
 }

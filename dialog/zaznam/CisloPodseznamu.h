@@ -51,7 +51,4 @@ private:
     bool m_zobrazuje = false;
 };
 
-// The message for a value larger than the file holds.
-std::string ZpravaVelikosti(const char* polozka, int64_t maximum);
-
 }  // namespace diskotar

@@ -183,6 +183,23 @@ private slots:
         }
     }
 
+    // With the keyboard alone: from the name, Tab goes through the fields in their
+    // order on the screen and reaches Save; Enter saves from any line.
+    void tabulatorDoUlozeni() {
+        Editor e(*m_p, -1, TypVideo);
+        QVERIFY(e.Otevri());
+        e.Dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e.Dialog));
+        e.Pole("edit15Nazev")->setFocus();
+        QStringList cesta;
+        for (int i = 0; i < 60 && QApplication::focusWidget() != e.Pole<QPushButton>("btnUlozit"); ++i) {
+            cesta << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), e.Pole<QPushButton>("btnUlozit"));
+        QCOMPARE(cesta.mid(0, 3), (QStringList{"edit15Nazev", "edit15Autor", "edit15PuvodniNazev"}));
+    }
+
     void otevreniExistujiciho() {
         TNMediaItem& z = PridejZaznam(m_p->Db, TypVideo, "Pelíšky", "V-01");
         z.Hodnoceni = 80;

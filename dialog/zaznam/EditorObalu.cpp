@@ -292,7 +292,10 @@ void EditorObalu::btn15VlozitObalPridatClick() {
         TNMediaObal& obal = Obaly()[i];
         const QByteArray drivejsi = Bajty(obal.Nahled);
         // The picture it had stays in the folder: the record as stored may still name it.
-        if (p.Databaze->NactiObrazek(obal, volba->Cesta)) {
+        // A picture that cannot be taken in leaves the cover as it was.
+        TNMediaObal novy = obal;
+        if (p.Databaze->NactiObrazek(novy, volba->Cesta)) {
+            obal = std::move(novy);
             PridejDotcene(obal.Soubor.Utf8());
         }
         std::erase_if(m_nahledy, [&](const auto& n) { return n.first == drivejsi; });

@@ -266,6 +266,23 @@ private slots:
         QCOMPARE(e.Nahled()->pixmap().size(), QSize(135, 90));
     }
 
+    // A file that is not a JPEG picture is refused with the reader's message, and the
+    // cover keeps the picture it had.
+    void nepouzitelnyObrazekNechaObalJakByl() {
+        Editor e;
+        e.PridejObaly({"Přední"});
+        e.Vyber(0);
+        e.VlozObrazek(e.slozka / "siroky.jpg");
+        const TNMediaObal pred = e.Obaly()[0];
+        QVERIFY(!pred.Soubor.Prazdny());
+        { std::ofstream(e.slozka / "text.jpg") << "toto není obrázek"; }
+        e.p.Zpravy.Vymaz();
+        e.VlozObrazek(e.slozka / "text.jpg");
+        QVERIFY(!e.p.Zpravy.Zpravy().empty());
+        QVERIFY(e.Obaly()[0] == pred);
+        QCOMPARE(e.Nahled()->pixmap().size(), QSize(135, 90));
+    }
+
     void zmenaNazvuAPoznamkyJdeDoObalu() {
         Editor e;
         e.PridejObaly({"Přední", "Zadní", "Booklet"});

@@ -591,6 +591,20 @@ std::string StrankaZaznamu::KontrolaCastky(int koruny, int64_t hodnotaKorun, int
     return ZpravaCastky(RodinaCisel[koruny].Polozka, MaxCastka);
 }
 
+int32_t StrankaZaznamu::Castka(int koruny, int32_t ulozena) const {
+    const int64_t kc = m_cisla[static_cast<size_t>(koruny)]->Hodnota();
+    const int64_t hal = m_cisla[static_cast<size_t>(koruny + 1)]->Hodnota();
+    // One typed digit of hellers means tenths, so 12,05 as shown from a stored 1205
+    // would come back as 1250: an amount the user left as it was keeps its value.
+    int64_t puvodniKc = 0;
+    int64_t puvodniHal = 0;
+    TNCommon::RozdelCastku(ulozena, puvodniKc, puvodniHal);
+    if (kc == puvodniKc && hal == puvodniHal) {
+        return ulozena;
+    }
+    return static_cast<int32_t>(TNCommon::SlozCastku(kc, hal));
+}
+
 bool StrankaZaznamu::OpustAktivniCislo() {
     const QWidget* fokus = Dialog().focusWidget();
     for (CiselnePole* c : m_cisla) {
@@ -682,10 +696,8 @@ bool StrankaZaznamu::UlozAktivniZaznamAudioVideoKniha() {
     z.Homepage = Text(m_edit15Homepage);
     z.FanClubHomepage = Text(m_edit15FanClubHomepage);
     z.Poznamka = TextMemo(*m_memo15Poznamka);
-    z.Pujcovne = static_cast<int32_t>(
-        TNCommon::SlozCastku(m_cisla[Pujcovne]->Hodnota(), m_cisla[PujcovneHalere]->Hodnota()));
-    z.PorizovaciCena = static_cast<int32_t>(
-        TNCommon::SlozCastku(m_cisla[PorizovaciCena]->Hodnota(), m_cisla[PorizovaciCenaHalere]->Hodnota()));
+    z.Pujcovne = Castka(Pujcovne, z.Pujcovne);
+    z.PorizovaciCena = Castka(PorizovaciCena, z.PorizovaciCena);
     z.Hodnoceni = static_cast<int32_t>(m_cisla[Hodnoceni]->Hodnota());
     if (m_datumVydaniNastaveno) {
         z.DatumVydani = VratDatum(*m_date15DatumVydani, z.DatumVydani);

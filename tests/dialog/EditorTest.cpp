@@ -315,6 +315,21 @@ private slots:
         QCOMPARE(m_p->Db.Zaznamy[0].Pujcovne, ulozeno);
     }
 
+    // An amount of the file with one-digit hellers shows as 12,05; saved untouched it
+    // stays 1205 and is not read back as tenths.
+    void castkaBezZmenyZustane() {
+        TNMediaItem& z = PridejZaznam(m_p->Db, TypAudio, "Deska");
+        z.PorizovaciCena = 1205;
+        z.Pujcovne = 1205;
+        Editor e(*m_p, 0, TypAudio);
+        QVERIFY(e.Otevri());
+        QCOMPARE(e.Pole("edit15PorizovaciCenaHalere")->text(), QStringLiteral("05"));
+        e.Napis("edit15Pujcovne", QStringLiteral("13"));
+        e.Uloz();
+        QCOMPARE(m_p->Db.Zaznamy[0].PorizovaciCena, 1205);
+        QCOMPARE(m_p->Db.Zaznamy[0].Pujcovne, 1350);
+    }
+
     // The file holds at most 655,35 Kč: a larger amount is refused when the field is
     // left, keeps its value, and Save refuses it too.
     void castkaNadKapacituDatabaze() {

@@ -86,6 +86,8 @@ struct TNDefPoleStopy {
     int SirkaPopisku = XPole - XPopisku;
     int Sirka = SirkaPole;
     const char* Jednotka = nullptr;
+    // A unit with another field right after it gets exactly this room, whatever the font.
+    int SirkaJednotky = 0;
 };
 
 namespace {
@@ -127,7 +129,8 @@ const std::vector<TNDefPoleStopy<A>>& PoleAudio() {
          .MaxUlozeni = MaxBajt,
          .Y = 156,
          .Sirka = 44,
-         .Jednotka = ":"},
+         .Jednotka = ":",
+         .SirkaJednotky = 6},
         {.Jmeno = "edit15AudioStopyDelkaSekundy",
          .Druh = D::Sekundy,
          .Cislo = &A::DelkaSekundy,
@@ -285,7 +288,12 @@ void EditorMedii::VytvorPoleStop(const std::vector<TNDefPoleStopy<Stopa>>& defin
         const int x = d.X + d.SirkaPopisku;
         if (d.Jednotka != nullptr) {
             QLabel* jednotka = Popisek(m_tabStopy, d.Jednotka, x + d.Sirka + 4, d.Y, 0);
-            jednotka->resize(jednotka->sizeHint().width(), jednotka->height());
+            if (d.SirkaJednotky > 0) {
+                jednotka->resize(d.SirkaJednotky, jednotka->height());
+                jednotka->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+            } else {
+                jednotka->resize(jednotka->sizeHint().width(), jednotka->height());
+            }
         }
         // Every change goes into the selected track at once; the list shows the names.
         auto zapis = [this](auto krok) {

@@ -153,6 +153,13 @@ private slots:
 
     // Nothing of any tab of any kind lies outside its tab or under another control.
     void rozvrzeniZalozek() {
+        // A label is named by its text; every fault is listed at once, whatever the fonts.
+        const auto Popis = [](const QWidget* w) {
+            const auto* l = qobject_cast<const QLabel*>(w);
+            return w->objectName().isEmpty() && l ? QStringLiteral("\"") + l->text() + QStringLiteral("\"")
+                                                  : w->objectName();
+        };
+        QStringList chyby;
         for (const int32_t druh : {TypAudio, TypVideo, TypKniha}) {
             Editor e(*m_p, -1, druh);
             QVERIFY(e.Otevri());
@@ -165,22 +172,26 @@ private slots:
                 QWidget* karta = karty->widget(i);
                 std::vector<QWidget*> prvky;
                 for (QWidget* w : karta->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                    if (w->isVisibleTo(karta)) {
-                        prvky.push_back(w);
-                        QVERIFY2(karta->rect().contains(w->geometry()),
-                                 qPrintable(karta->objectName() + QStringLiteral(": ") + w->objectName()));
+                    if (!w->isVisibleTo(karta)) {
+                        continue;
+                    }
+                    prvky.push_back(w);
+                    if (!karta->rect().contains(w->geometry())) {
+                        chyby << karta->objectName() + QStringLiteral(": ") + Popis(w) +
+                                     QStringLiteral(" venku");
                     }
                 }
                 for (size_t a = 0; a < prvky.size(); ++a) {
                     for (size_t b = a + 1; b < prvky.size(); ++b) {
-                        QVERIFY2(
-                            !prvky[a]->geometry().intersects(prvky[b]->geometry()),
-                            qPrintable(karta->objectName() + QStringLiteral(": ") + prvky[a]->objectName() +
-                                       QStringLiteral(" / ") + prvky[b]->objectName()));
+                        if (prvky[a]->geometry().intersects(prvky[b]->geometry())) {
+                            chyby << karta->objectName() + QStringLiteral(": ") + Popis(prvky[a]) +
+                                         QStringLiteral(" / ") + Popis(prvky[b]);
+                        }
                     }
                 }
             }
         }
+        QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(QStringLiteral("; "))));
     }
 
     // With the keyboard alone: from the name, Tab goes through the fields in their

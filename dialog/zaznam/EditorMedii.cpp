@@ -178,8 +178,9 @@ const std::vector<TNDefPoleStopy<V>>& PoleVideo() {
          .Polozka = "Délka stopy",
          .MaxUlozeni = MaxBajt,
          .Y = 84,
-         .Sirka = SirkaCisla,
-         .Jednotka = "minut"},
+         .Sirka = 40,
+         .Jednotka = "minut",
+         .SirkaJednotky = XDruhy - XPole - 40 - 4 - 1},
         {.Jmeno = "combo15VideoStopyFormatObrazu",
          .Popisek = "Formát obrazu:",
          .Druh = D::FormatObrazu,
@@ -290,7 +291,7 @@ void EditorMedii::VytvorPoleStop(const std::vector<TNDefPoleStopy<Stopa>>& defin
             QLabel* jednotka = Popisek(m_tabStopy, d.Jednotka, x + d.Sirka + 4, d.Y, 0);
             if (d.SirkaJednotky > 0) {
                 jednotka->resize(d.SirkaJednotky, jednotka->height());
-                jednotka->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+                jednotka->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             } else {
                 jednotka->resize(jednotka->sizeHint().width(), jednotka->height());
             }

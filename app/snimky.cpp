@@ -137,7 +137,9 @@ int main(int argc, char** argv) {
     };
     const SnimkyEditoru editory[] = {
         {TypAudio, "audio", {"tab15Zakladni", "tab15AudioMedia", "tab15AudioStopy", "tab15Obaly"}},
-        {TypVideo, "video", {"tab15VideoInfo", "tab15VideoZvuk", "tab15VideoPostavy", "tab15Ostatni"}},
+        {TypVideo,
+         "video",
+         {"tab15VideoInfo", "tab15VideoZvuk", "tab15VideoPostavy", "tab15VideoStopy", "tab15Ostatni"}},
         {TypKniha, "kniha", {"tab15KnihaInfo", "tab15KnihaKapitoly", "tab15KlicovaSlova"}},
     };
     for (const SnimkyEditoru& e : editory) {

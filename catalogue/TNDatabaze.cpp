@@ -431,6 +431,15 @@ int32_t TNDatabaze::ZkopirujObalyZ(const fs::path& cesta) {
     return KopirujObaly(SlozkyObnovenychObalu(cesta), SlozkaObaluBezVytvoreni(), true);
 }
 
+std::optional<fs::path> TNDatabaze::SouborObrazku(const TNMediaObal& obal) const {
+    // The name comes from the database file: it decides nothing outside the folder.
+    const std::string nazev = obal.Soubor.Utf8();
+    if (!JeBezpecnyNazevObalu(nazev)) {
+        return std::nullopt;
+    }
+    return VratSlozkuObalu() / CestaZUtf8(nazev);
+}
+
 bool TNDatabaze::NactiObrazek(TNMediaObal& obal, const fs::path& zdroj) {
     auto selhani = [&obal] {
         obal.Soubor.Vyprazdni();

@@ -55,6 +55,9 @@ public:
     std::filesystem::path VratSlozkuObalu() const;
     // The covers folder beside another database file (a backup), created if missing.
     std::filesystem::path SlozkaObaluPro(const std::filesystem::path& cesta) const;
+    // The cover's picture file in the covers folder; nothing when the cover has no
+    // picture or names one by anything but a plain file name of that folder.
+    std::optional<std::filesystem::path> SouborObrazku(const TNMediaObal& obal) const;
     // Takes a JPEG picture into the cover: copies it into the covers folder and
     // makes the thumbnail. On failure the cover has neither and no copy remains.
     bool NactiObrazek(TNMediaObal& obal, const std::filesystem::path& zdroj);

@@ -12,6 +12,7 @@
 #include "catalogue/TNMediaKniha.h"
 #include "dialog/zaznam/CisloPodseznamu.h"
 #include "dialog/zaznam/DelegatPodseznamu.h"
+#include "dialog/zaznam/Formular.h"
 #include "dialog/zaznam/PrvkyPodseznamu.h"
 #include "dialog/zaznam/TNKontextEditoru.h"
 #include "gui/OmezeniTextu.h"
@@ -19,6 +20,8 @@
 #include "platform/IZpravy.h"
 
 namespace diskotar {
+
+using namespace formular;
 
 namespace {
 
@@ -56,15 +59,15 @@ EditorKapitol::EditorKapitol(TNKontextEditoru& k, QWidget* tab) : QObject(tab), 
 
     IZpravy& zpravy = m_k.Prostredi.Zpravy;
     Popisek(tab, "Název:", 218, 8, 70);
-    m_editNazev = TextovePole(tab, "edit15KnihaKapitolyNazev", 288, 8, 248);
+    m_editNazev = Edit(tab, "edit15KnihaKapitolyNazev", 288, 8, 248);
     Popisek(tab, "Číslo:", 218, 36, 70);
-    m_cislo = new CisloPodseznamu(*TextovePole(tab, "edit15KnihaKapitolyCislo", 288, 36, 60),
+    m_cislo = new CisloPodseznamu(*Edit(tab, "edit15KnihaKapitolyCislo", 288, 36, 60),
                                   {"Číslo kapitoly", MaxDvaBajty}, zpravy);
     Popisek(tab, "Od stránky:", 218, 64, 70);
-    m_odStranky = new CisloPodseznamu(*TextovePole(tab, "edit15KnihaKapitolyOdStranky", 288, 64, 60),
+    m_odStranky = new CisloPodseznamu(*Edit(tab, "edit15KnihaKapitolyOdStranky", 288, 64, 60),
                                       {"Od stránky", MaxDvaBajty}, zpravy);
     Popisek(tab, "Počet stran:", 218, 92, 70);
-    m_pocetStran = new CisloPodseznamu(*TextovePole(tab, "edit15KnihaKapitolyPocetStran", 288, 92, 60),
+    m_pocetStran = new CisloPodseznamu(*Edit(tab, "edit15KnihaKapitolyPocetStran", 288, 92, 60),
                                        {"Počet stran", MaxDvaBajty}, zpravy);
     Popisek(tab, "Popis:", 218, 120, 70);
     m_memoPopis = Memo(tab, "memo15KnihaKapitolyPopis", 288, 120, 248, 170, 32000);

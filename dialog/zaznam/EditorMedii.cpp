@@ -13,6 +13,7 @@
 #include "catalogue/TNCiselnik.h"
 #include "dialog/zaznam/CisloPodseznamu.h"
 #include "dialog/zaznam/DelegatPodseznamu.h"
+#include "dialog/zaznam/Formular.h"
 #include "dialog/zaznam/PrvkyPodseznamu.h"
 #include "dialog/zaznam/TNKontextEditoru.h"
 #include "gui/OmezeniTextu.h"
@@ -20,6 +21,8 @@
 #include "platform/IZpravy.h"
 
 namespace diskotar {
+
+using namespace formular;
 
 namespace {
 
@@ -308,7 +311,7 @@ void EditorMedii::VytvorPoleStop(const std::vector<TNDefPoleStopy<Stopa>>& defin
         };
         switch (d.Druh) {
             case TNDruhPole::Text: {
-                QLineEdit* e = TextovePole(m_tabStopy, d.Jmeno, x, d.Y, d.Sirka);
+                QLineEdit* e = Edit(m_tabStopy, d.Jmeno, x, d.Y, d.Sirka);
                 connect(e, &QLineEdit::textChanged, this, [zapis, e, clen = d.Text] {
                     zapis([&](Stopa& s) { s.*clen = ZQStringSNahradou(e->text(), '?'); });
                 });
@@ -330,7 +333,7 @@ void EditorMedii::VytvorPoleStop(const std::vector<TNDefPoleStopy<Stopa>>& defin
             }
             case TNDruhPole::Cislo:
             case TNDruhPole::Sekundy: {
-                QLineEdit* e = TextovePole(m_tabStopy, d.Jmeno, x, d.Y, d.Sirka);
+                QLineEdit* e = Edit(m_tabStopy, d.Jmeno, x, d.Y, d.Sirka);
                 const bool sekundy = d.Druh == TNDruhPole::Sekundy;
                 auto* cislo =
                     new CisloPodseznamu(*e, {d.Polozka, d.MaxUlozeni, sekundy ? 2 : 6, sekundy}, zpravy);
@@ -377,10 +380,10 @@ EditorMedii::EditorMedii(TNKontextEditoru& k, QWidget* tabMedia, QWidget* tabSto
     m_comboTyp =
         Vyber(tabMedia, j.ComboTyp, PolozkyMoznosti(moznosti::TypMedia, PocetTypuMedia), 78, 44, 285);
     Popisek(tabMedia, "Označení:", 8, 72, 70);
-    m_editOznaceni = TextovePole(tabMedia, j.EditOznaceni, 78, 72, 285);
+    m_editOznaceni = Edit(tabMedia, j.EditOznaceni, 78, 72, 285);
     m_editOznaceni->setToolTip(Qs("Např. CD 1, DISK 2 apod."));
     Popisek(tabMedia, "Název:", 8, 100, 70);
-    m_editNazev = TextovePole(tabMedia, j.EditNazev, 78, 100, 285);
+    m_editNazev = Edit(tabMedia, j.EditNazev, 78, 100, 285);
     Popisek(tabMedia, "Obsah:", 8, 128, 70);
     m_memoObsah = Memo(tabMedia, j.MemoObsah, 78, 128, 285, 160, 255);
     m_btnMediaPridat = Tlacitko(tabMedia, j.BtnMediaPridat, "Přidat médium", 380, 8, 156);

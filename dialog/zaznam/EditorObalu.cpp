@@ -15,6 +15,7 @@
 #include "catalogue/ObrazkyObalu.h"
 #include "catalogue/TNDatabaze.h"
 #include "catalogue/TNMediaObal.h"
+#include "dialog/zaznam/Formular.h"
 #include "dialog/zaznam/TNKontextEditoru.h"
 #include "gui/ObrazekObalu.h"
 #include "gui/OmezeniTextu.h"
@@ -25,6 +26,8 @@
 #include "settings/KliceNastaveni.h"
 
 namespace diskotar {
+
+using namespace formular;
 
 namespace {
 
@@ -41,24 +44,6 @@ QByteArray Bajty(const TNString& text) {
     return QByteArray(text.Data(), text.Delka());
 }
 
-std::filesystem::path CestaZUtf8(const std::string& utf8) {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-QPushButton* Tlacitko(QWidget& rodic, const char* jmeno, const char* text, QRect misto) {
-    auto* b = new QPushButton(Qs(text), &rodic);
-    b->setObjectName(jmeno);
-    b->setAutoDefault(false);
-    b->setGeometry(misto);
-    return b;
-}
-
-QLabel* Popisek(QWidget& rodic, const char* text, QRect misto) {
-    auto* l = new QLabel(Qs(text), &rodic);
-    l->setGeometry(misto);
-    return l;
-}
-
 QLabel* Obrazek(QWidget& rodic, const char* jmeno, QRect misto) {
     auto* l = new QLabel(&rodic);
     l->setObjectName(jmeno);
@@ -72,24 +57,17 @@ QLabel* Obrazek(QWidget& rodic, const char* jmeno, QRect misto) {
 EditorObalu::EditorObalu(TNKontextEditoru& kontext, QWidget& zalozkaObaly, QLabel& img15Obal)
     : QObject(&zalozkaObaly), m_k(kontext), m_zalozka(zalozkaObaly), m_img15Obal(img15Obal) {
     QWidget& z = zalozkaObaly;
-    auto* hlavicka = Popisek(z, " Seznam vložených obalů:", {8, 8, 220, 18});
+    auto* hlavicka = Popisek(&z, " Seznam vložených obalů:", 8, 5, 220);
     hlavicka->setObjectName("label15SeznamObalu");
-    m_list15Obaly = new QListWidget(&z);
-    m_list15Obaly->setObjectName("list15Obaly");
-    m_list15Obaly->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list15Obaly->setUniformItemSizes(true);
-    m_list15Obaly->setGeometry(8, 28, 220, 230);
-    m_btn15ObalVys = Tlacitko(z, "btn15ObalVys", "Nahoru", {8, 264, 107, 25});
+    m_list15Obaly = Seznam(&z, "list15Obaly", 8, 28, 220, 230);
+    m_btn15ObalVys = Tlacitko(&z, "btn15ObalVys", "Nahoru", 8, 264, 107, 25);
     m_btn15ObalVys->setToolTip(Qs("Posunout obal v seznamu o řádek výš"));
-    m_btn15ObalNiz = Tlacitko(z, "btn15ObalNiz", "Dolů", {121, 264, 107, 25});
+    m_btn15ObalNiz = Tlacitko(&z, "btn15ObalNiz", "Dolů", 121, 264, 107, 25);
     m_btn15ObalNiz->setToolTip(Qs("Posunout obal v seznamu o řádek níž"));
 
-    Popisek(z, "Název obalu:", {236, 8, 300, 18});
-    m_edit15ObalNazev = new QLineEdit(&z);
-    m_edit15ObalNazev->setObjectName("edit15ObalNazev");
-    m_edit15ObalNazev->setGeometry(236, 28, 300, 21);
-    OmezTextovePole(*m_edit15ObalNazev, MaxNazvu);
-    Popisek(z, "Poznámka k obalu:", {236, 56, 300, 18});
+    Popisek(&z, "Název obalu:", 236, 5, 300);
+    m_edit15ObalNazev = Edit(&z, "edit15ObalNazev", 236, 28, 300, MaxNazvu);
+    Popisek(&z, "Poznámka k obalu:", 236, 53, 300);
     m_memo15ObalPoznamka = new QPlainTextEdit(&z);
     m_memo15ObalPoznamka->setObjectName("memo15ObalPoznamka");
     m_memo15ObalPoznamka->setGeometry(236, 76, 300, 70);
@@ -98,10 +76,10 @@ EditorObalu::EditorObalu(TNKontextEditoru& kontext, QWidget& zalozkaObaly, QLabe
     m_img15ObalNahled = Obrazek(z, "img15ObalNahled", {236, 154, VelikostNahledu, VelikostNahledu});
     m_img15ObalNahled->setToolTip(Qs("Kliknutím otevřete obal ve výchozí aplikaci pro JPEG obrázky..."));
     m_img15ObalNahled->setCursor(Qt::PointingHandCursor);
-    m_btn15PridatObal = Tlacitko(z, "btn15PridatObal", "Přidat nový obal", {377, 154, 159, 25});
+    m_btn15PridatObal = Tlacitko(&z, "btn15PridatObal", "Přidat nový obal", 377, 154, 159, 25);
     m_btn15VlozitObalZDisku =
-        Tlacitko(z, "btn15VlozitObalZDisku", "Vložit obrázek z disku", {377, 184, 159, 25});
-    m_btn15VymazatObal = Tlacitko(z, "btn15VymazatObal", "Vymazat obal", {377, 214, 159, 25});
+        Tlacitko(&z, "btn15VlozitObalZDisku", "Vložit obrázek z disku", 377, 184, 159, 25);
+    m_btn15VymazatObal = Tlacitko(&z, "btn15VymazatObal", "Vymazat obal", 377, 214, 159, 25);
 
     // Holds the placeholder of a cover without a picture; never shown itself.
     m_img15ObalPomocny = Obrazek(z, "img15ObalPomocny", {377, 254, VelikostNahledu, VelikostNahledu});
@@ -343,12 +321,9 @@ void EditorObalu::img15ObalNahledClick() {
     if (i < 0 || p.Databaze == nullptr || !p.OtevriSoubor) {
         return;
     }
-    // The name comes from the database file: only a plain file name of the covers folder.
-    const std::string soubor = Obaly()[i].Soubor.Utf8();
-    if (!JeBezpecnyNazevObalu(soubor)) {
-        return;
+    if (const auto soubor = p.Databaze->SouborObrazku(Obaly()[i])) {
+        p.OtevriSoubor(*soubor);
     }
-    p.OtevriSoubor(p.Databaze->VratSlozkuObalu() / CestaZUtf8(soubor));
 }
 
 void EditorObalu::img15ObalClick() {

@@ -14,6 +14,7 @@
 #include "catalogue/TNCiselnik.h"
 #include "catalogue/TNMediaVideo.h"
 #include "dialog/zaznam/DelegatPodseznamu.h"
+#include "dialog/zaznam/Formular.h"
 #include "dialog/zaznam/PrvkyPodseznamu.h"
 #include "dialog/zaznam/TNKontextEditoru.h"
 #include "gui/TextQt.h"
@@ -21,6 +22,8 @@
 #include "platform/IZpravy.h"
 
 namespace diskotar {
+
+using namespace formular;
 
 namespace {
 
@@ -78,9 +81,9 @@ EditorPostav::EditorPostav(TNKontextEditoru& k, QWidget* tab) : QObject(tab), m_
     m_btnNiz = Tlacitko(tab, "btn15VideoPostavyNiz", "Posunout o rádek níž", 162, 264, 150);
 
     Popisek(tab, "Herec:", 322, 8, 60);
-    m_editHerec = TextovePole(tab, "edit15VideoHerec", 382, 8, 154);
+    m_editHerec = Edit(tab, "edit15VideoHerec", 382, 8, 154);
     Popisek(tab, "Postava:", 322, 36, 60);
-    m_editPostava = TextovePole(tab, "edit15VideoPostava", 382, 36, 154);
+    m_editPostava = Edit(tab, "edit15VideoPostava", 382, 36, 154);
     Popisek(tab, "Typ:", 322, 64, 60);
     m_comboTyp = Vyber(tab, "combo15VideoTypPostavy", TypyPostav(), 382, 64, 154);
     m_checkHlavniRole = new QCheckBox(Qs("Hlavní role"), tab);

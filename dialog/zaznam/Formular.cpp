@@ -6,6 +6,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -25,7 +26,8 @@ constexpr const char* NahradniDatum = "nahradniDatum";
 
 QLabel* Popisek(QWidget* rodic, const char* text, int x, int y, int sirka) {
     auto* l = new QLabel(Qs(text), rodic);
-    l->setGeometry(x, y, sirka, VyskaPole);
+    // Level with the text of a field at the same y.
+    l->setGeometry(x, y + 3, sirka, 15);
     return l;
 }
 
@@ -72,15 +74,31 @@ QCheckBox* Zaskrtavatko(QWidget* rodic, const char* jmeno, const char* text, int
     return c;
 }
 
-QComboBox* Vyber(QWidget* rodic, const char* jmeno, std::initializer_list<const char*> polozky, int x, int y,
-                 int sirka) {
+QComboBox* Vyber(QWidget* rodic, const char* jmeno, const QStringList& polozky, int x, int y, int sirka) {
     auto* c = new QComboBox(rodic);
     c->setObjectName(jmeno);
     c->setGeometry(x, y, sirka, VyskaPole);
-    for (const char* p : polozky) {
-        c->addItem(Qs(p));
-    }
+    c->addItems(polozky);
+    c->setMaxVisibleItems(16);
     return c;
+}
+
+QComboBox* Vyber(QWidget* rodic, const char* jmeno, std::initializer_list<const char*> polozky, int x, int y,
+                 int sirka) {
+    QStringList texty;
+    for (const char* p : polozky) {
+        texty << Qs(p);
+    }
+    return Vyber(rodic, jmeno, texty, x, y, sirka);
+}
+
+QListWidget* Seznam(QWidget* rodic, const char* jmeno, int x, int y, int sirka, int vyska) {
+    auto* s = new QListWidget(rodic);
+    s->setObjectName(jmeno);
+    s->setSelectionMode(QAbstractItemView::SingleSelection);
+    s->setUniformItemSizes(true);
+    s->setGeometry(x, y, sirka, vyska);
+    return s;
 }
 
 QDateEdit* Datum(QWidget* rodic, const char* jmeno, int x, int y, int sirka) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <initializer_list>
 
 #include "core/TNDatumCas.h"
@@ -9,6 +10,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
@@ -22,13 +24,16 @@ namespace formular {
 QLabel* Popisek(QWidget* rodic, const char* text, int x, int y, int sirka = 100);
 // A bold header line above a group of fields.
 QLabel* Nadpis(QWidget* rodic, const char* text, int x, int y, int sirka);
-QLineEdit* Edit(QWidget* rodic, const char* jmeno, int x, int y, int sirka, int maxZnaku);
+QLineEdit* Edit(QWidget* rodic, const char* jmeno, int x, int y, int sirka, int maxZnaku = 255);
 QPlainTextEdit* Memo(QWidget* rodic, const char* jmeno, int x, int y, int sirka, int vyska, int maxBajtu);
 QPushButton* Tlacitko(QWidget* rodic, const char* jmeno, const char* text, int x, int y, int sirka,
-                      int vyska = 22);
+                      int vyska = 25);
 QCheckBox* Zaskrtavatko(QWidget* rodic, const char* jmeno, const char* text, int x, int y, int sirka);
+QComboBox* Vyber(QWidget* rodic, const char* jmeno, const QStringList& polozky, int x, int y, int sirka);
 QComboBox* Vyber(QWidget* rodic, const char* jmeno, std::initializer_list<const char*> polozky, int x, int y,
                  int sirka);
+// A list of single selection with rows of one height.
+QListWidget* Seznam(QWidget* rodic, const char* jmeno, int x, int y, int sirka, int vyska);
 QDateEdit* Datum(QWidget* rodic, const char* jmeno, int x, int y, int sirka = 100);
 
 // The date of a record field in a picker, and back. A date that no calendar has (year

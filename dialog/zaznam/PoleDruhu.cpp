@@ -57,6 +57,31 @@ QLineEdit* EditSAdresou(QWidget* r, const char* jmeno, const char* tlacitko, int
     return e;
 }
 
+// The left column of the "Film" and "Kniha" tabs: labelled text fields one under
+// another, some with the button that opens their address.
+struct SloupecPoli {
+    static constexpr int X = 8;
+    static constexpr int XPole = 104;
+    QWidget* Zalozka;
+    const OtevreniAdresyPole& Otevri;
+    int Sirka;
+    int Krok;
+    int Y;
+
+    QLineEdit* Radek(const char* popisek, const char* jmeno) {
+        Popisek(Zalozka, popisek, X, Y, 94);
+        QLineEdit* e = Edit(Zalozka, jmeno, XPole, Y, Sirka, Text8);
+        Y += Krok;
+        return e;
+    }
+    QLineEdit* RadekSAdresou(const char* popisek, const char* jmeno, const char* tlacitko) {
+        Popisek(Zalozka, popisek, X, Y, 94);
+        QLineEdit* e = EditSAdresou(Zalozka, jmeno, tlacitko, XPole, Y, Sirka, Otevri);
+        Y += Krok;
+        return e;
+    }
+};
+
 }  // namespace
 
 PoleAudia::PoleAudia(QWidget* z, const OtevreniAdresyPole& otevri) : QObject(z) {
@@ -89,32 +114,19 @@ void PoleAudia::Uloz(TNMediaAudio& a) const {
 }
 
 PoleFilmu::PoleFilmu(QWidget* z, const OtevreniAdresyPole& otevri) : QObject(z) {
-    constexpr int x = 8, xe = 104, se = 166, k = 26;
-    int y = 8;
-    const auto radek = [&](const char* popisek, const char* jmeno) {
-        Popisek(z, popisek, x, y, 94);
-        QLineEdit* e = Edit(z, jmeno, xe, y, se, Text8);
-        y += k;
-        return e;
-    };
-    const auto radekSAdresou = [&](const char* popisek, const char* jmeno, const char* tlacitko) {
-        Popisek(z, popisek, x, y, 94);
-        QLineEdit* e = EditSAdresou(z, jmeno, tlacitko, xe, y, se, otevri);
-        y += k;
-        return e;
-    };
-    m_edit15VideoDistributor = radek("Distributor:", "edit15VideoDistributor");
-    m_edit15VideoWwwStrankyDistributora = radekSAdresou(
+    SloupecPoli sloupec{z, otevri, 166, 26, 8};
+    m_edit15VideoDistributor = sloupec.Radek("Distributor:", "edit15VideoDistributor");
+    m_edit15VideoWwwStrankyDistributora = sloupec.RadekSAdresou(
         "Www distributora:", "edit15VideoWwwStrankyDistributora", "btn15VideoWwwStrankyDistributora");
-    m_edit15VideoProducent = radek("Producent:", "edit15VideoProducent");
-    m_edit15VideoNamet = radek("Námět:", "edit15VideoNamet");
-    m_edit15VideoScenar = radek("Scénář:", "edit15VideoScenar");
-    m_edit15VideoKamera = radek("Kamera:", "edit15VideoKamera");
-    m_edit15VideoHudba = radek("Hudba:", "edit15VideoHudba");
-    m_edit15VideoZvuk = radek("Zvuk:", "edit15VideoZvuk");
+    m_edit15VideoProducent = sloupec.Radek("Producent:", "edit15VideoProducent");
+    m_edit15VideoNamet = sloupec.Radek("Námět:", "edit15VideoNamet");
+    m_edit15VideoScenar = sloupec.Radek("Scénář:", "edit15VideoScenar");
+    m_edit15VideoKamera = sloupec.Radek("Kamera:", "edit15VideoKamera");
+    m_edit15VideoHudba = sloupec.Radek("Hudba:", "edit15VideoHudba");
+    m_edit15VideoZvuk = sloupec.Radek("Zvuk:", "edit15VideoZvuk");
     m_edit15VideoWwwStrankyIMDB =
-        radekSAdresou("IMDB.com:", "edit15VideoWwwStrankyIMDB", "btn15VideoWwwStrankyIMDB");
-    m_edit15VideoOSA = radek("Kód OSA:", "edit15VideoOSA");
+        sloupec.RadekSAdresou("IMDB.com:", "edit15VideoWwwStrankyIMDB", "btn15VideoWwwStrankyIMDB");
+    m_edit15VideoOSA = sloupec.Radek("Kód OSA:", "edit15VideoOSA");
 
     constexpr int x2 = 292, xe2 = 392, se2 = 144;
     Popisek(z, "Délka (minuty):", x2, 8, 98);
@@ -176,38 +188,27 @@ void PoleFilmu::Uloz(TNMediaVideo& v) const {
 }
 
 PoleKnihy::PoleKnihy(QWidget* z, const OtevreniAdresyPole& otevri, IZpravy& zpravy) : QObject(z) {
-    constexpr int x = 8, xe = 104, se = 168, k = 22;
-    int y = 4;
-    const auto radek = [&](const char* popisek, const char* jmeno) {
-        Popisek(z, popisek, x, y, 94);
-        QLineEdit* e = Edit(z, jmeno, xe, y, se, Text8);
-        y += k;
-        return e;
-    };
-    const auto radekSAdresou = [&](const char* popisek, const char* jmeno, const char* tlacitko) {
-        Popisek(z, popisek, x, y, 94);
-        QLineEdit* e = EditSAdresou(z, jmeno, tlacitko, xe, y, se, otevri);
-        y += k;
-        return e;
-    };
+    SloupecPoli sloupec{z, otevri, 168, 22, 4};
+    const int x = SloupecPoli::X, xe = SloupecPoli::XPole, k = sloupec.Krok;
+    int& y = sloupec.Y;
     Nadpis(z, " Autor knihy:", x, y, 264);
     y += k;
     m_edit15KnihaWwwStrankyAutora =
-        radekSAdresou("Www stránky:", "edit15KnihaWwwStrankyAutora", "btn15KnihaWwwStrankyAutora");
-    m_edit15KnihaNarodnostAutora = radek("Národnost:", "edit15KnihaNarodnostAutora");
+        sloupec.RadekSAdresou("Www stránky:", "edit15KnihaWwwStrankyAutora", "btn15KnihaWwwStrankyAutora");
+    m_edit15KnihaNarodnostAutora = sloupec.Radek("Národnost:", "edit15KnihaNarodnostAutora");
     Popisek(z, "Datum narození:", x, y, 94);
     m_date15KnihaDatumNarozeniAutora = Datum(z, "date15KnihaDatumNarozeniAutora", xe, y);
     y += k;
-    m_edit15KnihaMistoNarozeniAutora = radek("Místo narození:", "edit15KnihaMistoNarozeniAutora");
+    m_edit15KnihaMistoNarozeniAutora = sloupec.Radek("Místo narození:", "edit15KnihaMistoNarozeniAutora");
     y += 4;
     Nadpis(z, " Překlad, ilustrace, nakladatelství:", x, y, 264);
     y += k;
-    m_edit15KnihaPrekladatel = radek("Překladatel:", "edit15KnihaPrekladatel");
-    m_edit15KnihaIlustrator = radek("Ilistrátor:", "edit15KnihaIlustrator");
-    m_edit15KnihaNakladatelstvi = radek("Nakladatelství:", "edit15KnihaNakladatelstvi");
-    m_edit15KnihaWwwStrankyNakladatelstvi = radekSAdresou(
+    m_edit15KnihaPrekladatel = sloupec.Radek("Překladatel:", "edit15KnihaPrekladatel");
+    m_edit15KnihaIlustrator = sloupec.Radek("Ilistrátor:", "edit15KnihaIlustrator");
+    m_edit15KnihaNakladatelstvi = sloupec.Radek("Nakladatelství:", "edit15KnihaNakladatelstvi");
+    m_edit15KnihaWwwStrankyNakladatelstvi = sloupec.RadekSAdresou(
         "Www stránky:", "edit15KnihaWwwStrankyNakladatelstvi", "btn15KnihaWwwStrankyNakladatelstvi");
-    m_edit15KnihaISBN = radek("ISBN:", "edit15KnihaISBN");
+    m_edit15KnihaISBN = sloupec.Radek("ISBN:", "edit15KnihaISBN");
 
     constexpr int x2 = 282, xe2 = 402, se2 = 136;
     int y2 = 4;

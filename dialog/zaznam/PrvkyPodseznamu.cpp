@@ -16,55 +16,6 @@
 
 namespace diskotar {
 
-QLabel* Popisek(QWidget* rodic, const char* text, int x, int y, int sirka) {
-    auto* l = new QLabel(Qs(text), rodic);
-    l->setGeometry(x, y + 3, sirka, 15);
-    return l;
-}
-
-QLineEdit* TextovePole(QWidget* rodic, const char* jmeno, int x, int y, int sirka, int maxZnaku) {
-    auto* e = new QLineEdit(rodic);
-    e->setObjectName(jmeno);
-    e->setGeometry(x, y, sirka, 21);
-    OmezTextovePole(*e, maxZnaku);
-    return e;
-}
-
-QPlainTextEdit* Memo(QWidget* rodic, const char* jmeno, int x, int y, int sirka, int vyska, int maxBajtu) {
-    auto* m = new QPlainTextEdit(rodic);
-    m->setObjectName(jmeno);
-    m->setGeometry(x, y, sirka, vyska);
-    m->setTabChangesFocus(true);
-    OmezMemo(*m, maxBajtu);
-    return m;
-}
-
-QPushButton* Tlacitko(QWidget* rodic, const char* jmeno, const char* text, int x, int y, int sirka) {
-    auto* b = new QPushButton(Qs(text), rodic);
-    b->setObjectName(jmeno);
-    b->setAutoDefault(false);
-    b->setGeometry(x, y, sirka, 25);
-    return b;
-}
-
-QComboBox* Vyber(QWidget* rodic, const char* jmeno, const QStringList& polozky, int x, int y, int sirka) {
-    auto* c = new QComboBox(rodic);
-    c->setObjectName(jmeno);
-    c->addItems(polozky);
-    c->setMaxVisibleItems(16);
-    c->setGeometry(x, y, sirka, 21);
-    return c;
-}
-
-QListWidget* Seznam(QWidget* rodic, const char* jmeno, int x, int y, int sirka, int vyska) {
-    auto* s = new QListWidget(rodic);
-    s->setObjectName(jmeno);
-    s->setSelectionMode(QAbstractItemView::SingleSelection);
-    s->setUniformItemSizes(true);
-    s->setGeometry(x, y, sirka, vyska);
-    return s;
-}
-
 QStringList PolozkyMoznosti(std::string_view (*text)(int32_t), int32_t pocet) {
     QStringList polozky{Qs("VYBERTE")};
     for (int32_t i = 1; i < pocet; ++i) {

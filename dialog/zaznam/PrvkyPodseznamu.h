@@ -19,15 +19,6 @@ namespace diskotar {
 
 class IZpravy;
 
-// Controls of the sub-list tabs, placed like the other pages: by coordinates in the
-// tab page.
-QLabel* Popisek(QWidget* rodic, const char* text, int x, int y, int sirka);
-QLineEdit* TextovePole(QWidget* rodic, const char* jmeno, int x, int y, int sirka, int maxZnaku = 255);
-QPlainTextEdit* Memo(QWidget* rodic, const char* jmeno, int x, int y, int sirka, int vyska, int maxBajtu);
-QPushButton* Tlacitko(QWidget* rodic, const char* jmeno, const char* text, int x, int y, int sirka);
-QComboBox* Vyber(QWidget* rodic, const char* jmeno, const QStringList& polozky, int x, int y, int sirka);
-QListWidget* Seznam(QWidget* rodic, const char* jmeno, int x, int y, int sirka, int vyska);
-
 // The items of a drop-down list over a fixed option list: "VYBERTE" at 0, then the
 // option texts 1 to pocet - 1.
 QStringList PolozkyMoznosti(std::string_view (*text)(int32_t), int32_t pocet);

@@ -5,11 +5,14 @@
 #include <QPushButton>
 
 #include "catalogue/TNMediaList.h"
+#include "dialog/zaznam/Formular.h"
 #include "dialog/zaznam/PrvkyPodseznamu.h"
 #include "dialog/zaznam/SeznamCiselniku.h"
 #include "dialog/zaznam/TNKontextEditoru.h"
 
 namespace diskotar {
+
+using namespace formular;
 
 ZalozkaZvukFilmu::ZalozkaZvukFilmu(TNKontextEditoru& k, QWidget* tab) : QObject(tab), m_k(k) {
     // Three columns of the same shape: caption, check list, the button under it.

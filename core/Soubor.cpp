@@ -4,12 +4,16 @@
 #include <cerrno>
 #include <cstdio>
 #include <random>
+#include <string>
 #include <system_error>
+#include <utility>
 
 #ifdef _WIN32
 #include <io.h>
+#include <sys/stat.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -19,108 +23,341 @@ namespace fs = std::filesystem;
 
 bool NactiCelySoubor(const fs::path& cesta, std::vector<uint8_t>& data, size_t maxBajtu) {
     data.clear();
-    std::FILE* f = std::fopen(cesta.string().c_str(), "rb");
+    // Only a regular file has an end that is known beforehand: a device such as
+    // /dev/zero would fill memory, and a pipe would wait for ever (even to be opened,
+    // which is why the file is opened without waiting).
+#ifdef _WIN32
+    std::FILE* f = _wfopen(cesta.c_str(), L"rb");
     if (!f) {
         return false;
     }
-    std::error_code ec;
-    if (fs::is_directory(cesta, ec)) {
+    struct _stat64 st {};
+    if (_fstat64(_fileno(f), &st) != 0 || (st.st_mode & _S_IFMT) != _S_IFREG) {
         std::fclose(f);
         return false;
     }
-    const auto velikost = fs::file_size(cesta, ec);
-    bool ok = true;
-    if (!ec) {
-        // One read of the whole file; a file that grows meanwhile is read up to the size seen.
-        const size_t n = static_cast<size_t>(std::min<uintmax_t>(velikost, maxBajtu));
-        data.resize(n);
-        const size_t precteno = n ? std::fread(data.data(), 1, n, f) : 0;
-        data.resize(precteno);
-        ok = !std::ferror(f);
-    } else {
-        uint8_t buf[65536];
-        size_t k;
-        while (data.size() < maxBajtu &&
-               (k = std::fread(buf, 1, std::min(sizeof buf, maxBajtu - data.size()), f)) > 0) {
-            data.insert(data.end(), buf, buf + k);
-        }
-        ok = !std::ferror(f);
-    }
+    const size_t n = static_cast<size_t>(std::min<uintmax_t>(static_cast<uintmax_t>(st.st_size), maxBajtu));
+    data.resize(n);
+    const size_t precteno = n ? std::fread(data.data(), 1, n, f) : 0;
+    data.resize(precteno);
+    const bool ok = !std::ferror(f);
     std::fclose(f);
     return ok;
+#else
+    const int fd = ::open(cesta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) {
+        ::close(fd);
+        return false;
+    }
+    // The size seen when opened; a file that grows meanwhile is read up to it.
+    const size_t n = static_cast<size_t>(std::min<uintmax_t>(static_cast<uintmax_t>(st.st_size), maxBajtu));
+    data.resize(n);
+    size_t precteno = 0;
+    bool ok = true;
+    while (precteno < n) {
+        const ssize_t k = ::read(fd, data.data() + precteno, n - precteno);
+        if (k < 0 && errno == EINTR) {
+            continue;
+        }
+        if (k <= 0) {
+            ok = k == 0;
+            break;
+        }
+        precteno += static_cast<size_t>(k);
+    }
+    data.resize(precteno);
+    ::close(fd);
+    return ok;
+#endif
 }
 
 namespace {
 
-fs::path DocasneJmeno(const fs::path& cil) {
-    static thread_local std::mt19937_64 nahoda{std::random_device{}()};
-    char pripona[32];
-    std::snprintf(pripona, sizeof pripona, ".%016llx.tmp", static_cast<unsigned long long>(nahoda()));
-    fs::path t = cil;
-    t += pripona;
-    return t;
+// ".<16 hex digits>.tmp"
+constexpr size_t DelkaPriponyDocasneho = 21;
+constexpr size_t MaxDelkaJmena = 255;
+
+fs::path SlozkaCile(const fs::path& cil) {
+    fs::path slozka = cil.parent_path();
+    return slozka.empty() ? fs::path(".") : slozka;
 }
 
-}  // namespace
+fs::path::string_type ZakladDocasneho(const fs::path& cil) {
+    fs::path::string_type jmeno = cil.filename().native();
+    if (jmeno.size() > MaxDelkaJmena - DelkaPriponyDocasneho) {
+        jmeno.resize(MaxDelkaJmena - DelkaPriponyDocasneho);
+    }
+    return jmeno;
+}
 
-TNVysledekUlozeni UlozSouborBezpecne(const fs::path& cesta, std::span<const uint8_t> data) {
-    const fs::path docasny = DocasneJmeno(cesta);
-#ifdef _WIN32
-    std::FILE* f = _wfopen(docasny.c_str(), L"wbx");
-    if (!f) {
-        return {TNChybaUlozeni::Otevreni, errno};
+bool JeDocasnyCile(const fs::path::string_type& jmeno, const fs::path::string_type& zaklad) {
+    if (jmeno.size() != zaklad.size() + DelkaPriponyDocasneho ||
+        jmeno.compare(0, zaklad.size(), zaklad) != 0) {
+        return false;
     }
-    bool ok = data.empty() || std::fwrite(data.data(), 1, data.size(), f) == data.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = _commit(_fileno(f)) == 0 && ok;
-    const int chyba = errno;
-    ok = std::fclose(f) == 0 && ok;
-#else
-    const int fd = ::open(docasny.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return {TNChybaUlozeni::Otevreni, errno};
+    const size_t i = zaklad.size();
+    if (jmeno[i] != '.' || jmeno[i + 17] != '.' || jmeno[i + 18] != 't' || jmeno[i + 19] != 'm' ||
+        jmeno[i + 20] != 'p') {
+        return false;
     }
-    bool ok = true;
+    return std::all_of(jmeno.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                       jmeno.begin() + static_cast<std::ptrdiff_t>(i) + 17,
+                       [](auto z) { return (z >= '0' && z <= '9') || (z >= 'a' && z <= 'f'); });
+}
+
+// What an interrupted save of this target left behind is of no use to anyone: the
+// target itself was never touched.
+void SmazOpusteneDocasne(const fs::path& cil) {
+    const fs::path::string_type zaklad = ZakladDocasneho(cil);
+    std::error_code ec;
+    for (fs::directory_iterator it(SlozkaCile(cil), ec), konec; !ec && it != konec; it.increment(ec)) {
+        if (JeDocasnyCile(it->path().filename().native(), zaklad)) {
+            std::error_code ec2;
+            fs::remove(it->path(), ec2);
+        }
+    }
+}
+
+uint64_t Nahoda() {
+    static thread_local std::mt19937_64 nahoda{std::random_device{}()};
+    return nahoda();
+}
+
+#ifndef _WIN32
+bool ZapisVse(int fd, std::span<const uint8_t> data) {
     size_t zapsano = 0;
-    while (ok && zapsano < data.size()) {
+    while (zapsano < data.size()) {
         const ssize_t k = ::write(fd, data.data() + zapsano, data.size() - zapsano);
         if (k < 0 && errno == EINTR) {
             continue;
         }
-        ok = k > 0;
-        if (ok) {
-            zapsano += static_cast<size_t>(k);
+        if (k <= 0) {
+            return false;
+        }
+        zapsano += static_cast<size_t>(k);
+    }
+    return true;
+}
+
+// Where the target exists, what the new file must keep of it.
+struct Puvodni {
+    bool Existuje = false;
+    mode_t Prava = 0666;
+    uid_t Vlastnik = 0;
+    gid_t Skupina = 0;
+};
+#endif
+
+}  // namespace
+
+fs::path BezpecnyZapis::DocasneJmeno(const fs::path& cil, uint64_t nahoda) {
+    char pripona[DelkaPriponyDocasneho + 1];
+    std::snprintf(pripona, sizeof pripona, ".%016llx.tmp", static_cast<unsigned long long>(nahoda));
+    fs::path t = SlozkaCile(cil) / ZakladDocasneho(cil);
+    t += pripona;
+    return t;
+}
+
+#ifdef _WIN32
+
+BezpecnyZapis::BezpecnyZapis(fs::path cesta) : m_cesta(std::move(cesta)) {
+    std::error_code ec;
+    const auto stav = fs::status(m_cesta, ec);
+    if (!ec && fs::is_regular_file(stav) &&
+        (stav.permissions() & fs::perms::owner_write) == fs::perms::none) {
+        m_vysledek = {TNChybaUlozeni::Otevreni, EACCES};
+        return;
+    }
+    SmazOpusteneDocasne(m_cesta);
+    m_docasny = DocasneJmeno(m_cesta, Nahoda());
+    m_soubor = _wfopen(m_docasny.c_str(), L"wbx");
+    if (!m_soubor) {
+        m_vysledek = {TNChybaUlozeni::Otevreni, errno};
+        m_docasny.clear();
+    }
+}
+
+bool BezpecnyZapis::Zapis(std::span<const uint8_t> data) {
+    if (Ok() &&
+        (!m_soubor || (!data.empty() && std::fwrite(data.data(), 1, data.size(), m_soubor) != data.size()))) {
+        m_vysledek = {TNChybaUlozeni::Zapis, errno};
+    }
+    return Ok();
+}
+
+TNVysledekUlozeni BezpecnyZapis::Dokonci() {
+    if (Ok() && !m_soubor) {
+        m_vysledek = {TNChybaUlozeni::Zapis, EBADF};
+    }
+    if (Ok()) {
+        bool ok = std::fflush(m_soubor) == 0;
+        ok = ok && _commit(_fileno(m_soubor)) == 0;
+        const int chyba = errno;
+        ok = std::fclose(m_soubor) == 0 && ok;
+        m_soubor = nullptr;
+        if (!ok) {
+            m_vysledek = {TNChybaUlozeni::Zapis, chyba};
         }
     }
-    ok = ok && ::fsync(fd) == 0;
-    const int chyba = errno;
-    ok = ::close(fd) == 0 && ok;
-#endif
-    if (!ok) {
+    if (Ok()) {
         std::error_code ec;
-        fs::remove(docasny, ec);
-        return {TNChybaUlozeni::Zapis, chyba};
+        fs::rename(m_docasny, m_cesta, ec);
+        if (ec) {
+            m_vysledek = {TNChybaUlozeni::Prejmenovani, ec.value()};
+        } else {
+            m_docasny.clear();
+        }
     }
-    std::error_code ec;
-    fs::rename(docasny, cesta, ec);
-    if (ec) {
-        std::error_code ec2;
-        fs::remove(docasny, ec2);
-        return {TNChybaUlozeni::Prejmenovani, ec.value()};
+    const TNVysledekUlozeni v = m_vysledek;
+    Zahod();
+    return v;
+}
+
+void BezpecnyZapis::Zahod() {
+    if (m_soubor) {
+        std::fclose(m_soubor);
+        m_soubor = nullptr;
     }
-#ifndef _WIN32
-    // The rename itself must reach the disk before the save counts as done.
-    fs::path slozka = cesta.parent_path();
-    if (slozka.empty()) {
-        slozka = ".";
+    if (!m_docasny.empty()) {
+        std::error_code ec;
+        fs::remove(m_docasny, ec);
+        m_docasny.clear();
     }
-    const int dfd = ::open(slozka.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
+}
+
+#else
+
+namespace {
+
+Puvodni& PuvodniCile(const fs::path& cil, Puvodni& p) {
+    struct stat st {};
+    if (::stat(cil.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        p.Existuje = true;
+        p.Prava = st.st_mode & 07777;
+        p.Vlastnik = st.st_uid;
+        p.Skupina = st.st_gid;
+    }
+    return p;
+}
+
+}  // namespace
+
+BezpecnyZapis::BezpecnyZapis(fs::path cesta) : m_cesta(std::move(cesta)) {
+    Puvodni puvodni;
+    PuvodniCile(m_cesta, puvodni);
+    // A file nobody may write to is one its owner protected; replacing it by a rename
+    // would go round that, so the save fails as the file's own write would. The mode
+    // bits are checked as well because access() grants everything to root.
+    if (puvodni.Existuje && ((puvodni.Prava & 0222) == 0 || ::access(m_cesta.c_str(), W_OK) != 0)) {
+        m_vysledek = {TNChybaUlozeni::Otevreni, EACCES};
+        return;
+    }
+    SmazOpusteneDocasne(m_cesta);
+    // Until the bytes are in, the file is readable by its owner only; it gets the
+    // target's mode just before it takes the target's place.
+    const mode_t prava = puvodni.Existuje ? 0600 : 0666;
+#ifdef O_TMPFILE
+    // An unnamed file cannot be left behind; it gets its name only when complete.
+    if (::access("/proc/self/fd", X_OK) == 0) {
+        m_fd = ::open(SlozkaCile(m_cesta).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, prava);
     }
 #endif
-    return {};
+    if (m_fd < 0) {
+        m_docasny = DocasneJmeno(m_cesta, Nahoda());
+        m_fd = ::open(m_docasny.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, prava);
+        if (m_fd < 0) {
+            m_vysledek = {TNChybaUlozeni::Otevreni, errno};
+            m_docasny.clear();
+        }
+    }
+}
+
+bool BezpecnyZapis::Zapis(std::span<const uint8_t> data) {
+    if (Ok() && (m_fd < 0 || !ZapisVse(m_fd, data))) {
+        m_vysledek = {TNChybaUlozeni::Zapis, m_fd < 0 ? EBADF : errno};
+    }
+    return Ok();
+}
+
+TNVysledekUlozeni BezpecnyZapis::Dokonci() {
+    if (Ok()) {
+        Puvodni puvodni;
+        if (PuvodniCile(m_cesta, puvodni).Existuje) {
+            // Only root may give the file to its owner, and only a member its group; where
+            // that is refused the file stays ours.
+            const bool skupina = ::fchown(m_fd, puvodni.Vlastnik, puvodni.Skupina) == 0 ||
+                                 ::fchown(m_fd, static_cast<uid_t>(-1), puvodni.Skupina) == 0;
+            // The group's rights are meant for the target's group, not for whichever
+            // group the new file ended up in.
+            if (!skupina) {
+                puvodni.Prava &= ~mode_t{0070};
+            }
+            ::fchmod(m_fd, puvodni.Prava);
+        }
+        if (::fsync(m_fd) != 0) {
+            m_vysledek = {TNChybaUlozeni::Zapis, errno};
+        }
+    }
+    if (Ok() && m_docasny.empty()) {
+        m_docasny = DocasneJmeno(m_cesta, Nahoda());
+        const std::string odkaz = "/proc/self/fd/" + std::to_string(m_fd);
+        if (::linkat(AT_FDCWD, odkaz.c_str(), AT_FDCWD, m_docasny.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+            m_vysledek = {TNChybaUlozeni::Zapis, errno};
+            m_docasny.clear();
+        }
+    }
+    if (Ok()) {
+        const int fd = std::exchange(m_fd, -1);
+        if (::close(fd) != 0) {
+            m_vysledek = {TNChybaUlozeni::Zapis, errno};
+        }
+    }
+    if (Ok()) {
+        std::error_code ec;
+        fs::rename(m_docasny, m_cesta, ec);
+        if (ec) {
+            m_vysledek = {TNChybaUlozeni::Prejmenovani, ec.value()};
+        } else {
+            m_docasny.clear();
+            // The rename itself must reach the disk before the save counts as done.
+            const int dfd = ::open(SlozkaCile(m_cesta).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (dfd >= 0) {
+                ::fsync(dfd);
+                ::close(dfd);
+            }
+        }
+    }
+    const TNVysledekUlozeni v = m_vysledek;
+    Zahod();
+    return v;
+}
+
+void BezpecnyZapis::Zahod() {
+    if (m_fd >= 0) {
+        ::close(std::exchange(m_fd, -1));
+    }
+    if (!m_docasny.empty()) {
+        std::error_code ec;
+        fs::remove(m_docasny, ec);
+        m_docasny.clear();
+    }
+    // Whatever happens to the writer from now on, it saves nothing more.
+}
+
+#endif
+
+BezpecnyZapis::~BezpecnyZapis() {
+    Zahod();
+}
+
+TNVysledekUlozeni UlozSouborBezpecne(const fs::path& cesta, std::span<const uint8_t> data) {
+    BezpecnyZapis zapis(cesta);
+    zapis.Zapis(data);
+    return zapis.Dokonci();
 }
 
 bool UlozSOdlozenimNenacteneho(const fs::path& cesta, fs::path& nenacteny, const char* pripona,

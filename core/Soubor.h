@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -22,8 +23,9 @@ struct TNVysledekUlozeni {
     bool Ok() const noexcept { return Chyba == TNChybaUlozeni::Zadna; }
 };
 
-// Reads a whole file into memory; false when it cannot be opened or read. With
-// maxBajtu set, reads at most that many bytes.
+// Reads a whole file into memory; false when it cannot be opened or read, or when it is
+// not a regular file (a device or a pipe would never end). With maxBajtu set, reads at
+// most that many bytes.
 bool NactiCelySoubor(const std::filesystem::path& cesta, std::vector<uint8_t>& data,
                      size_t maxBajtu = SIZE_MAX);
 
@@ -32,9 +34,47 @@ bool NactiCelySoubor(const std::filesystem::path& cesta, std::vector<uint8_t>& d
 using TNCteniSouboru = bool (*)(const std::filesystem::path& cesta, std::vector<uint8_t>& data,
                                 size_t maxBajtu);
 
-// Writes the bytes into a temporary file in the target's folder, flushes and syncs
-// it, then renames it over the target, so a failed or interrupted save leaves the
-// previous file as it was. The temporary file never outlives a failure.
+// A save written piece by piece into a temporary file in the target's folder, then
+// synced and renamed over the target, so a failed or interrupted save leaves the
+// previous file as it was.
+//  - A target that is protected against writing is refused before anything is written.
+//  - The new file takes the target's mode (and owner where permitted); the temporary
+//    file is never more readable than the target while it is written.
+//  - Where the filesystem has unnamed temporary files, an interrupted save leaves
+//    nothing behind; otherwise the temporary files that earlier interrupted saves left
+//    are removed when the next save of the same target starts.
+//  - The temporary name stays within the filesystem's name limit however long the
+//    target's name is.
+// A writer that is destroyed without Dokonci leaves the target untouched.
+class BezpecnyZapis {
+public:
+    explicit BezpecnyZapis(std::filesystem::path cesta);
+    ~BezpecnyZapis();
+    BezpecnyZapis(const BezpecnyZapis&) = delete;
+    BezpecnyZapis& operator=(const BezpecnyZapis&) = delete;
+
+    // False once anything has failed; the failure is reported by Dokonci.
+    bool Zapis(std::span<const uint8_t> data);
+    bool Ok() const noexcept { return m_vysledek.Ok(); }
+    [[nodiscard]] TNVysledekUlozeni Dokonci();
+
+    // The name a temporary file of this target gets, with the random part given.
+    static std::filesystem::path DocasneJmeno(const std::filesystem::path& cil, uint64_t nahoda);
+
+private:
+    void Zahod();
+
+    std::filesystem::path m_cesta;
+    std::filesystem::path m_docasny;  // empty while the file has no name yet
+    TNVysledekUlozeni m_vysledek;
+#ifdef _WIN32
+    std::FILE* m_soubor = nullptr;
+#else
+    int m_fd = -1;
+#endif
+};
+
+// Writes the bytes through BezpecnyZapis in one piece.
 [[nodiscard]] TNVysledekUlozeni UlozSouborBezpecne(const std::filesystem::path& cesta,
                                                    std::span<const uint8_t> data);
 

@@ -51,7 +51,7 @@ OchranaDatSodium::~OchranaDatSodium() {
     sodium_memzero(m_klic.data(), m_klic.size());
 }
 
-bool OchranaDatSodium::ZajistiKlic() {
+bool OchranaDatSodium::ZajistiKlic(bool vytvorit) {
     if (m_mamKlic) {
         return true;
     }
@@ -62,7 +62,7 @@ bool OchranaDatSodium::ZajistiKlic() {
     if (std::filesystem::exists(CestaKlice(), chyba)) {
         return NactiKlic();
     }
-    return VytvorKlic();
+    return vytvorit && VytvorKlic();
 }
 
 bool OchranaDatSodium::NactiKlic() {
@@ -133,7 +133,7 @@ bool OchranaDatSodium::VytvorKlic() {
 }
 
 std::vector<uint8_t> OchranaDatSodium::Zasifruj(std::span<const uint8_t> data) {
-    if (!ZajistiKlic()) {
+    if (!ZajistiKlic(true)) {
         return {};
     }
     std::vector<uint8_t> vysledek(Rezie + data.size());
@@ -147,7 +147,9 @@ std::vector<uint8_t> OchranaDatSodium::Zasifruj(std::span<const uint8_t> data) {
 }
 
 std::optional<std::vector<uint8_t>> OchranaDatSodium::Desifruj(std::span<const uint8_t> data) {
-    if (data.size() < Rezie || !ZajistiKlic()) {
+    // Nothing protected under a key that does not exist yet can be read, so reading
+    // never makes one: a look at someone else's file leaves no key file behind.
+    if (data.size() < Rezie || !ZajistiKlic(false)) {
         return std::nullopt;
     }
     std::vector<uint8_t> cisty(data.size() - Rezie);

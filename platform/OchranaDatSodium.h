@@ -19,7 +19,7 @@ public:
     static constexpr const char* NazevKlice = "ochrana-dat.key";
 
     // slozka: the OS user's configuration folder of the program; the key file is made
-    // there on first use.
+    // there when the first value is protected (reading never makes it).
     explicit OchranaDatSodium(std::filesystem::path slozka);
     ~OchranaDatSodium() override;
     OchranaDatSodium(const OchranaDatSodium&) = delete;
@@ -31,7 +31,7 @@ public:
     std::filesystem::path CestaKlice() const { return m_slozka / NazevKlice; }
 
 private:
-    bool ZajistiKlic();
+    bool ZajistiKlic(bool vytvorit);
     bool NactiKlic();
     bool VytvorKlic();
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <ostream>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/Cp1250.h"
@@ -17,7 +19,7 @@ constexpr const char* kHlavicka[] = {"ID",           "Typ",       "Kod",        
                                      "MamShlednuto", "Pujceno",   "Kategorie",     "KlicovaSlova"};
 
 std::string Text(const TNString& t) {
-    return cp1250::DoUtf8(t.Pohled());
+    return BezVzorce(cp1250::DoUtf8(t.Pohled()));
 }
 std::string AnoNe(bool b) {
     return b ? "ano" : "ne";
@@ -45,9 +47,9 @@ std::string Nazvy(const std::vector<int32_t>& ids, const TNCiselnik& ciselnik) {
         if (!s.empty()) {
             s += "; ";
         }
-        s += Text(ciselnik.Polozky[static_cast<size_t>(i)].Nazev);
+        s += cp1250::DoUtf8(ciselnik.Polozky[static_cast<size_t>(i)].Nazev.Pohled());
     }
-    return s;
+    return BezVzorce(std::move(s));
 }
 
 void Radek(std::ostream& vystup, const std::vector<std::string>& pole) {
@@ -61,6 +63,13 @@ void Radek(std::ostream& vystup, const std::vector<std::string>& pole) {
 }
 
 }  // namespace
+
+std::string BezVzorce(std::string text) {
+    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) {
+        text.insert(text.begin(), '\'');
+    }
+    return text;
+}
 
 std::string PoleCsv(std::string_view utf8) {
     if (utf8.find_first_of(",\"\r\n") == std::string_view::npos) {

@@ -12,8 +12,13 @@ namespace diskotar::nastroj {
 // or LF, with every quote doubled.
 std::string PoleCsv(std::string_view utf8);
 
+// A text the user typed, made safe to open in a spreadsheet: one that begins like a
+// formula (=, +, -, @, tab or CR) gets a leading apostrophe, so "=HYPERLINK(...)" is
+// shown as text and never run. Numbers the program writes itself do not pass here.
+std::string BezVzorce(std::string text);
+
 // The records in catalogue order, one CRLF-terminated line each after a header
-// line, texts in UTF-8.
+// line, texts in UTF-8 and guarded by BezVzorce.
 void ExportujCsv(const TNMediaList& db, std::ostream& vystup);
 
 }  // namespace diskotar::nastroj

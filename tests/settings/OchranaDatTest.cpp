@@ -47,6 +47,8 @@ TEST(OchranaDat, ForeignOrDamagedValuesDoNotOpen) {
     const std::vector<uint8_t> sifra = a.Zasifruj(B("tajemstvi"));
     ASSERT_FALSE(sifra.empty());
     EXPECT_EQ(b.Desifruj(sifra), std::nullopt);
+    // Reading someone else's value is no reason to make a key of one's own.
+    EXPECT_FALSE(std::filesystem::exists(b.CestaKlice()));
 
     for (size_t i = 0; i < sifra.size(); i += 7) {
         SCOPED_TRACE(i);

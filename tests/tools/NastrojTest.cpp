@@ -443,6 +443,24 @@ TEST(NastrojCsvTest, QuotesOnlyWhatRfc4180Needs) {
     }
 }
 
+TEST(NastrojCsvTest, TextsThatBeginLikeAFormulaAreShownAsText) {
+    const std::pair<std::string, std::string> pripady[] = {
+        {"=HYPERLINK(\"http://x\";\"klik\")", "'=HYPERLINK(\"http://x\";\"klik\")"},
+        {"+cmd|' /C calc'!A0", "'+cmd|' /C calc'!A0"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(A1:A9)", "'@SUM(A1:A9)"},
+        {"\t=1", "'\t=1"},
+        {"\r=1", "'\r=1"},
+        {"a=1", "a=1"},
+        {"Žluťoučký kůň", "Žluťoučký kůň"},
+        {"", ""},
+    };
+    for (const auto& [vstup, vystup] : pripady) {
+        SCOPED_TRACE(vstup);
+        EXPECT_EQ(nastroj::BezVzorce(vstup), vystup);
+    }
+}
+
 TEST_F(NastrojTest, ExportCsvWritesOneQuotedLinePerRecord) {
     TNMediaList db(Common());
     db.NovaDatabaze();
@@ -460,6 +478,7 @@ TEST_F(NastrojTest, ExportCsvWritesOneQuotedLinePerRecord) {
     a.Kategorie = {jazz, 424242, rock};  // a removed category is skipped
     TNMediaItem& k = db.Zaznamy[static_cast<size_t>(db.Pridej(TypKniha))];
     k.Nazev.Prirad("Kniha");
+    k.Interpret.Prirad("=HYPERLINK(\"http://x\")");
     k.PorizovaciCena = 5;
     k.DatumVydani = TNDatumCas::Datum(24, 12, 1999);
     UlozDatabazi(db, slozka / "a.dtb");
@@ -472,7 +491,8 @@ TEST_F(NastrojTest, ExportCsvWritesOneQuotedLinePerRecord) {
         "EAN,Hodnoceni,Umisteni,Smazany,NaSeznamuPrani,MamShlednuto,Pujceno,Kategorie,KlicovaSlova\r\n"
         "1,1,A-1,\"Koncert, \"\"živě\"\"\r\nCD 2\",,Žlutý pes,05.03.2010,\"12,50\",,,,,90,,ano,ne,ne,ne,"
         "Jazz; Rock,\r\n"
-        "2,3,,Kniha,,,01.01.1980,\"0,05\",24.12.1999,,,,0,,ne,ne,ne,ne,,\r\n");
+        "2,3,,Kniha,,\"'=HYPERLINK(\"\"http://"
+        "x\"\")\",01.01.1980,\"0,05\",24.12.1999,,,,0,,ne,ne,ne,ne,,\r\n");
 }
 
 }  // namespace

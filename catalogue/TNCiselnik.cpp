@@ -5,6 +5,8 @@
 #include <array>
 #include <climits>
 #include <new>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 
 #include "catalogue/PoleSouboru.h"
@@ -20,12 +22,54 @@ constexpr size_t MinVelikostPolozky = 5;
 }  // namespace
 
 void TNCiselnik::Vychozi(const TNCommon& common) {
+    // Every new, reset or opened catalogue starts from the defaults, and a file is read
+    // over them, so they are converted and sorted once per list and collation and then
+    // only copied. The copy keeps the IDs as the order of adding, placed after DalsiID.
+    struct Hotove {
+        std::type_index Druh;
+        std::array<uint8_t, TNCommon::VelikostTabulky> Tabulka;
+        std::vector<TNPolozkaCiselniku> Polozky;
+    };
+    thread_local std::vector<Hotove> hotove;
+    const std::type_index druh(typeid(*this));
+    const auto h = std::find_if(hotove.begin(), hotove.end(), [&](const Hotove& x) {
+        return x.Druh == druh && (!RaditVychozi() || x.Tabulka == common.Tabulka());
+    });
+    const int32_t zacatek = DalsiID;
+    if (h != hotove.end() &&
+        static_cast<int64_t>(zacatek) + static_cast<int64_t>(h->Polozky.size()) <= INT32_MAX) {
+        try {
+            std::vector<TNPolozkaCiselniku> nove;
+            nove.reserve(h->Polozky.size());
+            for (const TNPolozkaCiselniku& p : h->Polozky) {
+                nove.push_back(TNPolozkaCiselniku{zacatek + p.ID, p.Nazev});
+            }
+            Polozky = std::move(nove);
+            DalsiID = zacatek + static_cast<int32_t>(Polozky.size());
+            return;
+        } catch (const std::bad_alloc&) {
+            // Added one by one below, as far as memory allows.
+        }
+    }
     Polozky.clear();
-    for (const std::string_view nazev : VychoziNazvy()) {
+    const std::vector<std::string_view> nazvy = VychoziNazvy();
+    for (const std::string_view nazev : nazvy) {
         Pridej(TNString::ZUtf8(nazev));
     }
     if (RaditVychozi()) {
         Setrid(common);
+    }
+    // Only a complete list is worth keeping.
+    if (h == hotove.end() && Polozky.size() == nazvy.size()) {
+        try {
+            Hotove nove{druh, common.Tabulka(), Polozky};
+            for (TNPolozkaCiselniku& p : nove.Polozky) {
+                p.ID -= zacatek;
+            }
+            hotove.push_back(std::move(nove));
+        } catch (const std::bad_alloc&) {
+            // Made again next time.
+        }
     }
 }
 

@@ -118,8 +118,10 @@ void OznacRazeni(TNSloupce& sloupce, std::string_view klic) {
 
 }  // namespace
 
-void TNMediaList::VychoziSloupce(TNSloupce& sloupce, int32_t rezim) {
-    sloupce.Vymaz();
+namespace {
+
+TNSloupce SestavVychoziSloupce(int32_t rezim) {
+    TNSloupce sloupce;
     const bool bezNahledu = rezim == 1;
     const char mod = static_cast<char>('0' + rezim);
     for (const auto& s : kSloupce) {
@@ -131,6 +133,33 @@ void TNMediaList::VychoziSloupce(TNSloupce& sloupce, int32_t rezim) {
                               s.MinVyska, radku, s.Raditelny);
     }
     OznacRazeni(sloupce, "slNazev");
+    return sloupce;
+}
+
+TNSloupce SestavVychoziSloupcePujcek() {
+    TNSloupce sloupce;
+    for (const auto& s : kSloupcePujcek) {
+        sloupce.PridejSloupec(s.Klic, s.Titulek, s.Popis ? s.Popis : s.Titulek, s.Sirka, s.Viditelny,
+                              s.MenitelnaSirka, s.Vlevo, std::string_view(s.Klic) == "slTyp" ? 22 : 0,
+                              s.Radku, s.Raditelny);
+    }
+    OznacRazeni(sloupce, "slNazev");
+    return sloupce;
+}
+
+// Every new or opened catalogue starts from these sets; they are made once and copied.
+const std::array<TNSloupce, 4>& HotoveSloupce() {
+    static const std::array<TNSloupce, 4> sady = {SestavVychoziSloupce(0), SestavVychoziSloupce(1),
+                                                  SestavVychoziSloupce(2), SestavVychoziSloupce(3)};
+    return sady;
+}
+
+}  // namespace
+
+void TNMediaList::VychoziSloupce(TNSloupce& sloupce, int32_t rezim) {
+    if (rezim < 0 || rezim >= 4 || !sloupce.KopirujSloupce(HotoveSloupce()[static_cast<size_t>(rezim)])) {
+        sloupce.Vymaz();
+    }
 }
 
 void TNMediaList::VytvorVychoziSloupce(int32_t rezim) {
@@ -147,13 +176,10 @@ void TNMediaList::VytvorVychoziSloupce(int32_t rezim) {
 }
 
 void TNMediaPujcky::VychoziSloupce(TNSloupce& sloupce) {
-    sloupce.Vymaz();
-    for (const auto& s : kSloupcePujcek) {
-        sloupce.PridejSloupec(s.Klic, s.Titulek, s.Popis ? s.Popis : s.Titulek, s.Sirka, s.Viditelny,
-                              s.MenitelnaSirka, s.Vlevo, std::string_view(s.Klic) == "slTyp" ? 22 : 0,
-                              s.Radku, s.Raditelny);
+    static const TNSloupce sada = SestavVychoziSloupcePujcek();
+    if (!sloupce.KopirujSloupce(sada)) {
+        sloupce.Vymaz();
     }
-    OznacRazeni(sloupce, "slNazev");
 }
 
 }  // namespace diskotar

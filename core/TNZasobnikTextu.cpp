@@ -1,5 +1,6 @@
 #include "core/TNZasobnikTextu.h"
 
+#include <algorithm>
 #include <new>
 
 namespace diskotar {
@@ -13,7 +14,10 @@ char* TNZasobnikTextu::Alokuj(size_t n) noexcept {
         // A text larger than a quarter block gets a block of its own, so the rest
         // of the current block is not wasted.
         const bool vlastni = n > kBlok / 4;
-        const size_t velikost = vlastni ? n : kBlok;
+        // Blocks grow with the pool: a small file never pays for touching a whole
+        // large block, and a large one soon gets large blocks.
+        const size_t dalsi = std::min(kBlok, std::max(kPrvniBlok, m_obsazeno));
+        const size_t velikost = vlastni || n > dalsi ? n : dalsi;
         try {
             m_bloky.reserve(m_bloky.size() + 1);
         } catch (const std::bad_alloc&) {

@@ -41,6 +41,7 @@ public:
     static TNZasobnikTextu* Aktualni() noexcept;
 
 private:
+    static constexpr size_t kPrvniBlok = 1 << 14;
     static constexpr size_t kBlok = 1 << 20;
 
     std::vector<std::unique_ptr<char[]>> m_bloky;

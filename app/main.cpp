@@ -2,7 +2,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
 
 #include "mainwindow/TNProstredi.h"
 #include "mainwindow/TfrmMain.h"
@@ -13,6 +20,47 @@
 #include "platform/qt/Prohlizec.h"
 #include "platform/qt/RegistrQt.h"
 #include "platform/qt/ZpravyQt.h"
+
+namespace {
+
+// For the start-up benchmark only (bench/start.cpp): with DISKOTAR_MERENI_STARTU naming a
+// file, the program writes there the steady clock at the main window's first paint (in
+// nanoseconds; the clock is the system's, so the starting process can subtract) and its
+// peak resident memory (VmHWM, kB) at that moment, then ends at once without saving
+// anything.
+class MereniStartu final : public QObject {
+public:
+    explicit MereniStartu(std::string soubor) : m_soubor(std::move(soubor)) {}
+
+    bool eventFilter(QObject* objekt, QEvent* udalost) override {
+        if (udalost->type() == QEvent::Paint && !m_hotovo) {
+            m_hotovo = true;
+            // After this paint has finished.
+            QTimer::singleShot(0, this, [this] { Zapis(); });
+        }
+        return QObject::eventFilter(objekt, udalost);
+    }
+
+private:
+    void Zapis() const {
+        const auto ted = std::chrono::steady_clock::now().time_since_epoch();
+        std::string vmhwm = "0";
+        std::ifstream status("/proc/self/status");
+        for (std::string radek; std::getline(status, radek);) {
+            if (radek.rfind("VmHWM:", 0) == 0) {
+                vmhwm = std::to_string(std::strtoll(radek.c_str() + 6, nullptr, 10));
+            }
+        }
+        std::ofstream(m_soubor) << std::chrono::duration_cast<std::chrono::nanoseconds>(ted).count() << ' '
+                                << vmhwm << '\n';
+        std::_Exit(0);
+    }
+
+    std::string m_soubor;
+    bool m_hotovo = false;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace diskotar;
@@ -50,6 +98,12 @@ int main(int argc, char** argv) {
     TNProstredi prostredi(std::move(platforma));
     TfrmMain okno(prostredi);
     QObject::connect(&instance, &JedinaInstance::pozadavekNaZobrazeni, &okno, &TfrmMain::ZobrazNaPopredi);
+    std::unique_ptr<MereniStartu> mereni;
+    if (const char* soubor = std::getenv("DISKOTAR_MERENI_STARTU"); soubor && *soubor) {
+        mereni = std::make_unique<MereniStartu>(soubor);
+        // Any widget of the window: the first frame paints them all before the timer runs.
+        QApplication::instance()->installEventFilter(mereni.get());
+    }
     okno.show();
     return QApplication::exec();
 }

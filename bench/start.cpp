@@ -1,0 +1,178 @@
+// The program's start as a user meets it: each sample starts the real program as a new
+// process (offscreen), on a home whose settings name a generated catalogue, and takes the
+// time from starting the process to the main window's first paint and the process's
+// peak resident memory at that moment (VmHWM). The program reports both itself when
+// DISKOTAR_MERENI_STARTU names a file, and ends right after.
+//
+// Run: build/bin/bench_start [--benchmark_filter=...]; the argument is the number of
+// records (0 is the empty catalogue, to read the others against).
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Soubor.h"
+#include "core/TNVystup.h"
+#include "mainwindow/TNProstredi.h"
+#include "platform/KonzoleZpravy.h"
+#include "platform/OchranaDatSodium.h"
+#include "platform/qt/RegistrQt.h"
+#include "settings/TNSetup.h"
+#include "settings/ZaznamRegistru.h"
+#include "tools/Generator.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using namespace diskotar;
+
+namespace {
+
+// A home of its own per catalogue size: XDG folders below a temporary folder, the admin's
+// settings as after an earlier run, and the database the registry names.
+struct Domov {
+    fs::path slozka;
+    std::vector<std::string> prostredi;
+
+    explicit Domov(int32_t zaznamu) {
+        slozka = fs::temp_directory_path() /
+                 ("diskotar-bench-start-" + std::to_string(getpid()) + "-" + std::to_string(zaznamu));
+        fs::create_directories(slozka);
+        for (const char* promenna :
+             {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+            const fs::path p = slozka / promenna;
+            fs::create_directories(p);
+            fs::permissions(p, fs::perms::owner_all);
+            prostredi.push_back(std::string(promenna) + "=" + p.string());
+        }
+        prostredi.push_back("HOME=" + slozka.string());
+        prostredi.push_back("QT_QPA_PLATFORM=offscreen");
+        prostredi.push_back("DISKOTAR_MERENI_STARTU=" + (slozka / "mereni.txt").string());
+        for (char** e = environ; *e; ++e) {
+            const std::string_view v(*e);
+            if (v.rfind("PATH=", 0) == 0 || v.rfind("LANG=", 0) == 0 || v.rfind("LC_", 0) == 0) {
+                prostredi.emplace_back(v);
+            }
+        }
+
+        // The program's own Qt locations, seen with this home.
+        for (const std::string& v : prostredi) {
+            const size_t rovnase = v.find('=');
+            setenv(v.substr(0, rovnase).c_str(), v.substr(rovnase + 1).c_str(), 1);
+        }
+        // Qt takes the settings folder from the environment only once per process.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QString::fromStdString((slozka / "XDG_CONFIG_HOME").string()));
+        KonzoleZpravy zpravy;
+        RegistrQt registr;
+        OchranaDatSodium ochrana(SlozkaKonfiguraceQt());
+        TNPlatforma platforma;
+        platforma.Zpravy = &zpravy;
+        platforma.Registr = &registr;
+        platforma.Ochrana = &ochrana;
+        platforma.SlozkaProgramu = Program().parent_path();
+        platforma.SlozkaAplikacnichDat = SlozkaAplikacnichDatQt();
+        TNProstredi p(std::move(platforma));
+        p.Uzivatele.ZajistiUcty(p.Slozky.ZajistiSlozku(p.Slozky.SlozkaUctu()));
+        p.Uzivatele.UlozUzivatele(p.Slozky.SlozkaUctu());
+        const fs::path nastaveni =
+            p.Slozky.ZajistiSlozku(p.Slozky.SouborNastaveni(p.JmenoUzivatele()).parent_path());
+        const fs::path databaze = slozka / "katalog.dtb";
+        GenerujDatabazi(p.Db, zaznamu, 1);
+        TNVystup vystup;
+        if (!p.Db.Uloz(vystup) || !UlozSouborBezpecne(databaze, vystup.Data()).Ok()) {
+            std::abort();
+        }
+        const TNHodnotaRegistru soubor{"MediaListFile", databaze.string()};
+        if (!registr.Zapis(NazevZaznamuRegistru(p.JmenoUzivatele()), {&soubor, 1})) {
+            std::abort();
+        }
+        p.Setup.Nastav(nastaveni::PocetSpusteni, 1);
+        p.Setup.Nastav(nastaveni::NezobrazovatViteZe, true);
+        if (!p.Setup.Uloz(nastaveni)) {
+            std::abort();
+        }
+    }
+    ~Domov() {
+        std::error_code ec;
+        fs::remove_all(slozka, ec);
+    }
+
+    static fs::path Program() { return fs::canonical("/proc/self/exe").parent_path() / "diskotar"; }
+
+    // One start: seconds to the first paint and VmHWM in MiB.
+    std::pair<double, double> Spust() const {
+        fs::remove(slozka / "mereni.txt");
+        std::vector<char*> env;
+        for (const std::string& v : prostredi) {
+            env.push_back(const_cast<char*>(v.c_str()));
+        }
+        env.push_back(nullptr);
+        const std::string program = Program().string();
+        char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+        const auto start = std::chrono::steady_clock::now();
+        pid_t pid = 0;
+        if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, env.data()) != 0) {
+            std::abort();
+        }
+        int stav = 0;
+        waitpid(pid, &stav, 0);
+        std::ifstream mereni(slozka / "mereni.txt");
+        long long ns = 0, kb = 0;
+        if (!(mereni >> ns >> kb) || !WIFEXITED(stav)) {
+            std::fprintf(stderr, "the program did not report its first paint\n");
+            std::abort();
+        }
+        const double sekund =
+            static_cast<double>(
+                ns - std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count()) /
+            1e9;
+        return {sekund, static_cast<double>(kb) / 1024.0};
+    }
+};
+
+void Start(benchmark::State& state) {
+    static std::map<int64_t, std::unique_ptr<Domov>> domovy;
+    auto& domov = domovy[state.range(0)];
+    if (!domov) {
+        domov = std::make_unique<Domov>(static_cast<int32_t>(state.range(0)));
+    }
+    double nejvic = 0;
+    for (auto _ : state) {
+        const auto [sekund, mib] = domov->Spust();
+        state.SetIterationTime(sekund);
+        nejvic = std::max(nejvic, mib);
+    }
+    state.counters["VmHWM_MiB"] = nejvic;
+    state.counters["souborMB"] = static_cast<double>(fs::file_size(domov->slozka / "katalog.dtb")) / 1e6;
+}
+BENCHMARK(Start)
+    ->Arg(0)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication aplikace(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Kavilon Diskotar"));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(RegistrQt::Organizace));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,11 +1,13 @@
 #include "tools/Generator.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "catalogue/ObrazkyObalu.h"
 #include "core/Cp1250.h"
 
 namespace diskotar {
@@ -178,7 +180,12 @@ private:
 
 class Generator {
 public:
-    Generator(TNMediaList& db, uint64_t seed) : m_db(db), m_n(seed), m_s(Slova()) {}
+    Generator(TNMediaList& db, uint64_t seed, bool sObaly)
+        : m_db(db), m_n(seed), m_nObalu(seed ^ 0x9e3779b97f4a7c15ULL), m_s(Slova()) {
+        if (sObaly) {
+            m_nahledy = Nahledy(m_nObalu);
+        }
+    }
 
     void Spust(int32_t pocet) {
         m_db.NovaDatabaze();
@@ -202,14 +209,65 @@ public:
                 return;
             }
             Zaznam(m_db.Zaznamy[static_cast<size_t>(index)]);
+            if (!m_nahledy.empty()) {
+                Obaly(m_db.Zaznamy[static_cast<size_t>(index)]);
+            }
         }
     }
 
 private:
     TNMediaList& m_db;
     Nahoda m_n;
+    // The covers draw from numbers of their own, so the records' texts do not depend on them.
+    Nahoda m_nObalu;
     const Slovnik& m_s;
     std::vector<int32_t> m_kategorie[3];
+    std::vector<std::string> m_nahledy;
+
+    // A few distinct thumbnails: soft colour fields with a title band and some grain, which
+    // is what a scanned cover costs as a JPEG of quality 80.
+    static std::vector<std::string> Nahledy(Nahoda& n) {
+        std::vector<std::string> nahledy;
+        for (int i = 0; i < 12; ++i) {
+            TNObrazekRGB o;
+            o.Sirka = i % 3 == 0 ? VelikostNahledu : 96;
+            o.Vyska = VelikostNahledu;
+            o.Pixely.resize(static_cast<size_t>(o.Sirka * o.Vyska * 3));
+            const int32_t zaklad[3] = {n.Cislo(0, 255), n.Cislo(0, 255), n.Cislo(0, 255)};
+            const int32_t pas = n.Cislo(10, 100);
+            for (int32_t y = 0; y < o.Vyska; ++y) {
+                for (int32_t x = 0; x < o.Sirka; ++x) {
+                    const bool vPasu = y >= pas && y < pas + 20;
+                    for (int32_t k = 0; k < 3; ++k) {
+                        const int32_t hodnota =
+                            vPasu ? 255 - zaklad[k]
+                                  : zaklad[k] + (x * (k + 1) + y * (3 - k)) / 3 + n.Cislo(-64, 64);
+                        o.Pixely[static_cast<size_t>((y * o.Sirka + x) * 3 + k)] =
+                            static_cast<uint8_t>(std::clamp(hodnota, 0, 255));
+                    }
+                }
+            }
+            const auto jpeg = ZakodujJpeg(o, KvalitaNahledu);
+            if (jpeg) {
+                nahledy.emplace_back(jpeg->begin(), jpeg->end());
+            }
+        }
+        return nahledy;
+    }
+
+    void Obaly(TNMediaItem& z) {
+        const int32_t pocet = m_nObalu.Sance(250) ? 2 : 1;
+        for (int32_t i = 0; i < pocet; ++i) {
+            const int32_t j = z.Obaly.Pridej();
+            if (j < 0) {
+                return;
+            }
+            TNMediaObal& obal = z.Obaly.Polozky[static_cast<size_t>(j)];
+            obal.Nazev = TNString::ZUtf8(i == 0 ? "Přední strana" : "Zadní strana");
+            obal.Nahled.Prirad(m_nahledy[static_cast<size_t>(
+                m_nObalu.Cislo(0, static_cast<int32_t>(m_nahledy.size()) - 1))]);
+        }
+    }
 
     template <size_t N>
     void NajdiKategorie(const std::string_view (&nazvy)[N], std::vector<int32_t>& ids) {
@@ -602,8 +660,8 @@ private:
 
 }  // namespace
 
-void GenerujDatabazi(TNMediaList& db, int32_t pocet, uint64_t seed) {
-    Generator g(db, seed);
+void GenerujDatabazi(TNMediaList& db, int32_t pocet, uint64_t seed, bool sObaly) {
+    Generator g(db, seed, sObaly);
     g.Spust(pocet);
 }
 

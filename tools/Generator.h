@@ -11,6 +11,10 @@ namespace diskotar {
 // descriptions and a few loans, in Czech-looking words. The same seed gives the
 // same database on every platform. The database is made new first (NovaDatabaze);
 // only Ulozena, which every save sets, depends on the clock.
-void GenerujDatabazi(TNMediaList& db, int32_t pocet, uint64_t seed);
+//
+// With sObaly, each record also gets one or two covers with a real JPEG thumbnail of
+// 135 pixels (about 6 KB, drawn from a small set of generated pictures) and no picture
+// file, as a catalogue whose covers were taken in looks to the list.
+void GenerujDatabazi(TNMediaList& db, int32_t pocet, uint64_t seed, bool sObaly = false);
 
 }  // namespace diskotar

@@ -553,8 +553,13 @@ private:
     int Generuj(const std::vector<std::string>& a) {
         std::vector<std::string> poradi;
         std::optional<uint64_t> semeno;
+        bool obaly = false;
         for (size_t i = 0; i < a.size(); ++i) {
             std::string_view hodnota;
+            if (a[i] == "--covers") {
+                obaly = true;
+                continue;
+            }
             if (a[i] == "--seed") {
                 if (i + 1 >= a.size()) {
                     return Pouziti("za --seed chybí číslo");
@@ -573,7 +578,8 @@ private:
             semeno = s;
         }
         if (poradi.size() != 2) {
-            return Pouziti("příkaz se zadává takto: diskotar-cli generate POČET VÝSTUP [--seed SEMÍNKO]");
+            return Pouziti(
+                "příkaz se zadává takto: diskotar-cli generate POČET VÝSTUP [--seed SEMÍNKO] [--covers]");
         }
         uint64_t pocet = 0;
         if (!CeleCislo(poradi[0], pocet) || pocet > static_cast<uint64_t>(TNMediaList::MaxZaznamu)) {
@@ -581,7 +587,7 @@ private:
                            std::to_string(TNMediaList::MaxZaznamu));
         }
         TNMediaList db(m_common);
-        GenerujDatabazi(db, static_cast<int32_t>(pocet), semeno.value_or(kVychoziSemeno));
+        GenerujDatabazi(db, static_cast<int32_t>(pocet), semeno.value_or(kVychoziSemeno), obaly);
         return Uloz(poradi[1], db);
     }
 
@@ -604,9 +610,10 @@ Použití:
   diskotar-cli resave VSTUP VÝSTUP    přečte databázi a zapíše ji znovu (soubor verze 1 vyjde ve verzi 2)
   diskotar-cli export-csv SOUBOR      záznamy jako CSV (UTF-8, řádky CRLF) na standardní výstup
   diskotar-cli check SOUBOR           ověří, že soubor lze přečíst
-  diskotar-cli generate POČET VÝSTUP [--seed SEMÍNKO]
+  diskotar-cli generate POČET VÝSTUP [--seed SEMÍNKO] [--covers]
                                       vytvoří ukázkovou databázi POČET záznamů (0 až 100000);
-                                      stejné semínko dává stejnou databázi (výchozí semínko je 1)
+                                      stejné semínko dává stejnou databázi (výchozí semínko je 1);
+                                      s --covers má každý záznam jeden nebo dva obaly s náhledem
   diskotar-cli --help                 tato nápověda
 
 Heslo:

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
+#include "catalogue/ObrazkyObalu.h"
 #include "catalogue/TNMediaList.h"
 #include "core/TNVystup.h"
 #include "tests/support/DocasnaSlozka.h"
@@ -127,6 +129,40 @@ TEST(NastrojGeneratorTest, EveryValueFitsTheFileAndReadsBackEqual) {
     }
     EXPECT_EQ(zpet.Pujcky.Polozky, db.Pujcky.Polozky);
     EXPECT_EQ(zpet.KlicovaSlova, db.KlicovaSlova);
+}
+
+// Covers as the list meets them: every record has one or two, each thumbnail a real
+// 135-pixel JPEG of a few kilobytes that decodes, and no picture file is named.
+TEST(NastrojGeneratorTest, CoversCarryRealThumbnailsAndLeaveTheRestAsWithout) {
+    PevneHodiny hodiny(TNDatumCas::Datum(1, 2, 2020));
+    TNMediaList bez(Common()), s(Common());
+    GenerujDatabazi(bez, 300, 5);
+    GenerujDatabazi(s, 300, 5, true);
+    ASSERT_EQ(s.Pocet(), bez.Pocet());
+    size_t bajtu = 0, nahledu = 0;
+    for (int32_t i = 0; i < s.Pocet(); ++i) {
+        const TNMediaItem& z = s.Zaznamy[static_cast<size_t>(i)];
+        EXPECT_EQ(z.Nazev, bez.Zaznamy[static_cast<size_t>(i)].Nazev) << i;
+        ASSERT_GE(z.Obaly.Pocet(), 1) << i;
+        ASSERT_LE(z.Obaly.Pocet(), 2) << i;
+        for (const TNMediaObal& obal : z.Obaly.Polozky) {
+            EXPECT_TRUE(obal.Soubor.Pohled().empty());
+            const std::string_view jpeg = obal.Nahled.Pohled();
+            const auto obrazek = DekodujJpeg({reinterpret_cast<const uint8_t*>(jpeg.data()), jpeg.size()});
+            ASSERT_TRUE(obrazek) << i;
+            EXPECT_EQ(std::max(obrazek->Sirka, obrazek->Vyska), VelikostNahledu);
+            bajtu += jpeg.size();
+            ++nahledu;
+        }
+    }
+    const size_t prumer = bajtu / nahledu;
+    EXPECT_GT(prumer, 3000u);
+    EXPECT_LT(prumer, 10000u);
+    TNVystup v;
+    ASSERT_TRUE(s.Uloz(v));
+    TNMediaList zpet(Common());
+    ASSERT_EQ(zpet.Nacti(v.Data(), TNString()), TNVysledekNacteni::Uspech);
+    EXPECT_TRUE(zpet.Zaznamy[7].Obaly.Polozky == s.Zaznamy[7].Obaly.Polozky);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Screenshots of the real main window: diskotar-snimky DATABASE FOLDER
-// Opens the database in the program's window, shows each display mode and the columns
-// page, and writes what the screen shows as PNG files into FOLDER. Run it on a display
-// (tools/screenshot.sh starts one under Xvfb); it never writes the user's files, because
-// the script gives it a home of its own.
+// Opens the database in the program's window, shows each display mode, the dialogs and
+// Qt's own save dialog, and writes what the screen shows as PNG files into FOLDER. Run it
+// on a display (tools/screenshot.sh starts one under Xvfb); it never writes the user's
+// files, because the script gives it a home of its own.
 #include <QAction>
 #include <QApplication>
 #include <QDir>

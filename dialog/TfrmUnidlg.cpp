@@ -429,7 +429,8 @@ void TfrmUnidlg::mnuKontaktNaVyrobceClick() {
 
 void TfrmUnidlg::mnuHomepageClick() {
     if (Prostredi().OtevriAdresu) {
-        Prostredi().OtevriAdresu(Prostredi().Setup.Vrat(nastaveni::Homepage).Utf8(), true);
+        // Addresses travel as model texts (Windows-1250), like the main window's.
+        Prostredi().OtevriAdresu(std::string(Prostredi().Setup.Vrat(nastaveni::Homepage).Pohled()), true);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/OchranaDatSodium.h"
 #include "platform/qt/DialogySouboruQt.h"
 #include "platform/qt/JedinaInstance.h"
+#include "platform/qt/PrekladQt.h"
 #include "platform/qt/PresypaciHodinyQt.h"
 #include "platform/qt/Prohlizec.h"
 #include "platform/qt/RegistrQt.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     QFont pismo(QStringLiteral("Arial"));
     pismo.setPixelSize(11);
     QApplication::setFont(pismo);
+    NactiCeskyPrekladQt(aplikace);
 
     // A second start only brings the first window forward.
     JedinaInstance instance;

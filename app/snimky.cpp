@@ -1,11 +1,12 @@
 // Screenshots of the real main window: diskotar-snimky DATABASE FOLDER
-// Opens the database in the program's window, shows each display mode and the columns
-// page, and writes what the screen shows as PNG files into FOLDER. Run it on a display
-// (tools/screenshot.sh starts one under Xvfb); it never writes the user's files, because
-// the script gives it a home of its own.
+// Opens the database in the program's window, shows each display mode, the dialogs and
+// Qt's own save dialog, and writes what the screen shows as PNG files into FOLDER. Run it
+// on a display (tools/screenshot.sh starts one under Xvfb); it never writes the user's
+// files, because the script gives it a home of its own.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFont>
 #include <QScreen>
 #include <QTabBar>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "catalogue/ObrazkyObalu.h"
@@ -22,6 +24,7 @@
 #include "mainwindow/TfrmMain.h"
 #include "platform/KonzoleZpravy.h"
 #include "platform/OchranaDatSodium.h"
+#include "platform/qt/PrekladQt.h"
 #include "platform/qt/RegistrQt.h"
 
 namespace {
@@ -81,6 +84,7 @@ int main(int argc, char** argv) {
     QFont pismo(QStringLiteral("Arial"));
     pismo.setPixelSize(11);
     QApplication::setFont(pismo);
+    NactiCeskyPrekladQt(aplikace);
     const std::filesystem::path databaze = argv[1];
     const QString slozka = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(slozka);
@@ -129,6 +133,39 @@ int main(int argc, char** argv) {
         });
         okno.UniDialog(stranka, 0, 0);
     }
+    // The option and information pages; the automatic backup for the database and for the
+    // contacts.
+    const std::pair<const char*, int32_t> volby[] = {
+        {"VlastnostiDatabaze", 0},    {"OProgramu", 0},
+        {"KontaktNaVyrobce", 0},      {"ViteZe", 0},
+        {"AutomatickeZalohovani", 0}, {"AutomatickeZalohovani", 1},
+    };
+    for (const auto& [stranka, index] : volby) {
+        QTimer::singleShot(0, [&, stranka = stranka, index = index] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog) {
+                ++chyby;
+                return;
+            }
+            chyby += !Uloz(dialog, slozka + QStringLiteral("/dialog-%1%2.png")
+                                                .arg(QString::fromLatin1(stranka))
+                                                .arg(index ? QStringLiteral("-kontakty") : QString()));
+            dialog->close();
+        });
+        okno.UniDialog(stranka, index, 0);
+    }
+    // Qt's own save dialog, in Czech.
+    {
+        QFileDialog dialog(&okno, QStringLiteral("Zálohovat databázi Kavilon Diskotar..."));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilter(QStringLiteral("Kavilon Diskotar (*.dtb)"));
+        dialog.setDirectory(QString::fromStdString(databaze.parent_path().string()));
+        dialog.resize(720, 460);
+        dialog.show();
+        chyby += !Uloz(&dialog, slozka + QStringLiteral("/dialog-soubor.png"));
+    }
+
     // The record editor of each kind on the tabs that kind has.
     struct SnimkyEditoru {
         int32_t Typ;

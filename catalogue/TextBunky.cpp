@@ -83,11 +83,24 @@ void PridejCislo(std::string& cil, unsigned hodnota, int cifer) {
 }
 
 TNTextBunky StavPujcky(const TNMediaItem& zaznam, const TNMediaPujcky& pujcky, int radek, int radkuSloupce,
-                       std::string_view formatDatumu) {
+                       std::string_view formatDatumu, const std::vector<TNMediaItem>* zaznamy) {
     // A loan removed without the record being told leaves the record not lent.
-    const int32_t pujcka = zaznam.Pujceno ? pujcky.NajdiPodleID(zaznam.IDPujcky) : -1;
+    int32_t pujcka = zaznam.Pujceno ? pujcky.NajdiPodleID(zaznam.IDPujcky) : -1;
     if (pujcka < 0) {
         return {radek == 1 ? "NE" : "", false};
+    }
+    // The loan belongs to the record's ID, and it is the first record of that ID whose
+    // loan is shown. Only a damaged file gives two records one ID; when the first of
+    // them has no loan, the record is lent without known dates.
+    if (zaznamy) {
+        const auto prvni = std::find_if(zaznamy->begin(), zaznamy->end(),
+                                        [&zaznam](const TNMediaItem& z) { return z.ID == zaznam.ID; });
+        if (prvni != zaznamy->end() && &*prvni != &zaznam) {
+            pujcka = prvni->Pujceno ? pujcky.NajdiPodleID(prvni->IDPujcky) : -1;
+            if (pujcka < 0) {
+                return {radek == 1 ? "ANO" : "", false};
+            }
+        }
     }
     const TNMediaPujcka& p = pujcky.Polozky[static_cast<size_t>(pujcka)];
     if (radek == 1) {
@@ -180,7 +193,8 @@ std::string TextCastky(int64_t halere) {
 }
 
 TNTextBunky TextBunky(const TNMediaItem& zaznam, const TNMediaPujcky& pujcky, TNKlicSloupce klic, int radek,
-                      int radkuSloupce, std::string_view formatDatumu) {
+                      int radkuSloupce, std::string_view formatDatumu,
+                      const std::vector<TNMediaItem>* zaznamy) {
     auto prvni = [radek](std::string text, bool tucne = false) {
         return radek == 1 ? TNTextBunky{std::move(text), tucne} : TNTextBunky{};
     };
@@ -222,7 +236,7 @@ TNTextBunky TextBunky(const TNMediaItem& zaznam, const TNMediaPujcky& pujcky, TN
             return prvni(Format("%u %%", static_cast<unsigned>(zaznam.Hodnoceni)));
         case TNKlicSloupce::Pujceno:
         case TNKlicSloupce::Pujceno2:
-            return StavPujcky(zaznam, pujcky, radek, radkuSloupce, formatDatumu);
+            return StavPujcky(zaznam, pujcky, radek, radkuSloupce, formatDatumu, zaznamy);
         case TNKlicSloupce::Pujcovne:
             return prvni(TextCastky(zaznam.Pujcovne));
         case TNKlicSloupce::Pujcujici: {

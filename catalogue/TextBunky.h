@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/TNDatumCas.h"
 
@@ -70,13 +71,15 @@ std::string TextCastky(int64_t halere);
 // The text of line radek (1 or 2) of a cell of a column with radkuSloupce lines.
 // A record whose loan no longer exists shows as not lent; TNMediaList::OpravOdkazyNaPujcky
 // repairs such records before a list is drawn. formatDatumu is the short date picture
-// of the loan dates (FormatujDatum).
+// of the loan dates (FormatujDatum). Given the catalogue's records, the loan state shows
+// the loan of the first record with the record's ID, and "ANO" when that one has none.
 TNTextBunky TextBunky(const TNMediaItem& zaznam, const TNMediaPujcky& pujcky, TNKlicSloupce klic, int radek,
-                      int radkuSloupce, std::string_view formatDatumu = VychoziFormatDatumu);
+                      int radkuSloupce, std::string_view formatDatumu = VychoziFormatDatumu,
+                      const std::vector<TNMediaItem>* zaznamy = nullptr);
 inline TNTextBunky TextBunky(const TNMediaItem& zaznam, const TNMediaPujcky& pujcky, std::string_view klic,
-                             int radek, int radkuSloupce,
-                             std::string_view formatDatumu = VychoziFormatDatumu) {
-    return TextBunky(zaznam, pujcky, KlicSloupce(klic), radek, radkuSloupce, formatDatumu);
+                             int radek, int radkuSloupce, std::string_view formatDatumu = VychoziFormatDatumu,
+                             const std::vector<TNMediaItem>* zaznamy = nullptr) {
+    return TextBunky(zaznam, pujcky, KlicSloupce(klic), radek, radkuSloupce, formatDatumu, zaznamy);
 }
 
 }  // namespace diskotar

@@ -19,6 +19,14 @@ fs::path NazevZalohy(const fs::path& soubor, const TNDatumCas& cas) {
     return nazev;
 }
 
+std::string NazevJednorazoveZalohy(const fs::path& soubor, const TNDatumCas& den) {
+    char predpona[40];
+    std::snprintf(predpona, sizeof predpona, "Záloha %04u-%02u-%02u ", unsigned{den.Rok}, unsigned{den.Mesic},
+                  unsigned{den.Den});
+    const std::u8string nazev = soubor.filename().u8string();
+    return predpona + std::string(nazev.begin(), nazev.end());
+}
+
 TNZaloha ZalohujSCasem(const fs::path& soubor, const fs::path& slozka, const TNDatumCas& cas) {
     std::error_code ec;
     if (slozka.empty() || !fs::is_directory(slozka, ec)) {

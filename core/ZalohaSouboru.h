@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "core/TNDatumCas.h"
 
@@ -22,6 +23,10 @@ struct TNZaloha {
 // that the copies of a file sort by time and a save within the same minute replaces
 // that minute's copy.
 std::filesystem::path NazevZalohy(const std::filesystem::path& soubor, const TNDatumCas& cas);
+
+// The name a one-time backup proposes in its save dialog, UTF-8: "Záloha YYYY-MM-DD "
+// and the file's own name.
+std::string NazevJednorazoveZalohy(const std::filesystem::path& soubor, const TNDatumCas& den);
 
 // Copies a saved file into the backup folder under NazevZalohy(soubor, cas). The copy is
 // written whole through a temporary file, so a failure leaves the folder as it was,

@@ -5,6 +5,11 @@
 #include "dialog/StrankaCiselniku.h"
 #include "dialog/StrankaPridatZaznam.h"
 #include "dialog/StrankaSloupce.h"
+#include "dialog/volby/StrankaAutomatickeZalohovani.h"
+#include "dialog/volby/StrankaKontaktNaVyrobce.h"
+#include "dialog/volby/StrankaOProgramu.h"
+#include "dialog/volby/StrankaViteZe.h"
+#include "dialog/volby/StrankaVlastnostiDatabaze.h"
 #include "dialog/zaznam/StrankaZaznamu.h"
 
 namespace diskotar {
@@ -36,6 +41,11 @@ TNRegistrStranek VytvorStrankyProgramu() {
     r.Pridej("SeznamRegionu", Tovarna(ciselniky::SeznamRegionu));
     r.Pridej("SeznamZvuku", Tovarna(ciselniky::SeznamZvuku));
     r.Pridej("SeznamTitulku", Tovarna(ciselniky::SeznamTitulku));
+    r.Pridej("VlastnostiDatabaze", Tovarna<StrankaVlastnostiDatabaze>());
+    r.Pridej("OProgramu", Tovarna<StrankaOProgramu>());
+    r.Pridej("KontaktNaVyrobce", Tovarna<StrankaKontaktNaVyrobce>());
+    r.Pridej("ViteZe", Tovarna<StrankaViteZe>());
+    r.Pridej("AutomatickeZalohovani", Tovarna<StrankaAutomatickeZalohovani>());
     return r;
 }
 

@@ -28,6 +28,16 @@ struct TNVysledekDialogu {
     bool ZaznamUlozen = false;          // a successful Save of the record editor
 };
 
+// The product as the information pages name it (UTF-8).
+struct TNOProduktu {
+    std::string Nazev;          // the product's name, as the about page's caption has it
+    std::string Titulek;        // the name with the major and minor version and the edition
+    std::string Verze;          // the version text
+    std::string Vyrobce;        // the maker's name
+    std::string RadekVyrobce;   // the maker's line under the title
+    std::string AdresaVyrobce;  // the maker's web address
+};
+
 // The process-wide objects a page may need and the window's services, filled and
 // owned by the main window. Hooks left empty do nothing, so a caller (or a test)
 // plugs in only what its pages use.
@@ -55,6 +65,7 @@ struct TNProstrediDialogu {
 
     // The address of the product's discussion forum (Help menu of the dialog).
     std::string AdresaFora;
+    TNOProduktu Produkt;
 
     // Opens the web search for a text ("Vyhledat Googlem...").
     std::function<void(const QString& text)> VyhledatNaWebu;

@@ -212,9 +212,8 @@ void TfrmUnidlg::NastavMenu(bool zobrazit) {
         NastavJednuPolozkuMenu(m->menuAction(), zobrazit);
     }
     // Commands of pages the program does not have yet stay visible but disabled.
-    const TNRegistrStranek& registr = Registr(Prostredi());
-    m_mnuOProgramu->setEnabled(registr.Obsahuje("OProgramu"));
-    m_mnuKontaktNaVyrobce->setEnabled(registr.Obsahuje("KontaktNaVyrobce"));
+    m_mnuOProgramu->setEnabled(MaStranku("OProgramu"));
+    m_mnuKontaktNaVyrobce->setEnabled(MaStranku("KontaktNaVyrobce"));
     m_menu->setVisible(zobrazit);
 }
 
@@ -327,6 +326,10 @@ void TfrmUnidlg::Vycentruj() {
     move(h.x() + h.width() / 2 - width() / 2, h.y() + h.height() / 2 - height() / 2);
 }
 
+bool TfrmUnidlg::MaStranku(std::string_view stranka) const {
+    return Registr(Prostredi()).Obsahuje(stranka);
+}
+
 bool TfrmUnidlg::UniDialog(std::string_view stranka, QWidget* vlastnik, int32_t index, int32_t druh) {
     return m_dialogy.UniDialog(stranka, vlastnik ? vlastnik : this, index, druh);
 }
@@ -426,7 +429,8 @@ void TfrmUnidlg::mnuKontaktNaVyrobceClick() {
 
 void TfrmUnidlg::mnuHomepageClick() {
     if (Prostredi().OtevriAdresu) {
-        Prostredi().OtevriAdresu(Prostredi().Setup.Vrat(nastaveni::Homepage).Utf8(), true);
+        // Addresses travel as model texts (Windows-1250), like the main window's.
+        Prostredi().OtevriAdresu(std::string(Prostredi().Setup.Vrat(nastaveni::Homepage).Pohled()), true);
     }
 }
 

@@ -59,6 +59,8 @@ public:
     // controls get it when the page is created).
     void NastavTextovePopupMenu(QWidget* koren);
 
+    // Whether a page of that name can be opened (its commands stay disabled until then).
+    bool MaStranku(std::string_view stranka) const;
     // A nested dialog; the same registry, so the same count of open dialogs.
     bool UniDialog(std::string_view stranka, QWidget* vlastnik, int32_t index, int32_t druh);
 

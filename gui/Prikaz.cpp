@@ -10,7 +10,7 @@ QAction* VytvorAkci(const TNPrikaz& prikaz, QObject* rodic, bool sIkonou, std::f
     auto* akce = new QAction(Qs(prikaz.Titulek), rodic);
     akce->setObjectName(Qs(prikaz.Jmeno));
     if (!prikaz.Zkratka.isEmpty()) {
-        akce->setShortcut(prikaz.Zkratka);
+        akce->setShortcuts(QList<QKeySequence>{prikaz.Zkratka} + prikaz.DalsiZkratky);
     }
     if (sIkonou && prikaz.Ikona) {
         akce->setIcon(IkonaNastroje(*prikaz.Ikona));

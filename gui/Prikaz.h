@@ -18,6 +18,8 @@ struct TNPrikaz {
     const char* Jmeno = nullptr;
     const char* Titulek = "";
     QKeySequence Zkratka;
+    // Further keys of the same command; the menu shows only Zkratka.
+    QList<QKeySequence> DalsiZkratky;
     std::optional<TNIkonaNastroje> Ikona;
     // Empty: the command is present but does nothing yet.
     std::function<void()> Obsluha;

@@ -1,5 +1,6 @@
 #include "mainwindow/PrikazyKontaktu.h"
 
+#include "core/ZalohaSouboru.h"
 #include "dialog/Stranky.h"
 #include "mainwindow/OtazkyUlozeni.h"
 #include "mainwindow/TNProstredi.h"
@@ -86,7 +87,7 @@ void PrikazyKontaktu::Zalohovat() {
         return;
     }
     TNDotazNaSoubor dotaz = DotazKontaktu("Zálohovat kontakty...", "Kontakty|*.dat");
-    dotaz.NazevSouboru = m_p.HodnotyKontaktu_.SouborKontakty().filename().string();
+    dotaz.NazevSouboru = NazevJednorazoveZalohy(m_p.HodnotyKontaktu_.SouborKontakty(), TNHodiny::Ted());
     const auto volba = UlozitJakoDialog(*m_p.Platforma.Dialogy, m_p.Setup, dotaz, TNDruhDialogu::Zaloha);
     if (!volba) {
         return;
@@ -96,10 +97,19 @@ void PrikazyKontaktu::Zalohovat() {
         TNPresypaciHodiny hodiny(m_p.Platforma.Hodiny);
         ulozeno = m_p.Kontakty.UlozSoubor(volba->Cesta, false);
     }
+    const std::u8string nazev = volba->Cesta.filename().u8string();
     if (ulozeno) {
         m_p.Zpravy().Zobraz(
-            "Databáze kontaktů byla úspěšně zálohována do souboru " + volba->Cesta.filename().string(),
+            "Databáze kontaktů byla úspěšně zálohována do souboru " + std::string(nazev.begin(), nazev.end()),
             "Zálohováno", TNIkona::Informace, TNTlacitka::OK);
+    } else {
+        // The address book's save reports no failed write of its own; a backup the user
+        // asked for must not fail in silence.
+        const std::u8string cesta = volba->Cesta.u8string();
+        m_p.Zpravy().Zobraz("Soubor \"" + std::string(cesta.begin(), cesta.end()) +
+                                "\" nelze otevřít pro zápis!\nDisk může být plný, chráněn proti zápisu nebo "
+                                "nemáte právo zápisu do dané složky.",
+                            "Soubor nelze uložit", TNIkona::Chyba, TNTlacitka::OK);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "mainwindow/PrikazySouboru.h"
 
-#include <cstdio>
 #include <mutex>
 
+#include "core/ZalohaSouboru.h"
 #include "dialog/Stranky.h"
 #include "mainwindow/OtazkyUlozeni.h"
 #include "mainwindow/PrikazyZalozek.h"
@@ -53,7 +53,13 @@ void PrikazySouboru::Novy() {
     }
     m_zalozky.PouzijSloupce();
     if (JeStrankaRegistrovana("VlastnostiDatabaze")) {
-        m_otevri("VlastnostiDatabaze", 0, 0);
+        Vlastnosti();
+    }
+}
+
+void PrikazySouboru::Vlastnosti() {
+    if (m_otevri("VlastnostiDatabaze", 0, 0)) {
+        m_zalozky.ObnovPohled();
     }
 }
 
@@ -130,12 +136,7 @@ void PrikazySouboru::Zalohovat() {
         return;
     }
     TNDotazNaSoubor dotaz = DotazDatabaze("Zálohovat databázi Kavilon Diskotar...", "Kavilon Diskotar|*.dtb");
-    const TNDatumCas dnes = TNHodiny::Ted();
-    char navrh[160];
-    std::snprintf(navrh, sizeof navrh, "Záloha %04u-%02u-%02u %s", static_cast<unsigned>(dnes.Rok),
-                  static_cast<unsigned>(dnes.Mesic), static_cast<unsigned>(dnes.Den),
-                  m_p.HodnotyDatabaze_.SouborMediaList().filename().string().c_str());
-    dotaz.NazevSouboru = navrh;
+    dotaz.NazevSouboru = NazevJednorazoveZalohy(m_p.HodnotyDatabaze_.SouborMediaList(), TNHodiny::Ted());
     if (const auto volba =
             UlozitJakoDialog(*m_p.Platforma.Dialogy, m_p.Setup, dotaz, TNDruhDialogu::Zaloha)) {
         TNPresypaciHodiny hodiny(m_p.Platforma.Hodiny);

@@ -26,6 +26,8 @@ public:
     bool UlozitJako();
     void PrepniFlashDisk();
     void UkazCestu();
+    // The database's properties page; a saved change of the name shows in the heading.
+    void Vlastnosti();
 
     void Zalohovat();
     void ObnovitZeZalohy();

@@ -28,6 +28,10 @@ public:
     static constexpr const char* PredponaAplikace = "diskotar1";
     static constexpr const char* NazevProduktu = "Diskotar";
     static constexpr const char* NazevAplikace = "Kavilon Diskotar";
+    // The edition the about page names, the maker and its line under the title.
+    static constexpr const char* Edice = "Freeware";
+    static constexpr const char* Vyrobce = "Pelmora";
+    static constexpr const char* RadekVyrobce = "Pelmora – programy pro domácnost";
 
     int32_t VerzeHlavni = 1;
     int32_t VerzeVedlejsi = 10;
@@ -57,6 +61,7 @@ public:
     std::string AdresaServeru = "https://diskotar.example/diskotar1/";
     std::string AdresaProduktu = "https://diskotar.example/";
     std::string AdresaFora = "https://diskotar.example/forum/";
+    std::string AdresaVyrobce = "https://pelmora.example/";
 
     std::string PosledniCestaDialogu;
 };

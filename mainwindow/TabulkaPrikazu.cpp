@@ -38,8 +38,9 @@ struct Radek {
         r.Misto = misto;
         r.Prikaz = std::move(prikaz);
     }
-    Radek&& Zkratka(QKeySequence zkratka) && {
+    Radek&& Zkratka(QKeySequence zkratka, QList<QKeySequence> dalsi = {}) && {
         r.Prikaz.Zkratka = std::move(zkratka);
+        r.Prikaz.DalsiZkratky = std::move(dalsi);
         return std::move(*this);
     }
     Radek&& Ikona(I ikona) && {
@@ -125,8 +126,7 @@ std::vector<TNRadekPrikazu> TabulkaPrikazu(const TNSkupinyPrikazu& s) {
                              return setup.Vrat(nastaveni::PoziceSidebaru2) == static_cast<int32_t>(pozice);
                          }};
     };
-    constexpr int32_t VolbaRezimu = 1;
-    constexpr int32_t VolbaSidebaru = 2;
+    constexpr int32_t VolbaSidebaru = 1;
 
     std::vector<TNRadekPrikazu> t;
     const auto pridej = [&t](Radek&& radek) { t.push_back(std::move(radek.r)); };
@@ -176,14 +176,15 @@ std::vector<TNRadekPrikazu> TabulkaPrikazu(const TNSkupinyPrikazu& s) {
         pridej(std::move(radek));
     }
 
-    // Zobrazit
+    // Zobrazit. The display modes are check items (one of them checked by its rule), the
+    // sidebar's places radio items.
     for (auto [jmeno, titulek, r] :
          {std::tuple{"mnuZobrZakladni", "Základní s náhledy", TNRezimZobrazeni::Zakladni},
           std::tuple{"mnuZobrBezNahledu", "Bez náhledů", TNRezimZobrazeni::BezNahledu},
           std::tuple{"mnuZobrPujcovna", "Půjčovna", TNRezimZobrazeni::Pujcovna},
           std::tuple{"mnuZobrVlastni", "Vlastní", TNRezimZobrazeni::Vlastni}}) {
         auto [obsluha, zaskrtnuto] = rezim(r);
-        pridej(Radek(M::Zobrazit, jmeno, titulek, obsluha).Zaskrtnuto(zaskrtnuto, VolbaRezimu));
+        pridej(Radek(M::Zobrazit, jmeno, titulek, obsluha).Zaskrtnuto(zaskrtnuto));
     }
     pridej(Radek(M::Zobrazit, "mnuNastaveniSloupcu", "Sloupce...",
                  [&zobrazeni] { zobrazeni.NastaveniSloupcu(); })
@@ -192,9 +193,11 @@ std::vector<TNRadekPrikazu> TabulkaPrikazu(const TNSkupinyPrikazu& s) {
     pridej(Radek(M::Zobrazit, "mnuDalsiZalozku", "Další záložku", [&zalozky] { zalozky.DalsiZalozka(); })
                .Zkratka(Zkratka(Qt::CTRL | Qt::Key_Tab))
                .Oddelovac());
+    // Shift+Tab reaches the widgets as Backtab, but a shortcut of Backtab is never matched
+    // (and reads "Ctrl+Shift+Backtab" in the menu); Qt matches the press as Ctrl+Shift+Tab.
     pridej(Radek(M::Zobrazit, "mnuPredchoziZalozku", "Předchozí záložku", [&zalozky] {
                zalozky.PredchoziZalozka();
-           }).Zkratka(Zkratka(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)));
+           }).Zkratka(Zkratka(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)));
     pridej(Radek(M::Zobrazit, "mnuZobrNahled", "Náhled záznamu", [&zobrazeni] { zobrazeni.PrepniNahled(); })
                .Zaskrtnuto(zapnuto(nastaveni::ZobrazitNahled))
                .Oddelovac());
@@ -253,8 +256,10 @@ std::vector<TNRadekPrikazu> TabulkaPrikazu(const TNSkupinyPrikazu& s) {
                .Navigace("btnPujcitVratit", "Půjčit / Vrátit", 5));
     pridej(naStranku(M::Databaze, "mnuDBKategorie", "Kategorie...", "Kategorie").Oddelovac());
     pridej(naStranku(M::Databaze, "mnuDBKlicovaSlova", "Klíčová slova...", "KlicovaSlova"));
-    pridej(naStranku(M::Databaze, "mnuDBVlastnosti", "Vlastnosti...", "VlastnostiDatabaze")
-               .Zkratka(Zkratka(Qt::ALT | Qt::Key_Return))
+    // Alt+Enter by either Enter key: the keypad's is Key_Enter, the main one Key_Return.
+    pridej(Radek(M::Databaze, "mnuDBVlastnosti", "Vlastnosti...", [&soubor] { soubor.Vlastnosti(); })
+               .Zkratka(Zkratka(Qt::ALT | Qt::Key_Enter), {Zkratka(Qt::ALT | Qt::Key_Return)})
+               .Povoleno(Stranka("VlastnostiDatabaze"))
                .Oddelovac());
 
     // Kontakty

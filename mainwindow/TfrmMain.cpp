@@ -75,6 +75,13 @@ TfrmMain::TfrmMain(TNProstredi& prostredi, QWidget* rodic) : QMainWindow(rodic),
     m_prostrediDialogu->HlavniOkno = this;
     m_prostrediDialogu->PresypaciHodiny = m_p.Platforma.Hodiny;
     m_prostrediDialogu->AdresaFora = m_p.Global.AdresaFora;
+    TNOProduktu& produkt = m_prostrediDialogu->Produkt;
+    produkt.Nazev = TNGlobal::NazevAplikace;
+    produkt.Titulek = m_p.Global.TitulekProduktu(true) + " " + TNGlobal::Edice;
+    produkt.Verze = m_p.Global.VerzeText();
+    produkt.Vyrobce = TNGlobal::Vyrobce;
+    produkt.RadekVyrobce = TNGlobal::RadekVyrobce;
+    produkt.AdresaVyrobce = m_p.Global.AdresaVyrobce;
     m_prostrediDialogu->VyhledatNaWebu = [this](const QString& text) {
         m_p.OtevriWebovouStranku(AdresaVyhledavani(ZQStringSNahradou(text, ' ').Pohled()), false);
     };
@@ -301,15 +308,16 @@ void TfrmMain::PouzijOknoZNastaveni() {
     const int vyska = std::max(150, s.Vrat(nastaveni::VyskaOkna));
     const int x = s.Vrat(nastaveni::OknoX);
     const int y = s.Vrat(nastaveni::OknoY);
-    resize(sirka, vyska);
+    // The bounds are the inner ones (without the frame), as UlozHodnotyNastaveni stores them.
+    QPoint roh(x, y);
     if (x == -1 && y == -1) {
         if (const QScreen* obrazovka = screen()) {
             const QRect prace = obrazovka->availableGeometry();
-            move(prace.left() + prace.width() / 2 - sirka / 2, prace.top() + prace.height() / 2 - vyska / 2);
+            roh = QPoint(prace.left() + prace.width() / 2 - sirka / 2,
+                         prace.top() + prace.height() / 2 - vyska / 2);
         }
-    } else {
-        move(x, y);
     }
+    setGeometry(QRect(roh, QSize(sirka, vyska)));
     if (s.Vrat(nastaveni::Maximalizovano)) {
         setWindowState(windowState() | Qt::WindowMaximized);
     }
@@ -330,9 +338,10 @@ void TfrmMain::PouzijZvuk() {
 void TfrmMain::ZobrazNahled() {
     m_o.Plocha->NastavZobrazitNahled(m_p.Setup.Vrat(nastaveni::ZobrazitNahled));
     const QString pujcka = m_o.Plocha->ZobrazNahled();
+    // The menu items name the same action as the button, word for word.
     m_btnPujcitVratit->setText(pujcka);
-    Akce("mnuDBPujcitVratit")->setText(pujcka + Qs("..."));
-    Akce("pmnuDBPujcitVratit")->setText(pujcka + Qs("..."));
+    Akce("mnuDBPujcitVratit")->setText(pujcka);
+    Akce("pmnuDBPujcitVratit")->setText(pujcka);
 }
 
 void TfrmMain::AktualizujStav() {
@@ -391,11 +400,13 @@ void TfrmMain::UlozHodnotyNastaveni() {
     TNSetup& s = m_p.Setup;
     const bool maximalizovano = isMaximized();
     s.Nastav(nastaveni::Maximalizovano, maximalizovano);
-    // The normal bounds are remembered, also for a maximised window.
+    // The normal bounds are remembered, also for a maximised window, and in both cases
+    // the inner ones: a maximised window knows no frame of its normal bounds, and a corner
+    // taken once with the frame and once without would move the window by the title bar
+    // at every start.
     const QRect okno = maximalizovano ? normalGeometry() : geometry();
-    const QRect ramec = maximalizovano ? okno : frameGeometry();
-    s.Nastav(nastaveni::OknoX, ramec.left());
-    s.Nastav(nastaveni::OknoY, ramec.top());
+    s.Nastav(nastaveni::OknoX, okno.left());
+    s.Nastav(nastaveni::OknoY, okno.top());
     s.Nastav(nastaveni::SirkaOkna, okno.width());
     s.Nastav(nastaveni::VyskaOkna, okno.height());
     // Written as a switch, as the contacts list has only two orders.

@@ -26,9 +26,9 @@ void ZavreniProgramu::Konec() {
 }
 
 bool ZavreniProgramu::DotazPriZavreni() {
+    // A refused close keeps the exit command's answers: a file the user chose not to
+    // save stays unsaved at the next close too.
     if (!m_soubor.UlozPriZavreni(m_neukladatDatabazi) || !m_kontakty.UlozPriZavreni(m_neukladatKontakty)) {
-        m_neukladatDatabazi = false;
-        m_neukladatKontakty = false;
         return false;
     }
     if (!m_p.Setup.Vrat(nastaveni::NezobrazovatViteZe) && JeStrankaRegistrovana("ViteZe")) {

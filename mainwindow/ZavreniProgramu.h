@@ -19,7 +19,7 @@ public:
 
     // The command "Konec": asks about both files, then closes the window.
     void Konec();
-    // The close query; false refuses closing and forgets the exit command's answers.
+    // The close query; false refuses closing (the exit command's answers still hold).
     bool DotazPriZavreni();
     // The user declined saving the address book in the exit command.
     bool NeukladatKontakty() const { return m_neukladatKontakty; }

@@ -27,6 +27,12 @@ public:
     virtual ~IDialogySouboru() = default;
     virtual std::optional<TNVybranySoubor> Otevrit(const TNDotazNaSoubor& dotaz) = 0;
     virtual std::optional<TNVybranySoubor> UlozitJako(const TNDotazNaSoubor& dotaz) = 0;
+    // The folder dialog (dotaz.Titulek and dotaz.PocatecniSlozka are used). A platform
+    // without one offers nothing, and the folder is typed instead.
+    virtual std::optional<std::filesystem::path> VyberSlozku(const TNDotazNaSoubor& dotaz) {
+        (void)dotaz;
+        return std::nullopt;
+    }
 };
 
 // The hourglass of long operations; the window shows it while a guard lives.

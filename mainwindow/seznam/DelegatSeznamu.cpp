@@ -70,8 +70,8 @@ void DelegatSeznamu::paint(QPainter* painter, const QStyleOptionViewItem& volba,
                 }
             } else if (klic != TNKlicSloupce::Nezname) {
                 for (int cara = 1; cara <= std::max(1, std::min(s.Radku, 2)); ++cara) {
-                    const TNTextBunky bunka =
-                        TextBunky(*zaznam, db.Pujcky, klic, cara, s.Radku, m_model.FormatDatumu());
+                    const TNTextBunky bunka = TextBunky(*zaznam, db.Pujcky, klic, cara, s.Radku,
+                                                        m_model.FormatDatumu(), &db.Zaznamy);
                     if (bunka.Text.empty()) {
                         continue;
                     }

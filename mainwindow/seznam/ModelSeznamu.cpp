@@ -81,10 +81,12 @@ QVariant ModelSeznamu::data(const QModelIndex& index, int role) const {
         }
         prvni = false;
         const TNKlicSloupce klic = KlicSloupce(s.Klic.Pohled());
-        text += NaQString(TextBunky(*zaznam, m_db->Pujcky, klic, 1, s.Radku, m_formatDatumu).Text);
+        text += NaQString(
+            TextBunky(*zaznam, m_db->Pujcky, klic, 1, s.Radku, m_formatDatumu, &m_db->Zaznamy).Text);
         if (s.Radku > 1) {
             text += QLatin1Char('\n');
-            text += NaQString(TextBunky(*zaznam, m_db->Pujcky, klic, 2, s.Radku, m_formatDatumu).Text);
+            text += NaQString(
+                TextBunky(*zaznam, m_db->Pujcky, klic, 2, s.Radku, m_formatDatumu, &m_db->Zaznamy).Text);
         }
     }
     return text;

@@ -64,6 +64,15 @@ std::optional<TNVybranySoubor> ZobrazDialog(const TNDotazNaSoubor& dotaz, bool u
 
 }  // namespace
 
+std::optional<std::filesystem::path> DialogySouboruQt::VyberSlozku(const TNDotazNaSoubor& dotaz) {
+    const QString slozka = QFileDialog::getExistingDirectory(
+        QApplication::activeWindow(), NaQString(dotaz.Titulek), CestaNaQString(dotaz.PocatecniSlozka));
+    if (slozka.isEmpty()) {
+        return std::nullopt;
+    }
+    return CestaZQString(slozka);
+}
+
 QStringList FiltryQt(std::string_view filtr) {
     const QStringList casti = NaQString(filtr).split(QLatin1Char('|'));
     QStringList vysledek;

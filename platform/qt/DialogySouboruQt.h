@@ -14,6 +14,7 @@ class DialogySouboruQt final : public IDialogySouboru {
 public:
     std::optional<TNVybranySoubor> Otevrit(const TNDotazNaSoubor& dotaz) override;
     std::optional<TNVybranySoubor> UlozitJako(const TNDotazNaSoubor& dotaz) override;
+    std::optional<std::filesystem::path> VyberSlozku(const TNDotazNaSoubor& dotaz) override;
 };
 
 // The program's filter "Název|*.a|Jiný|*.b;*.c" as Qt name filters

@@ -1,6 +1,7 @@
 #include "platform/qt/ZpravyQt.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
@@ -62,7 +63,16 @@ TNOdpoved ZpravyQt::Zobraz(const std::string& text, const std::string& titulek, 
             break;
         }
     }
+    // A message of a long operation comes under its hourglass; the box is answered with
+    // the normal pointer all the same.
+    const bool hodiny = QApplication::overrideCursor() != nullptr;
+    if (hodiny) {
+        QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    }
     box.exec();
+    if (hodiny) {
+        QApplication::restoreOverrideCursor();
+    }
 
     switch (box.standardButton(box.clickedButton())) {
         case QMessageBox::Ok:

@@ -177,6 +177,37 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Drawing reads the record only; the repair of a link to a removed loan is a step of
 // its own, before any list is drawn.
+// The loan state follows the first record of the record's ID: two records of one ID (a
+// damaged file) show the first one's loan, and "ANO" when the first one has none.
+TEST(TextBunky, PujckaPrvnihoZaznamuSeStejnymID) {
+    Katalog k;
+    TNMediaList& db = k.db;
+    const int32_t druha = db.Pujcky.Pridej();
+    TNMediaPujcka& p2 = db.Pujcky.Polozky[static_cast<size_t>(druha)];
+    p2.PujcenoDne = TNDatumCas::Datum(1, 2, 2020);
+    p2.MaVratitDne = TNDatumCas::Datum(3, 4, 2020);
+    TNMediaItem& dvojce = db.Zaznamy[Kopie];
+    dvojce.ID = db.Zaznamy[Plny].ID;
+    dvojce.Pujceno = true;
+    dvojce.IDPujcky = p2.ID;
+    const auto text = [&db](const TNMediaItem& z, int radek) {
+        return Utf8(TextBunky(z, db.Pujcky, "slPujceno", radek, 2, kCeskeDatum, &db.Zaznamy).Text);
+    };
+    // The first record shows its own loan; its twin shows the first one's.
+    EXPECT_EQ(text(db.Zaznamy[Plny], 1), "Od: 5. 6. 2011");
+    EXPECT_EQ(text(dvojce, 1), "Od: 5. 6. 2011");
+    EXPECT_EQ(text(dvojce, 2), "Do: 19. 6. 2011");
+    // Without the catalogue each record shows its own.
+    EXPECT_EQ(Utf8(TextBunky(dvojce, db.Pujcky, "slPujceno", 1, 2, kCeskeDatum).Text), "Od: 1. 2. 2020");
+
+    db.Zaznamy[Plny].Pujceno = false;
+    db.Zaznamy[Plny].IDPujcky = -1;
+    EXPECT_EQ(text(db.Zaznamy[Plny], 1), "NE");
+    EXPECT_EQ(text(dvojce, 1), "ANO");
+    EXPECT_EQ(text(dvojce, 2), "");
+    EXPECT_EQ(Utf8(TextBunky(dvojce, db.Pujcky, "slPujceno2", 1, 1, kCeskeDatum, &db.Zaznamy).Text), "ANO");
+}
+
 TEST(OpravOdkazyNaPujcky, ZaznamBezPujckyUzNeniPujceny) {
     Katalog k;
     TNMediaList& db = k.db;

@@ -64,6 +64,23 @@ TEST(ZalohaSouboru, NazevZCasuANazvuSouboru) {
               fs::path(std::u8string(u8"20110605_0708_sbírka.dtb")));
 }
 
+TEST(ZalohaSouboru, NavrhJednorazoveZalohy) {
+    struct Pripad {
+        const char* Popis;
+        fs::path Soubor;
+        const char* Nazev;  // UTF-8
+    };
+    const Pripad pripady[] = {
+        {"the day padded, the file's own name", "/data/filmy.dtb", "Záloha 2024-03-02 filmy.dtb"},
+        {"a Czech name as it is", fs::path(std::u8string(u8"/d/sbírka.dtb")), "Záloha 2024-03-02 sbírka.dtb"},
+        {"no file yet", "", "Záloha 2024-03-02 "},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Popis);
+        EXPECT_EQ(NazevJednorazoveZalohy(p.Soubor, Cas(2, 3, 2024, 23, 59)), std::string(p.Nazev));
+    }
+}
+
 class ZalohaSouboruTest : public ::testing::Test {
 protected:
     ZalohaSouboruTest() { Zapis(soubor, "obsah databaze"); }

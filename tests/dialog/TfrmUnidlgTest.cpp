@@ -541,6 +541,8 @@ void TestRamce::hlavniMenu() {
 
 void TestRamce::napoveda() {
     ProstrediTestu p;
+    // A program without the about page, whose command is then offered disabled.
+    p.Stranky = TNRegistrStranek();
     ChovaniStranky ch;
     ch.HlavniMenu = true;
     PridejTestovaciStranku(p, "Test", ch);
@@ -554,7 +556,7 @@ void TestRamce::napoveda() {
     {
         TfrmUnidlg d(p.Dialogy, "Test", 0, 0);
         QVERIFY(d.AktivujDialog());
-        // The page "O programu" does not exist yet: its command is offered disabled.
+        // No page "O programu": its command is offered disabled.
         QVERIFY(!d.findChild<QAction*>("mnuOProgramu")->isEnabled());
         d.findChild<QAction*>("mnuHomepage")->trigger();
         d.findChild<QAction*>("mnuDiskusniForum")->trigger();

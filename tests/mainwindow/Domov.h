@@ -9,6 +9,7 @@
 #include "mainwindow/TNProstredi.h"
 #include "platform/IDialogySouboru.h"
 #include "platform/OchranaDatSodium.h"
+#include "settings/KliceNastaveni.h"
 #include "tests/support/DocasnaSlozka.h"
 #include "tests/support/PametovyRegistr.h"
 #include "tests/support/ZaznamZprav.h"
@@ -54,7 +55,12 @@ struct Domov {
             otevreneAdresy.push_back(a);
             return true;
         };
-        return std::make_unique<TNProstredi>(std::move(p));
+        auto prostredi = std::make_unique<TNProstredi>(std::move(p));
+        // The tips page at exit would wait for a click in every test that closes the
+        // window; a missing settings file leaves this value as it is, and the test of
+        // the page switches it back on.
+        prostredi->Setup.Nastav(nastaveni::NezobrazovatViteZe, true);
+        return prostredi;
     }
 };
 

@@ -3,6 +3,7 @@
 // search thread, the information bar and the columns page.
 #include <QAbstractItemView>
 #include <QAction>
+#include <QActionGroup>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -15,11 +16,17 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
+#include "catalogue/ObrazkyObalu.h"
 #include "catalogue/Zalozky.h"
+#include "core/Soubor.h"
+#include "core/ZalohaSouboru.h"
 #include "dialog/TfrmUnidlg.h"
 #include "gui/PrechodovyPanel.h"
+#include "mainwindow/PrikazyKontaktu.h"
 #include "mainwindow/PrikazySouboru.h"
 #include "mainwindow/PrikazyZalozek.h"
 #include "mainwindow/TNProstredi.h"
@@ -72,6 +79,48 @@ void NaplnKatalog(TNProstredi& p) {
         r.NaSeznamuPrani = z.prani;
     }
     db.NastavZmeny(true, false);
+}
+
+// Answers the next universal dialog by closing it; the name of its page, or empty when
+// none came. A step that no dialog took goes with the object, so it never closes the
+// dialog of a later test.
+struct ZavreniDialogu {
+    std::string Stranka;
+    QObject Kontext;
+    void Pripravit() {
+        QTimer::singleShot(0, &Kontext, [this] {
+            if (auto* d = qobject_cast<TfrmUnidlg*>(QApplication::activeModalWidget())) {
+                Stranka = d->NazevStranky();
+                d->btnZavritClick();
+            }
+        });
+    }
+};
+
+// A catalogue of one record with a cover picture, saved as soubor.
+void UlozSObalem(TNProstredi& p, TfrmMain& okno, const fs::path& soubor, test::Domov& domov) {
+    p.Db.NovaDatabaze();
+    const int32_t i = p.Db.Pridej(TypAudio);
+    TNMediaItem& z = p.Db.Zaznamy[static_cast<size_t>(i)];
+    z.Nazev = TNString::ZUtf8("Album s obalem");
+    TNObrazekRGB obrazek;
+    obrazek.Sirka = 8;
+    obrazek.Vyska = 8;
+    obrazek.Pixely.assign(8 * 8 * 3, 120);
+    const auto jpeg = ZakodujJpeg(obrazek, 80);
+    QVERIFY(jpeg);
+    const fs::path zdroj = domov.slozka / "obal.jpg";
+    QVERIFY(UlozSouborBezpecne(zdroj, *jpeg).Ok());
+    const int32_t c = z.Obaly.Pridej();
+    QVERIFY(p.Databaze.NactiObrazek(z.Obaly[c], zdroj));
+    p.Db.NastavZmeny(true, true);
+    domov.dialogy.odpovedi.push_back(TNVybranySoubor{soubor, 1});
+    QVERIFY(okno.Soubor().UlozitJako());
+}
+
+std::string Obsah(const fs::path& soubor) {
+    std::ifstream f(soubor, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
 }
 
 }  // namespace
@@ -327,6 +376,342 @@ private slots:
         okno.Akce("mnuNastaveniSloupcu")->trigger();
         QCOMPARE(hlavicka->count(), sekciPred - 1);
         QVERIFY(p->Db.Zmenena);
+    }
+
+    // Ctrl+Shift+Tab, whether the platform reports the press as Tab or as Backtab, and
+    // Alt+Enter by either Enter key; the menu shows the keys as the user presses them.
+    void klavesoveZkratky_data() {
+        QTest::addColumn<int>("klavesa");
+        QTest::addColumn<int>("modifikatory");
+        QTest::addColumn<bool>("zalozka");
+        QTest::newRow("Ctrl+Shift+Tab")
+            << int(Qt::Key_Tab) << int(Qt::ControlModifier | Qt::ShiftModifier) << true;
+        QTest::newRow("Ctrl+Shift+Backtab")
+            << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier) << true;
+        QTest::newRow("Alt+Return") << int(Qt::Key_Return) << int(Qt::AltModifier) << false;
+        QTest::newRow("Alt+keypad Enter")
+            << int(Qt::Key_Enter) << int(Qt::AltModifier | Qt::KeypadModifier) << false;
+    }
+    void klavesoveZkratky() {
+        QFETCH(int, klavesa);
+        QFETCH(int, modifikatory);
+        QFETCH(bool, zalozka);
+        Domov domov;
+        auto p = domov.Prostredi();
+        TfrmMain okno(*p);
+        okno.show();
+        okno.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QCOMPARE(okno.Akce("mnuPredchoziZalozku")->shortcut().toString(QKeySequence::PortableText),
+                 QStringLiteral("Ctrl+Shift+Tab"));
+        QCOMPARE(okno.Akce("mnuDBVlastnosti")->shortcut().toString(QKeySequence::PortableText),
+                 QStringLiteral("Alt+Enter"));
+        auto* zalozky = okno.findChild<QTabBar*>("tabset2Zalozky");
+        ZavreniDialogu zavreni;
+        if (!zalozka) {
+            zavreni.Pripravit();
+        }
+        QTest::keyClick(Seznam(&okno), static_cast<Qt::Key>(klavesa), Qt::KeyboardModifiers(modifikatory));
+        if (zalozka) {
+            QCOMPARE(zalozky->currentIndex(), 3);
+        } else {
+            QCOMPARE(zavreni.Stranka, std::string("VlastnostiDatabaze"));
+            QCOMPARE(zalozky->currentIndex(), 0);
+        }
+        p->Db.Zmenena = false;
+    }
+
+    // The four display modes carry check marks, not radio bullets, and picking the mode
+    // already shown keeps its mark; the sidebar's places stay radio items.
+    void rezimyZobrazeniSeZaskrtnutim() {
+        Domov domov;
+        auto p = domov.Prostredi();
+        TfrmMain okno(*p);
+        okno.show();
+        const char* rezimy[] = {"mnuZobrZakladni", "mnuZobrBezNahledu", "mnuZobrPujcovna", "mnuZobrVlastni"};
+        for (const char* jmeno : rezimy) {
+            QAction* a = okno.Akce(jmeno);
+            QVERIFY(a->isCheckable());
+            QVERIFY2(!a->actionGroup() || !a->actionGroup()->isExclusive(), jmeno);
+        }
+        for (const char* jmeno : {"mnuSidebarSkryt", "mnuSidebarVlevo", "mnuSidebarVpravo"}) {
+            QVERIFY2(okno.Akce(jmeno)->actionGroup() && okno.Akce(jmeno)->actionGroup()->isExclusive(),
+                     jmeno);
+        }
+        for (int opakovani = 0; opakovani < 2; ++opakovani) {
+            okno.Akce("mnuZobrPujcovna")->trigger();
+            for (const char* jmeno : rezimy) {
+                QCOMPARE(okno.Akce(jmeno)->isChecked(), std::string_view(jmeno) == "mnuZobrPujcovna");
+            }
+        }
+        QCOMPARE(p->Setup.Vrat(nastaveni::TypZobrazeniSloupcu), 2);
+        p->Db.Zmenena = false;
+    }
+
+    // The lending items copy the sidebar button's caption as it is.
+    void pujcitVratitJakoTlacitko() {
+        Domov domov;
+        auto p = domov.Prostredi();
+        TfrmMain okno(*p);
+        okno.show();
+        okno.PouzijSloupce();
+        auto* tlacitko = okno.findChild<QPushButton*>("btnPujcitVratit");
+        QVERIFY(tlacitko->text().startsWith(QString::fromUtf8("Půjčit ")));
+        QCOMPARE(okno.Akce("mnuDBPujcitVratit")->text(), tlacitko->text());
+        QCOMPARE(okno.Akce("pmnuDBPujcitVratit")->text(), tlacitko->text());
+        p->Db.Zmenena = false;
+    }
+
+    // Normal and maximised windows store the same normal bounds, and the next start
+    // puts the window exactly there.
+    void geometrieBezPosunu_data() {
+        QTest::addColumn<bool>("maximalizovano");
+        QTest::newRow("normal") << false;
+        QTest::newRow("maximised") << true;
+    }
+    void geometrieBezPosunu() {
+        QFETCH(bool, maximalizovano);
+        Domov domov;
+        const QRect mista(110, 120, 900, 640);
+        {
+            auto p = domov.Prostredi();
+            TfrmMain okno(*p);
+            okno.show();
+            okno.setGeometry(mista);
+            QVERIFY(QTest::qWaitForWindowExposed(&okno));
+            if (maximalizovano) {
+                okno.showMaximized();
+                QTRY_VERIFY(okno.isMaximized());
+            }
+            domov.zpravy.Odpovez(TNOdpoved::Ne);
+            QVERIFY(okno.close());
+            QCOMPARE(p->Setup.Vrat(nastaveni::Maximalizovano), maximalizovano);
+            QCOMPARE(QRect(p->Setup.Vrat(nastaveni::OknoX), p->Setup.Vrat(nastaveni::OknoY),
+                           p->Setup.Vrat(nastaveni::SirkaOkna), p->Setup.Vrat(nastaveni::VyskaOkna)),
+                     mista);
+        }
+        auto p = domov.Prostredi();
+        TfrmMain okno(*p);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        if (maximalizovano) {
+            QTRY_VERIFY(okno.isMaximized());
+        }
+        QCOMPARE(maximalizovano ? okno.normalGeometry() : okno.geometry(), mista);
+        p->Db.Zmenena = false;
+        p->Setup.Nastav(nastaveni::Maximalizovano, false);
+    }
+
+    // A close that the user refuses keeps the exit command's answers: the database he
+    // declined to save stays unsaved at the next close, with no second question.
+    void odmitnuteZavreniDrziOdpovedi() {
+        Domov domov;
+        auto p = domov.Prostredi();
+        const fs::path cil = domov.slozka / "moje.dtb";
+        TfrmMain okno(*p);
+        okno.show();
+        domov.dialogy.odpovedi.push_back(TNVybranySoubor{cil, 1});
+        QVERIFY(okno.Soubor().UlozitJako());
+        const auto velikost = fs::file_size(cil);
+        p->Db.Pridej(1);
+        p->Db.NastavZmeny(true, true);
+        p->Kontakty.Zmeneno = true;
+        p->Setup.Nastav(nastaveni::SouborKontakty, TNString());
+        domov.zpravy.Vymaz();
+        // Konec: No for the database, Yes for the contacts, whose save dialog is
+        // cancelled; the close then asks about the unnamed contacts and Cancel refuses it.
+        domov.zpravy.Odpovez(TNOdpoved::Ne);
+        domov.zpravy.Odpovez(TNOdpoved::Ano);
+        domov.zpravy.Odpovez(TNOdpoved::Zrusit);
+        okno.Zavreni().Konec();
+        QVERIFY(okno.isVisible());
+        QCOMPARE(domov.zpravy.Zpravy().size(), size_t{3});
+        QCOMPARE(domov.zpravy.Zpravy()[2].Text,
+                 std::string("Kontakty nejsou uloženy.\nPřejete si soubor uložit?"));
+        // The window's own close: nothing about the database, which stays as it was.
+        domov.zpravy.Vymaz();
+        domov.zpravy.Odpovez(TNOdpoved::Ne);
+        QVERIFY(okno.close());
+        QCOMPARE(domov.zpravy.Zpravy().size(), size_t{1});
+        QCOMPARE(domov.zpravy.Zpravy()[0].Text,
+                 std::string("Kontakty nejsou uloženy.\nPřejete si soubor uložit?"));
+        QCOMPARE(fs::file_size(cil), velikost);
+    }
+
+    // The tips page comes at exit unless the user turned it off.
+    void viteZePriKonci_data() {
+        QTest::addColumn<bool>("nezobrazovat");
+        QTest::newRow("shown") << false;
+        QTest::newRow("turned off") << true;
+    }
+    void viteZePriKonci() {
+        QFETCH(bool, nezobrazovat);
+        Domov domov;
+        auto p = domov.Prostredi();
+        TfrmMain okno(*p);
+        okno.show();
+        p->Db.Zmenena = false;
+        p->Kontakty.Zmeneno = false;
+        p->Setup.Nastav(nastaveni::NezobrazovatViteZe, nezobrazovat);
+        ZavreniDialogu zavreni;
+        zavreni.Pripravit();
+        QVERIFY(okno.close());
+        QCOMPARE(zavreni.Stranka, nezobrazovat ? std::string() : std::string("ViteZe"));
+    }
+
+    // One-time backup with the covers, then the restore: an unnamed, changed database
+    // with the same records, and the backup file untouched.
+    void jednorazovaZalohaAObnoveni() {
+        Domov domov;
+        auto p = domov.Prostredi();
+        TfrmMain okno(*p);
+        okno.show();
+        const fs::path db = domov.slozka / "sbirka.dtb";
+        UlozSObalem(*p, okno, db, domov);
+        const std::string obrazek = p->Db.Zaznamy[0].Obaly[0].Soubor.Utf8();
+        const QString titulek = okno.windowTitle();
+        p->Db.NazevDatabaze = TNString::ZUtf8("Změněná");
+        p->Db.NastavZmeny(false, true);
+
+        const fs::path zalohy = domov.slozka / "zálohy";
+        fs::create_directories(zalohy);
+        const fs::path zaloha = zalohy / "kopie.dtb";
+        domov.zpravy.Vymaz();
+        domov.dialogy.dotazy.clear();
+        domov.dialogy.odpovedi.push_back(TNVybranySoubor{zaloha, 1});
+        okno.Akce("mnuZalohovatDB")->trigger();
+        QCOMPARE(domov.dialogy.dotazy.back().Titulek, std::string("Zálohovat databázi Kavilon Diskotar..."));
+        QCOMPARE(domov.dialogy.dotazy.back().NazevSouboru, NazevJednorazoveZalohy(db, TNHodiny::Ted()));
+        QVERIFY(fs::exists(zaloha));
+        QVERIFY(fs::exists(zalohy / "obaly_sbirka.dtb" / obrazek));
+        QCOMPARE(domov.zpravy.Zpravy().size(), size_t{1});
+        QCOMPARE(
+            domov.zpravy.Zpravy()[0].Text,
+            std::string("Databáze aplikace Kavilon Diskotar byla úspěšně zálohována do souboru kopie.dtb"));
+        QCOMPARE(domov.zpravy.Zpravy()[0].Titulek, std::string("Zálohováno"));
+        // The window still holds its own file, changed.
+        QCOMPARE(p->Db.SouborDatabaze.Utf8(), db.string());
+        QVERIFY(p->Db.Zmenena);
+        QCOMPARE(okno.windowTitle(), titulek);
+
+        // Cancel in the question before the restore leaves everything.
+        domov.zpravy.Vymaz();
+        domov.zpravy.Odpovez(TNOdpoved::Zrusit);
+        okno.Akce("mnuObnovitDB")->trigger();
+        QCOMPARE(domov.zpravy.Zpravy().back().Text,
+                 std::string("Právě otevřená databáze byla změněna.\nPřejete si soubor uložit?"));
+        QCOMPARE(domov.zpravy.Zpravy().back().Titulek, std::string("Uložení databáze"));
+        QCOMPARE(p->Db.SouborDatabaze.Utf8(), db.string());
+        QCOMPARE(p->Db.NazevDatabaze.Utf8(), std::string("Změněná"));
+
+        // No, then the backup: unnamed and changed, its records and name.
+        const std::string obsahZalohy = Obsah(zaloha);
+        p->Db.NovaDatabaze();
+        p->Db.NastavZmeny(true, true);
+        domov.zpravy.Vymaz();
+        domov.zpravy.Odpovez(TNOdpoved::Ne);
+        domov.dialogy.odpovedi.push_back(TNVybranySoubor{zaloha, 1});
+        okno.Akce("mnuObnovitDB")->trigger();
+        QCOMPARE(domov.dialogy.dotazy.back().Titulek, std::string("Obnovit databázi Kavilon Diskotar..."));
+        QVERIFY(domov.dialogy.dotazy.back().NazevSouboru.empty());
+        QCOMPARE(p->Db.Pocet(), 1);
+        QCOMPARE(p->Db.Zaznamy[0].Nazev.Utf8(), std::string("Album s obalem"));
+        QVERIFY(p->Db.SouborDatabaze.Prazdny());
+        QVERIFY(p->Db.Zmenena);
+        // Closing asks for a file; No leaves the backup as it was.
+        domov.zpravy.Vymaz();
+        domov.zpravy.Odpovez(TNOdpoved::Ne);
+        QVERIFY(okno.close());
+        QCOMPARE(domov.zpravy.Zpravy()[0].Text,
+                 std::string("Databáze není uložena.\nPřejete si ji uložit do souboru?"));
+        QCOMPARE(Obsah(zaloha), obsahZalohy);
+    }
+
+    // An automatic backup into a folder that is gone says so once and switches itself
+    // off, and the menu's check mark follows; the save itself is done.
+    void automatickaZalohaDoChybejiciSlozky_data() {
+        QTest::addColumn<bool>("kontakty");
+        QTest::newRow("database") << false;
+        QTest::newRow("contacts") << true;
+    }
+    void automatickaZalohaDoChybejiciSlozky() {
+        QFETCH(bool, kontakty);
+        Domov domov;
+        auto p = domov.Prostredi();
+        TfrmMain okno(*p);
+        okno.show();
+        const KlicPrepinace& povolit =
+            kontakty ? nastaveni::PovolitZalohovaniKontaktu : nastaveni::PovolitZalohovaniMediaListu;
+        const KlicTextu& slozka =
+            kontakty ? nastaveni::SlozkaZalohovaniKontaktu : nastaveni::SlozkaZalohovaniMediaListu;
+        const char* polozka =
+            kontakty ? "mnuPovolitAutomatickeZalohovaniKontaktu" : "mnuPovolitAutomatickeZalohovaniDB";
+        const fs::path chybi = domov.slozka / "smazaná";
+        fs::create_directories(chybi);
+        // The switch by its menu item, which opens the page; the page takes the folder.
+        QTimer::singleShot(0, &okno, [&] {
+            auto* d = qobject_cast<TfrmUnidlg*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            QCOMPARE(d->NazevStranky(), std::string("AutomatickeZalohovani"));
+            QCOMPARE(d->Index(), kontakty ? 1 : 0);
+            auto* pole = d->findChild<QLineEdit*>("diredit16Slozka");
+            pole->clear();
+            pole->insert(QString::fromStdString(chybi.string()));
+            d->findChild<QPushButton*>("btnUlozit")->click();
+        });
+        okno.Akce(polozka)->trigger();
+        QVERIFY(p->Setup.Vrat(povolit));
+        QVERIFY(okno.Akce(polozka)->isChecked());
+        QCOMPARE(p->Setup.Vrat(slozka).Utf8(), chybi.string());
+        fs::remove(chybi);
+
+        domov.zpravy.Vymaz();
+        const fs::path soubor = domov.slozka / (kontakty ? "kontakty.dat" : "db.dtb");
+        domov.dialogy.odpovedi.push_back(TNVybranySoubor{soubor, 1});
+        QVERIFY(kontakty ? okno.Kontakty().UlozitJako() : okno.Soubor().UlozitJako());
+        QVERIFY(fs::exists(soubor));
+        QCOMPARE(domov.zpravy.Zpravy().size(), size_t{1});
+        QCOMPARE(domov.zpravy.Zpravy()[0].Text,
+                 std::string(kontakty ? "Složka pro automatické zálohování kontaktů neexistuje!\nAutomatické "
+                                        "zálohování bude nyní vypnuto."
+                                      : "Složka pro automatické zálohování databáze Kavilon Diskotar "
+                                        "neexistuje!\nAutomatické zálohování bude nyní vypnuto."));
+        QCOMPARE(domov.zpravy.Zpravy()[0].Titulek, std::string("Chyba"));
+        QVERIFY(!p->Setup.Vrat(povolit));
+        QVERIFY(!okno.Akce(polozka)->isChecked());
+        // Off now: the next save is silent.
+        domov.zpravy.Vymaz();
+        QVERIFY(kontakty ? okno.Kontakty().Ulozit() : okno.Soubor().Ulozit());
+        QVERIFY(domov.zpravy.Zpravy().empty());
+        p->Db.Zmenena = false;
+        p->Kontakty.Zmeneno = false;
+    }
+
+    // The contacts' one-time backup proposes the dated name and confirms the copy.
+    void jednorazovaZalohaKontaktu() {
+        Domov domov;
+        auto p = domov.Prostredi();
+        TfrmMain okno(*p);
+        okno.show();
+        const fs::path zaloha = domov.slozka / "kontakty-zaloha.dat";
+        domov.zpravy.Vymaz();
+        domov.dialogy.dotazy.clear();
+        domov.dialogy.odpovedi.push_back(TNVybranySoubor{zaloha, 1});
+        okno.Akce("mnuZalohovatKontakty")->trigger();
+        QCOMPARE(domov.dialogy.dotazy.back().Titulek, std::string("Zálohovat kontakty..."));
+        QCOMPARE(domov.dialogy.dotazy.back().NazevSouboru,
+                 NazevJednorazoveZalohy(p->HodnotyKontaktu_.SouborKontakty(), TNHodiny::Ted()));
+        QVERIFY(fs::exists(zaloha));
+        QCOMPARE(domov.zpravy.Zpravy().back().Text,
+                 std::string("Databáze kontaktů byla úspěšně zálohována do souboru kontakty-zaloha.dat"));
+        // A folder that cannot be written to is reported, not passed over.
+        domov.zpravy.Vymaz();
+        domov.dialogy.odpovedi.push_back(TNVybranySoubor{domov.slozka / "neni" / "k.dat", 1});
+        okno.Akce("mnuZalohovatKontakty")->trigger();
+        QCOMPARE(domov.zpravy.Zpravy().size(), size_t{1});
+        QCOMPARE(domov.zpravy.Zpravy()[0].Titulek, std::string("Soubor nelze uložit"));
+        p->Db.Zmenena = false;
+        p->Kontakty.Zmeneno = false;
     }
 
     // F2, the kind page, the editor, Save: the new record is in the list and its row is

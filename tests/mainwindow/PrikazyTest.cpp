@@ -259,7 +259,7 @@ private slots:
                  std::string("Databáze kontaktů byla úspěšně zálohována do souboru zaloha.dat"));
     }
 
-    // "Konec" remembers a No for the close; a refused close forgets it again.
+    // "Konec" remembers a No for the close (a refused close keeps it, see the window test).
     void zavreniPamatujeOdmitnuti() {
         Pracoviste w;
         w.p->Db.NastavZmeny(true, true);

@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -9,6 +11,7 @@
 #include <functional>
 
 #include "platform/qt/DialogySouboruQt.h"
+#include "platform/qt/PrekladQt.h"
 #include "platform/qt/PresypaciHodinyQt.h"
 #include "platform/qt/ZpravyQt.h"
 #include "tests/support/DocasnaSlozka.h"
@@ -296,6 +299,41 @@ private slots:
         }
         // The object took back what it had left up.
         QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    // A message asked under the hourglass is answered with the normal pointer, and the
+    // hourglass comes back after it.
+    void zpravaPodHodinami() {
+        PresypaciHodinyQt hodiny;
+        TNPresypaciHodiny prace(&hodiny);
+        Qt::CursorShape behemZpravy = Qt::WaitCursor;
+        AzSeOtevre<QMessageBox>([&behemZpravy](QMessageBox* box) {
+            behemZpravy = QApplication::overrideCursor()->shape();
+            box->button(QMessageBox::Ok)->click();
+        });
+        ZpravyQt().Zobraz("Hotovo", "Zálohováno", TNIkona::Informace, TNTlacitka::OK);
+        QCOMPARE(behemZpravy, Qt::ArrowCursor);
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+
+    // Qt's own texts of its dialogs in Czech (last, as it stays installed).
+    void ceskyPreklad() {
+        QVERIFY2(NactiCeskyPrekladQt(*qApp), "qtbase_cs.qm of qt6-translations-l10n is not installed");
+        QStringList texty;
+        AzSeOtevre<QFileDialog>([&texty](QFileDialog* d) {
+            const auto* tlacitka = d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            for (QAbstractButton* b : tlacitka->buttons()) {
+                texty << b->text().remove(QLatin1Char('&'));
+            }
+            texty << d->findChild<QLabel*>(QStringLiteral("fileNameLabel"))->text().remove(QLatin1Char('&'));
+            d->reject();
+        });
+        QVERIFY(!DialogySouboruQt().UlozitJako(
+            {"Uložit databázi jako...", "Kavilon Diskotar|*.dtb", {}, "", "dtb"}));
+        QVERIFY2(texty.contains(QString::fromUtf8("Uložit")), qPrintable(texty.join(QLatin1Char('|'))));
+        QVERIFY2(texty.contains(QString::fromUtf8("Zrušit")), qPrintable(texty.join(QLatin1Char('|'))));
+        QVERIFY2(texty.contains(QString::fromUtf8("Název souboru:")),
+                 qPrintable(texty.join(QLatin1Char('|'))));
     }
 };
 

@@ -5,6 +5,11 @@
 #include "dialog/StrankaCiselniku.h"
 #include "dialog/StrankaPridatZaznam.h"
 #include "dialog/StrankaSloupce.h"
+#include "dialog/uzivatele/StrankaLogin.h"
+#include "dialog/uzivatele/StrankaNastaveniUzivatele.h"
+#include "dialog/uzivatele/StrankaNastavitHesloDatabaze.h"
+#include "dialog/uzivatele/StrankaNovyUzivatel.h"
+#include "dialog/uzivatele/StrankaZadatHesloDatabaze.h"
 #include "dialog/zaznam/StrankaZaznamu.h"
 
 namespace diskotar {
@@ -36,6 +41,11 @@ TNRegistrStranek VytvorStrankyProgramu() {
     r.Pridej("SeznamRegionu", Tovarna(ciselniky::SeznamRegionu));
     r.Pridej("SeznamZvuku", Tovarna(ciselniky::SeznamZvuku));
     r.Pridej("SeznamTitulku", Tovarna(ciselniky::SeznamTitulku));
+    r.Pridej("Login", Tovarna<StrankaLogin>());
+    r.Pridej("NovyUzivatel", Tovarna<StrankaNovyUzivatel>());
+    r.Pridej("NastaveniUzivatele", Tovarna<StrankaNastaveniUzivatele>());
+    r.Pridej("NastavitHesloDatabaze", Tovarna<StrankaNastavitHesloDatabaze>());
+    r.Pridej("ZadatHesloDatabaze", Tovarna<StrankaZadatHesloDatabaze>());
     return r;
 }
 

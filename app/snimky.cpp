@@ -5,6 +5,7 @@
 // the script gives it a home of its own.
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFont>
 #include <QScreen>
@@ -126,6 +127,22 @@ int main(int argc, char** argv) {
             chyby +=
                 !Uloz(dialog, slozka + QStringLiteral("/dialog-%1.png").arg(QString::fromLatin1(stranka)));
             dialog->close();
+        });
+        okno.UniDialog(stranka, 0, 0);
+    }
+    // The user and password pages, left without their close logic (closing the login page
+    // would end the program, the password prompt would ask).
+    for (const char* stranka :
+         {"Login", "NovyUzivatel", "NastaveniUzivatele", "NastavitHesloDatabaze", "ZadatHesloDatabaze"}) {
+        QTimer::singleShot(0, [&, stranka] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                ++chyby;
+                return;
+            }
+            chyby +=
+                !Uloz(dialog, slozka + QStringLiteral("/dialog-%1.png").arg(QString::fromLatin1(stranka)));
+            dialog->done(QDialog::Rejected);
         });
         okno.UniDialog(stranka, 0, 0);
     }

@@ -151,6 +151,8 @@ TfrmMain::TfrmMain(TNProstredi& prostredi, QWidget* rodic) : QMainWindow(rodic),
     const int aktualni = m_p.Uzivatele.AktualniUzivatel();
     if (JeStrankaRegistrovana("Login") && aktualni >= 0 &&
         !m_p.Uzivatele.Uzivatel(aktualni).PrihlasovatAutomaticky) {
+        // The window waits in its default place and size, the login page over it.
+        PouzijOknoZNastaveni();
         m_timerPrihlaseni->start();
         return;
     }

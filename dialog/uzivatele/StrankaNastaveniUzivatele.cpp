@@ -1,6 +1,7 @@
 #include "dialog/uzivatele/StrankaNastaveniUzivatele.h"
 
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "dialog/TNProstrediDialogu.h"
@@ -34,6 +35,20 @@ StrankaNastaveniUzivatele::StrankaNastaveniUzivatele(TfrmUnidlg& dialog) : TNStr
     m_pagec29 = new QTabWidget(this);
     m_pagec29->setObjectName("pagec29NastaveniUzivatele");
     m_pagec29->setGeometry(4, 4, 401, 169);
+    // The four captions fit the page side by side, without scroll arrows.
+    m_pagec29->setUsesScrollButtons(false);
+    // The bar takes the form's font, not a font the platform keeps for tab bars.
+    QFont pismo(QStringLiteral("Arial"));
+    pismo.setPixelSize(11);
+    m_pagec29->tabBar()->setFont(pismo);
+    // Drawn as the record editor's tabs, whose narrow margins the style sheet takes over.
+    m_pagec29->setStyleSheet(
+        QStringLiteral("QTabBar::tab { padding: 4px 6px; margin-right: 1px; border: 1px solid #A0A0A0;"
+                       " border-bottom: none; border-top-left-radius: 3px; border-top-right-radius: 3px;"
+                       " background: #E4E0CF; }"
+                       "QTabBar::tab:selected { background: white; margin-bottom: -1px; }"
+                       "QTabBar::tab:!selected { margin-top: 2px; }"
+                       "QTabWidget::pane { border: 1px solid #A0A0A0; background: white; }"));
 
     QWidget* a = Zalozka(m_pagec29, "tab29aHeslo", "Změnit heslo");
     formular::Popisek(a, "Původní heslo:", 8, 12, 130);

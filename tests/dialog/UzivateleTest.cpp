@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 #include <filesystem>
@@ -126,6 +127,13 @@ private slots:
             QLineEdit* e = o.Dialog.findChild<QLineEdit*>(h);
             QVERIFY2(e, qPrintable(h));
             QCOMPARE(e->echoMode(), QLineEdit::Password);
+        }
+        // Every tab caption is whole on its bar.
+        for (const QTabWidget* zalozky : o.Dialog.findChildren<QTabWidget*>()) {
+            const QTabBar* lista = zalozky->tabBar();
+            for (int i = 0; i < lista->count(); ++i) {
+                QVERIFY2(lista->rect().contains(lista->tabRect(i)), qPrintable(lista->tabText(i)));
+            }
         }
         // Every control lies inside the page.
         const QRect stranka0(QPoint(0, 0), velikost);

@@ -5,6 +5,7 @@
 // files, because the script gives it a home of its own.
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFont>
@@ -165,7 +166,22 @@ int main(int argc, char** argv) {
         dialog.show();
         chyby += !Uloz(&dialog, slozka + QStringLiteral("/dialog-soubor.png"));
     }
-
+    // The user and password pages, left without their close logic (closing the login page
+    // would end the program, the password prompt would ask).
+    for (const char* stranka :
+         {"Login", "NovyUzivatel", "NastaveniUzivatele", "NastavitHesloDatabaze", "ZadatHesloDatabaze"}) {
+        QTimer::singleShot(0, [&, stranka] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                ++chyby;
+                return;
+            }
+            chyby +=
+                !Uloz(dialog, slozka + QStringLiteral("/dialog-%1.png").arg(QString::fromLatin1(stranka)));
+            dialog->done(QDialog::Rejected);
+        });
+        okno.UniDialog(stranka, 0, 0);
+    }
     // The record editor of each kind on the tabs that kind has.
     struct SnimkyEditoru {
         int32_t Typ;

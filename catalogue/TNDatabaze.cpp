@@ -172,6 +172,11 @@ bool TNDatabaze::OtevriDatabazi(const fs::path& zadana, bool jakoAktualni) {
     }
 
     if (vysledek == TNVysledekNacteni::SpatneHeslo) {
+        // The empty catalogue that waits for the password has no file: no save, whether
+        // asked for or at the end of the program, can put it in place of the protected
+        // one. The setting keeps the path, so the next start asks again.
+        m_db.SouborDatabaze.Vyprazdni();
+        m_db.Zmenena = false;
         m_cekaNaHeslo = true;
         m_cekajiciCesta = zadana;
         m_cekajiciJakoAktualni = jakoAktualni;
@@ -210,6 +215,18 @@ void TNDatabaze::PoOtevreni() {
         m_db.NastavZmeny(true, true);
     }
     m_hodnoty.NastavZalozkaMediaListu(0);
+    if (PouzijSloupce) {
+        PouzijSloupce();
+    }
+}
+
+void TNDatabaze::ZrusCekaniNaHeslo() {
+    if (!m_cekaNaHeslo) {
+        return;
+    }
+    m_cekaNaHeslo = false;
+    m_db.NovaDatabaze();
+    m_zdrojObalu.clear();
     if (PouzijSloupce) {
         PouzijSloupce();
     }

@@ -38,6 +38,9 @@ public:
     // that file again with OtevriZnovu once a candidate has been entered.
     bool CekaNaHeslo() const noexcept { return m_cekaNaHeslo; }
     bool OtevriZnovu();
+    // The prompt was left without the password: a new, unnamed database takes the place
+    // of the waiting one; the protected file and the path of the setting stay as they are.
+    void ZrusCekaniNaHeslo();
 
     // With jakoAktualni false a copy is written and the current file name and the
     // changed state stay as they are.

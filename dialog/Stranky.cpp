@@ -5,6 +5,11 @@
 #include "dialog/StrankaCiselniku.h"
 #include "dialog/StrankaPridatZaznam.h"
 #include "dialog/StrankaSloupce.h"
+#include "dialog/uzivatele/StrankaLogin.h"
+#include "dialog/uzivatele/StrankaNastaveniUzivatele.h"
+#include "dialog/uzivatele/StrankaNastavitHesloDatabaze.h"
+#include "dialog/uzivatele/StrankaNovyUzivatel.h"
+#include "dialog/uzivatele/StrankaZadatHesloDatabaze.h"
 #include "dialog/volby/StrankaAutomatickeZalohovani.h"
 #include "dialog/volby/StrankaKontaktNaVyrobce.h"
 #include "dialog/volby/StrankaOProgramu.h"
@@ -46,6 +51,11 @@ TNRegistrStranek VytvorStrankyProgramu() {
     r.Pridej("KontaktNaVyrobce", Tovarna<StrankaKontaktNaVyrobce>());
     r.Pridej("ViteZe", Tovarna<StrankaViteZe>());
     r.Pridej("AutomatickeZalohovani", Tovarna<StrankaAutomatickeZalohovani>());
+    r.Pridej("Login", Tovarna<StrankaLogin>());
+    r.Pridej("NovyUzivatel", Tovarna<StrankaNovyUzivatel>());
+    r.Pridej("NastaveniUzivatele", Tovarna<StrankaNastaveniUzivatele>());
+    r.Pridej("NastavitHesloDatabaze", Tovarna<StrankaNastavitHesloDatabaze>());
+    r.Pridej("ZadatHesloDatabaze", Tovarna<StrankaZadatHesloDatabaze>());
     return r;
 }
 

@@ -18,6 +18,7 @@ class TNDatabaze;
 class TNMediaList;
 class TNRegistrStranek;
 class TNSetup;
+class TNUzivatele;
 
 // What a page hands back to the code that opened it, read after the dialog is gone.
 struct TNVysledekDialogu {
@@ -58,6 +59,10 @@ struct TNProstrediDialogu {
     TNDatabaze* Databaze = nullptr;
     // The open and save dialogs (a cover's picture); may be null.
     IDialogySouboru* DialogySouboru = nullptr;
+    // The local accounts (the login and account pages) and the folder of the users file,
+    // which the portable mode moves; may be null and empty.
+    TNUzivatele* Uzivatele = nullptr;
+    std::function<std::filesystem::path()> SlozkaUzivatelu;
     // The pages that can be opened; null means the program's own (StrankyProgramu()).
     const TNRegistrStranek* Stranky = nullptr;
 

@@ -1,6 +1,6 @@
-// The users file reader over arbitrary bytes. A file it takes must write (without
-// a key, only files without passwords can), and what it writes must read back to
-// the same bytes.
+// The users file reader over arbitrary bytes. A file it takes must write, and what it
+// writes must read back to the same bytes. Hashing an old clear password is made cheap,
+// or it would dominate every run.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +13,7 @@ using namespace diskotar;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TNUzivatele uzivatele;
+    uzivatele.NastavNarocnostHashe(TNNarocnostHashe::Nejnizsi());
     if (uzivatele.Precti(std::span<const uint8_t>(data, size)) != TNVysledekUzivatelu::Nacteno) {
         return 0;
     }
@@ -21,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     TNUzivatele znovu;
+    znovu.NastavNarocnostHashe(TNNarocnostHashe::Nejnizsi());
     if (znovu.Precti(prvni) != TNVysledekUzivatelu::Nacteno) {
         std::abort();
     }

@@ -307,7 +307,8 @@ std::vector<TNRadekPrikazu> TabulkaPrikazu(const TNSkupinyPrikazu& s) {
                      "Nastavení automatického zálohování kontaktů...", "AutomatickeZalohovani", 1));
 
     // Nastavení
-    pridej(naStranku(M::Nastaveni, "mnuLogin", "Odhlásit / Přihlásit uživatele...", "Login")
+    pridej(Radek(M::Nastaveni, "mnuLogin", "Odhlásit / Přihlásit uživatele...", s.Odhlasit)
+               .Povoleno(Stranka("Login"))
                .Zkratka(Zkratka(Qt::Key_F9)));
     pridej(naStranku(M::Nastaveni, "mnuProxyServer", "Proxy server...", "Proxy"));
     pridej(Radek(M::Nastaveni, "mnuPovolitZvuk", "Povolit zvuk", [&zobrazeni] { zobrazeni.PrepniZvuk(); })

@@ -66,6 +66,8 @@ struct TNSkupinyPrikazu {
     OtevreniStranky Otevri;
     // Opens the menu "Soubor" (its own shortcut, Ctrl+N).
     std::function<void()> OtevriMenuSoubor;
+    // "Odhlásit / Přihlásit uživatele...": saves everything, then the login page.
+    std::function<void()> Odhlasit;
 };
 
 // Every command of the main window in menu order: the menus, the tool bar and the

@@ -13,6 +13,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <functional>
+#include <mutex>
 
 #include "dialog/PrikazyUprav.h"
 #include "dialog/Stranky.h"
@@ -97,6 +98,10 @@ TfrmMain::TfrmMain(TNProstredi& prostredi, QWidget* rodic) : QMainWindow(rodic),
     };
     m_prostrediDialogu->UlozKontaktyPokudZmeneny = [this] { m_kontakty->UlozZmenene(); };
     m_prostrediDialogu->UkonciProgram = [this] { close(); };
+    m_prostrediDialogu->Uzivatele = &m_p.Uzivatele;
+    m_prostrediDialogu->SlozkaUzivatelu = [this] {
+        return m_p.Slozky.ZajistiSlozku(m_p.Slozky.SlozkaUctu());
+    };
     // 2. No dialog is open yet.
     m_dialogy = std::make_unique<TNOtevreneDialogy>(*m_prostrediDialogu);
 
@@ -109,6 +114,7 @@ TfrmMain::TfrmMain(TNProstredi& prostredi, QWidget* rodic) : QMainWindow(rodic),
     m_timerStart = Casovac(*this, "timerStart", 5, true, [this] { timerStartTimer(); });
     m_timerHodiny = Casovac(*this, "timerHodiny", 1000, false, [this] { timerHodinyTimer(); });
     m_timerHeslo = Casovac(*this, "timerHeslo", 5, true, [this] { timerHesloTimer(); });
+    m_timerPrihlaseni = Casovac(*this, "timerPrihlaseni", 5, true, [this] { PrihlasUzivatele(); });
 
     // The database operations reach back into the window through these hooks.
     m_p.Databaze.NaplanujZadaniHesla = [this] { m_timerHeslo->start(); };
@@ -146,13 +152,64 @@ TfrmMain::TfrmMain(TNProstredi& prostredi, QWidget* rodic) : QMainWindow(rodic),
     NactiFlashDisk();
 
     // 14.–19. The accounts, then the settings, contacts and database of the current user,
-    // the settings applied and the timers started.
+    // the settings applied and the timers started. An account that does not log in by
+    // itself shows nothing of its files before the login page has let someone in.
     m_p.Uzivatele.ZajistiUcty(m_p.Slozky.ZajistiSlozku(m_p.Slozky.SlozkaUctu()));
+    const int aktualni = m_p.Uzivatele.AktualniUzivatel();
+    if (JeStrankaRegistrovana("Login") && aktualni >= 0 &&
+        !m_p.Uzivatele.Uzivatel(aktualni).PrihlasovatAutomaticky) {
+        // The window waits in its default place and size, the login page over it.
+        PouzijOknoZNastaveni();
+        m_timerPrihlaseni->start();
+        return;
+    }
     NactiSouboryUzivatele();
+    m_prihlasen = true;
 
     // 21. One more run.
+    DalsiSpusteni();
+}
+
+void TfrmMain::DalsiSpusteni() {
+    m_behZapocten = true;
     m_p.Setup.Nastav(nastaveni::PocetSpusteni,
                      static_cast<int64_t>(m_p.Setup.Vrat(nastaveni::PocetSpusteni)) + 1);
+}
+
+void TfrmMain::Odhlasit() {
+    // A changed database: Yes saves it (asking for a file where it has none), No drops the
+    // changes, Cancel keeps the user logged in. A save that did not happen keeps him too.
+    bool odmitnuto = false;
+    if (!m_soubor->ZeptejSeNaUlozeni("Databáze byla změněna.\nPřejete si soubor uložit?", &odmitnuto) ||
+        (m_p.Db.Zmenena && !odmitnuto)) {
+        return;
+    }
+    if (odmitnuto) {
+        m_p.Db.Zmenena = false;
+    }
+    UlozVse();
+    // From here until the next login nothing of this user is shown or written: the
+    // catalogue leaves the window, and a program ended now saves nobody's files.
+    m_prihlasen = false;
+    {
+        std::unique_lock zamek(m_p.Db.Zamek);
+        m_p.Db.NovaDatabaze();
+    }
+    PouzijSloupce();
+    PrihlasUzivatele();
+}
+
+void TfrmMain::PrihlasUzivatele() {
+    // Closing the page without logging in has ended the program.
+    if (!UniDialog("Login", m_p.Uzivatele.AktualniUzivatel(), 0)) {
+        return;
+    }
+    NactiVse();
+    m_prihlasen = true;
+    // A start that waited for the login counts its run for the user who logged in.
+    if (!m_behZapocten) {
+        DalsiSpusteni();
+    }
 }
 
 void TfrmMain::VytvorSkupinyPrikazu() {
@@ -201,9 +258,10 @@ void TfrmMain::VytvorPrikazy() {
     const OtevreniStranky otevri = [this](const std::string& stranka, int32_t index, int32_t druh) {
         return UniDialog(stranka, index, druh);
     };
-    m_prikazy = TabulkaPrikazu(
-        {m_p, *m_soubor, *m_kontakty, *m_zalozky, *m_zaznamy, *m_zobrazeni, *m_zavreni, otevri,
-         [this] { menuBar()->setActiveAction(m_akce.Menu.at(TNMisto::Soubor)->menuAction()); }});
+    m_prikazy =
+        TabulkaPrikazu({m_p, *m_soubor, *m_kontakty, *m_zalozky, *m_zaznamy, *m_zobrazeni, *m_zavreni, otevri,
+                        [this] { menuBar()->setActiveAction(m_akce.Menu.at(TNMisto::Soubor)->menuAction()); },
+                        [this] { Odhlasit(); }});
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     m_akce = PostavPrikazy(*this, m_o, m_prikazy, [this] { AktualizujPrikazy(); });
     // The lending button's caption names the kind of the current record.
@@ -508,6 +566,14 @@ void TfrmMain::closeEvent(QCloseEvent* udalost) {
         udalost->accept();
         return;
     }
+    if (!m_prihlasen) {
+        // Nobody is logged in: there is nothing to ask about and no one's files to write.
+        m_p.Konec = true;
+        m_zalozky->ZastavHledani();
+        m_zavreno = true;
+        udalost->accept();
+        return;
+    }
     if (!m_zavreni->DotazPriZavreni()) {
         udalost->ignore();
         return;
@@ -538,19 +604,19 @@ void TfrmMain::timerHodinyTimer() {
 }
 
 void TfrmMain::timerHesloTimer() {
-    // The password page arrives with the user and password pages; until then the
-    // protected database stays closed and a new one takes its place.
+    if (!m_p.Databaze.CekaNaHeslo()) {
+        return;
+    }
     if (JeStrankaRegistrovana("ZadatHesloDatabaze")) {
         UniDialog("ZadatHesloDatabaze", 0, 0);
-        if (!m_p.Databaze.CekaNaHeslo()) {
-            return;
-        }
     }
-    std::unique_lock zamek(m_p.Db.Zamek);
-    m_p.Setup.Nastav(nastaveni::SouborMediaList, TNString());
-    m_p.Db.NovaDatabaze();
-    zamek.unlock();
-    PouzijSloupce();
+    // Without the password the protected file stays as it is, and so does its path.
+    if (m_p.Databaze.CekaNaHeslo()) {
+        std::unique_lock zamek(m_p.Db.Zamek);
+        m_p.Databaze.ZrusCekaniNaHeslo();
+    }
+    AktualizujPrikazy();
+    AktualizujStav();
 }
 
 }  // namespace diskotar

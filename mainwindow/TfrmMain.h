@@ -46,6 +46,15 @@ public:
     void UlozHodnotyNastaveni();
     bool UlozVse();
     bool NactiVse();
+    // "Odhlásit / Přihlásit uživatele...": the changed database asked about, everything
+    // saved, then the login page.
+    void Odhlasit();
+    // The login page; a login loads everything for the new user, closing the page ends
+    // the program.
+    void PrihlasUzivatele();
+    // Whether a user's files are loaded (false at a start that waits for the login, and
+    // between a logout and the next login).
+    bool JePrihlasen() const { return m_prihlasen; }
     // Restores, raises and activates the window (a second start asked for it).
     void ZobrazNaPopredi();
 
@@ -102,6 +111,7 @@ private:
     void timerStartTimer();
     void timerHodinyTimer();
     void timerHesloTimer();
+    void DalsiSpusteni();
 
     TNProstredi& m_p;
     std::unique_ptr<TNProstrediDialogu> m_prostrediDialogu;
@@ -124,7 +134,10 @@ private:
     QTimer* m_timerStart = nullptr;
     QTimer* m_timerHodiny = nullptr;
     QTimer* m_timerHeslo = nullptr;
+    QTimer* m_timerPrihlaseni = nullptr;
     bool m_zavreno = false;
+    bool m_prihlasen = false;
+    bool m_behZapocten = false;
 };
 
 }  // namespace diskotar

@@ -6,13 +6,20 @@
 
 namespace diskotar {
 
-std::string HashHesla(std::string_view heslo) {
+TNNarocnostHashe TNNarocnostHashe::Interaktivni() noexcept {
+    return {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
+}
+
+TNNarocnostHashe TNNarocnostHashe::Nejnizsi() noexcept {
+    return {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN};
+}
+
+std::string HashHesla(std::string_view heslo, TNNarocnostHashe narocnost) {
     if (sodium_init() < 0) {
         return {};
     }
     char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, heslo.data(), heslo.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+    if (crypto_pwhash_str(hash, heslo.data(), heslo.size(), narocnost.Operace, narocnost.Pamet) != 0) {
         return {};
     }
     return std::string(hash);

@@ -8,8 +8,10 @@ namespace diskotar {
 
 namespace {
 
+// The password the database has, whether or not its protection is switched on: a password
+// left in a database whose protection is off is still not replaced without knowing it.
 bool StareHesloSedi(const IHesloDatabaze& databaze, std::string_view stare) {
-    return databaze.JeChranena() ? databaze.OverHeslo(stare) : stare.empty();
+    return databaze.OverHeslo(stare);
 }
 
 }  // namespace
@@ -42,7 +44,7 @@ bool ZavritBezHesla(IZpravy& zpravy) {
                "Zavřením tohoto okna bez zadání hesla zrušíte otevírání vybraného souboru a automaticky bude "
                "vytvořena nová databáze.\nPříkazem v menu Soubor - Otevřít budete moci také otevřít jinou "
                "databázi.\nOpravdu si přejete zavřít toto okno?",
-               "Heslo databáze", TNIkona::Otaznik, TNTlacitka::AnoNe) == TNOdpoved::Ano;
+               "Heslo nezadáno", TNIkona::Otaznik, TNTlacitka::AnoNe) == TNOdpoved::Ano;
 }
 
 bool VymazHesloDatabaze(IHesloDatabaze& databaze, std::string_view stare, IZpravy& zpravy) {
@@ -58,11 +60,15 @@ bool VymazHesloDatabaze(IHesloDatabaze& databaze, std::string_view stare, IZprav
 }
 
 bool NastavHesloDatabaze(IHesloDatabaze& databaze, std::string_view stare, std::string_view nove,
-                         std::string_view noveZnovu, IZpravy& zpravy) {
+                         std::string_view noveZnovu, IZpravy& zpravy, TNChybnePole* pole) {
+    TNChybnePole mistni = TNChybnePole::Zadne;
+    TNChybnePole& chybne = pole ? *pole : mistni;
+    chybne = TNChybnePole::PuvodniHeslo;
     if (!StareHesloSedi(databaze, stare)) {
         zpravy.Chyba("Zadali jste špatné Staré heslo!", "Špatné heslo");
         return false;
     }
+    chybne = TNChybnePole::Heslo;
     bool povolene = true;
     for (const char c : nove) {
         povolene = povolene && JePovolenyZnakHesla(static_cast<unsigned char>(c));
@@ -80,8 +86,10 @@ bool NastavHesloDatabaze(IHesloDatabaze& databaze, std::string_view stare, std::
     }
     if (nove != noveZnovu) {
         zpravy.Chyba("Nové heslo a Nové heslo (znovu) nejsou stejná!");
+        chybne = TNChybnePole::HesloZnovu;
         return false;
     }
+    chybne = TNChybnePole::Zadne;
     databaze.NastavHeslo(nove);
     zpravy.Zobraz(
         "Nové heslo bylo úspěšně nastaveno.\nPři načítání databáze budete nyní dotazováni na toto heslo.",

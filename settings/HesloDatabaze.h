@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "settings/KontrolyUctu.h"
+
 namespace diskotar {
 
 class IZpravy;
@@ -14,7 +16,7 @@ class IHesloDatabaze {
 public:
     virtual ~IHesloDatabaze() = default;
     virtual bool JeChranena() const = 0;
-    // True when the text is the database's password; a database without protection takes
+    // True when the text is the database's password; a database without a password takes
     // only the empty text.
     virtual bool OverHeslo(std::string_view heslo) const = 0;
     // An empty text clears the password. Both mark the catalogue changed.
@@ -43,8 +45,9 @@ bool ZavritBezHesla(IZpravy& zpravy);
 
 // "Vymazat heslo" and "Nastavit nové heslo" of "NastavitHesloDatabaze".
 bool VymazHesloDatabaze(IHesloDatabaze& databaze, std::string_view stare, IZpravy& zpravy);
+// On a refusal *pole names the box to correct.
 bool NastavHesloDatabaze(IHesloDatabaze& databaze, std::string_view stare, std::string_view nove,
-                         std::string_view noveZnovu, IZpravy& zpravy);
+                         std::string_view noveZnovu, IZpravy& zpravy, TNChybnePole* pole = nullptr);
 
 // At program end: the typed password never outlives the run, the remembered one only when
 // remembering is on.

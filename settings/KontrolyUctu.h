@@ -7,7 +7,8 @@ namespace diskotar {
 class IZpravy;
 
 // Which box of a page the user has to correct; the page moves the focus there.
-enum class TNChybnePole { Zadne, Jmeno, Heslo, HesloZnovu };
+// PuvodniHeslo is the box with the password the account or the database has now.
+enum class TNChybnePole { Zadne, Jmeno, Heslo, HesloZnovu, PuvodniHeslo, CeleJmeno, NavodnyText };
 
 // The checks of the account pages. Every text is UTF-8 as typed; lengths count characters.
 // Each check shows its message (caption "Chyba", error icon) and returns the offending box,

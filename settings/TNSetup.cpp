@@ -175,6 +175,7 @@ void TNSetup::Vymaz() {
         }
     }
     m_polozky.clear();
+    m_necitelne.clear();
 }
 
 int TNSetup::NajdiPolozku(std::string_view nazev) const noexcept {
@@ -304,6 +305,8 @@ int TNSetup::NastavText(std::string_view nazev, const TNString& text, uint8_t ty
     TNSetupItem& p = m_polozky[static_cast<size_t>(i)];
     if (JeKlicHesla(nazev)) {
         VymazTajne(p.Text);
+        // A value set now replaces one that could not be read.
+        ZapomenNecitelne(nazev);
     }
     return p.Text.Prirad(text) ? i : -1;
 }
@@ -340,10 +343,14 @@ int TNSetup::Nastav(const KlicTextu& klic, const TNString& text) {
     return NastavText(klic.Nazev, text, klic.Typ);
 }
 
-// A password read from the file: a protected value is opened, one that does not open on
-// this computer counts as empty; a value in the old inverted form is taken as it is and
-// gets protected by the next save.
+// A password read from the file: a protected value is opened; one that does not open on
+// this computer (another computer's key, a damaged value) counts as empty for this run
+// but is kept as it came, so that a save never destroys it; a value in the old inverted
+// form is taken as it is and gets protected by the next save.
 void TNSetup::Odkryj(TNSetupItem& p) {
+    if (JeKlicHesla(p.Nazev.Pohled())) {
+        ZapomenNecitelne(p.Nazev.Pohled());
+    }
     if (!JeKlicHesla(p.Nazev.Pohled()) || !JeTextovy(p.Typ) || !p.Text.Pohled().starts_with(ZnackaOchrany)) {
         return;
     }
@@ -356,8 +363,27 @@ void TNSetup::Odkryj(TNSetupItem& p) {
         p.Text.Prirad(std::string_view(reinterpret_cast<const char*>(cisty->data()), cisty->size()));
         VymazTajne(*cisty);
     } else {
-        p.Text.Vyprazdni();
+        ZapomenNecitelne(p.Nazev.Pohled());
+        m_necitelne.push_back({std::string(p.Nazev.Pohled()), std::move(p.Text)});
+        p.Text = TNString();
     }
+}
+
+void TNSetup::ZapomenNecitelne(std::string_view nazev) {
+    std::erase_if(m_necitelne, [nazev](const TNNecitelneHeslo& h) { return h.Nazev == nazev; });
+}
+
+const TNString* TNSetup::Necitelne(std::string_view nazev) const {
+    for (const TNNecitelneHeslo& h : m_necitelne) {
+        if (h.Nazev == nazev) {
+            return &h.Hodnota;
+        }
+    }
+    return nullptr;
+}
+
+bool TNSetup::JeNecitelne(const KlicTextu& klic) const {
+    return Necitelne(klic.Nazev) != nullptr;
 }
 
 // The form in which a password goes to the file. False when it cannot be protected; the
@@ -411,7 +437,10 @@ bool TNSetup::Zapis(std::vector<uint8_t>& data) {
             case T::Text1:
             case T::Text2:
             case T::Text4:
-                if (JeKlicHesla(p.Nazev.Pohled())) {
+                if (const TNString* necitelne = Necitelne(p.Nazev.Pohled()); necitelne && p.Text.Prazdny()) {
+                    // Not readable here, perhaps on the computer that wrote it: back as it came.
+                    necitelne->Uloz(v, true, BityTextu(p.Typ), true, nazev.c_str());
+                } else if (JeKlicHesla(p.Nazev.Pohled())) {
                     TNString chraneny;
                     if (!Zakryj(p, chraneny) || chraneny.Delka() > TNString::MaxDelka(BityTextu(p.Typ))) {
                         OhlasChybu(

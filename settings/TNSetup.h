@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -81,6 +82,10 @@ public:
     int Nastav(const KlicCisla& klic, int64_t hodnota);
     int Nastav(const KlicTextu& klic, const TNString& text);
 
+    // A password of the file that does not open on this computer: it reads as empty for
+    // this run and goes back to the file as it came until a new value is set.
+    bool JeNecitelne(const KlicTextu& klic) const;
+
     int Pocet() const noexcept { return static_cast<int>(m_polozky.size()); }
     const TNSetupItem& Polozka(int i) const { return m_polozky[static_cast<size_t>(i)]; }
     // Direct access for the array codes, whose elements have no setter of their own.
@@ -106,8 +111,16 @@ private:
     void OhlasChybu(const std::string& text);
     void Odkryj(TNSetupItem& polozka);
     bool Zakryj(const TNSetupItem& polozka, TNString& vystup);
+    void ZapomenNecitelne(std::string_view nazev);
+    const TNString* Necitelne(std::string_view nazev) const;
+
+    struct TNNecitelneHeslo {
+        std::string Nazev;
+        TNString Hodnota;  // the protected text as the file held it
+    };
 
     std::vector<TNSetupItem> m_polozky;
+    std::vector<TNNecitelneHeslo> m_necitelne;
     IZpravy* m_zpravy = nullptr;
     IOchranaDat* m_ochrana = nullptr;
     // A file that was present but not taken; the next save into it moves it aside first.

@@ -4,12 +4,13 @@
 
 namespace diskotar {
 
-// One local account. Texts are Windows-1250 like every text of the users file; the password
-// is clear only in memory.
+// One local account. Texts are Windows-1250 like every text of the users file.
 struct TNUzivatel {
     TNString Jmeno;  // login name, lower case
     TNString CeleJmeno;
-    TNString Heslo;  // empty: no password
+    // The password field as the users file keeps it (TNUzivatele reads it): empty for no
+    // password, otherwise its hash, never the clear password once it has been saved.
+    TNString Heslo;
     TNString NavodnyText;
     bool PamatovatHeslo = false;
     bool PrihlasovatAutomaticky = false;

@@ -6,12 +6,14 @@
 #include <new>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "core/Soubor.h"
 #include "core/TNCommon.h"
 #include "core/TNVstup.h"
 #include "core/TNVystup.h"
 #include "core/VymazTajne.h"
+#include "platform/HesloHash.h"
 #include "platform/IOchranaDat.h"
 #include "platform/IZpravy.h"
 #include "settings/KontrolyUctu.h"
@@ -20,11 +22,53 @@ namespace diskotar {
 
 namespace {
 
-// A protected password is this marker followed by the bytes of IOchranaDat, and like every
-// text of the file it is then inverted. A typed password never holds the byte 0, so an old
-// inverted password can never start with the marker. The protected form of the longest
-// password an account may have (35) is 79 bytes and fits the 1-byte length prefix.
-constexpr std::string_view ZnackaOchrany{"\0OU1", 4};
+// The password field of an account holds one of these forms, each inverted like every
+// text of the file:
+// - empty: the account has no password;
+// - ZnackaHashe, the Argon2id hash text and, while the account remembers its password,
+//   a byte 0 and the protected copy (the bytes of IOchranaDat) that fills the login box;
+// - ZnackaKopie and a protected copy alone: what an earlier build of this program wrote;
+// - the clear password: what the older program wrote.
+// A typed password never holds the byte 0, nor does a hash text, so the markers cannot be
+// mistaken for a clear password and the separator cannot occur inside the hash.
+constexpr std::string_view ZnackaHashe{"\0OH1", 4};
+constexpr std::string_view ZnackaKopie{"\0OU1", 4};
+constexpr size_t MaxDelkaPole = 255;  // the field's 1-byte length prefix
+// The longest account password the pages let through, and the longest protected copy
+// of it (nonce and tag): with the longest hash text both forms fit the field.
+constexpr size_t MaxDelkaHeslaUctu = 35;
+constexpr size_t RezieKopie = 40;
+static_assert(ZnackaHashe.size() + (crypto_pwhash_STRBYTES - 1) + 1 + RezieKopie + MaxDelkaHeslaUctu <=
+              MaxDelkaPole);
+
+enum class TNFormaHesla { Zadne, Hash, Kopie, Ciste, Nezname };
+
+TNFormaHesla Forma(std::string_view pole) noexcept {
+    if (pole.empty()) {
+        return TNFormaHesla::Zadne;
+    }
+    if (pole.starts_with(ZnackaHashe)) {
+        return TNFormaHesla::Hash;
+    }
+    if (pole.starts_with(ZnackaKopie)) {
+        return TNFormaHesla::Kopie;
+    }
+    return pole.front() == '\0' ? TNFormaHesla::Nezname : TNFormaHesla::Ciste;
+}
+
+// The hash text and the protected copy (empty when none) of the hash form.
+std::pair<std::string_view, std::string_view> CastiHashe(std::string_view pole) noexcept {
+    pole.remove_prefix(ZnackaHashe.size());
+    const size_t oddelovac = pole.find('\0');
+    if (oddelovac == std::string_view::npos) {
+        return {pole, {}};
+    }
+    return {pole.substr(0, oddelovac), pole.substr(oddelovac + 1)};
+}
+
+std::span<const uint8_t> Bajty(std::string_view s) noexcept {
+    return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
+}
 
 // Four empty texts and two flags: the least an account takes in the file.
 constexpr size_t MinVelikostUctu = 6;
@@ -81,38 +125,110 @@ void TNUzivatele::Hotovo(const std::string& text) {
     ZnamUdalost(text, "Hotovo");
 }
 
-void TNUzivatele::Odkryj(TNString& heslo) {
-    if (!heslo.Pohled().starts_with(ZnackaOchrany)) {
-        return;  // the old inverted form: clear already; the next save protects it
+std::optional<std::string> TNUzivatele::OdkryjKopii(std::string_view kopie) const {
+    if (!m_ochrana || kopie.empty()) {
+        return std::nullopt;
     }
-    std::optional<std::vector<uint8_t>> cisty;
-    if (m_ochrana) {
-        const auto* b = reinterpret_cast<const uint8_t*>(heslo.Data()) + ZnackaOchrany.size();
-        cisty = m_ochrana->Desifruj({b, static_cast<size_t>(heslo.Delka()) - ZnackaOchrany.size()});
+    std::optional<std::vector<uint8_t>> cisty = m_ochrana->Desifruj(Bajty(kopie));
+    if (!cisty) {
+        return std::nullopt;
     }
-    VymazTajne(heslo);
-    if (cisty) {
-        heslo.Prirad(std::string_view(reinterpret_cast<const char*>(cisty->data()), cisty->size()));
-        VymazTajne(*cisty);
-    }
+    std::string heslo(reinterpret_cast<const char*>(cisty->data()), cisty->size());
+    VymazTajne(*cisty);
+    return heslo;
 }
 
-bool TNUzivatele::Zakryj(const TNString& heslo, TNString& vystup) {
-    vystup.Vyprazdni();
-    if (heslo.Prazdny()) {
+std::optional<std::string> TNUzivatele::ZnameHeslo(const TNUzivatel& u) const {
+    const std::string_view pole = u.Heslo.Pohled();
+    switch (Forma(pole)) {
+        case TNFormaHesla::Zadne:
+            return std::string();
+        case TNFormaHesla::Ciste:
+            return std::string(pole);
+        case TNFormaHesla::Kopie:
+            return OdkryjKopii(pole.substr(ZnackaKopie.size()));
+        case TNFormaHesla::Hash:
+            return OdkryjKopii(CastiHashe(pole).second);
+        case TNFormaHesla::Nezname:
+            break;
+    }
+    return std::nullopt;
+}
+
+bool TNUzivatele::SediHeslo(const TNUzivatel& u, std::string_view heslo) const {
+    const std::string_view pole = u.Heslo.Pohled();
+    switch (Forma(pole)) {
+        case TNFormaHesla::Zadne:
+            return heslo.empty();
+        case TNFormaHesla::Hash:
+            return !heslo.empty() && OverHeslo(CastiHashe(pole).first, heslo);
+        case TNFormaHesla::Ciste:
+        case TNFormaHesla::Kopie: {
+            // Only a password this computer can read back is compared; one it cannot
+            // read lets nobody in, least of all with an empty box.
+            std::optional<std::string> zname = ZnameHeslo(u);
+            const bool sedi = zname && !zname->empty() && StejnaHesla(*zname, heslo);
+            if (zname) {
+                VymazTajne(*zname);
+            }
+            return sedi;
+        }
+        case TNFormaHesla::Nezname:
+            break;
+    }
+    return false;
+}
+
+bool TNUzivatele::PoleHesla(std::string_view heslo, bool pamatovat, TNString& pole) const {
+    if (heslo.empty()) {
+        VymazTajne(pole);
         return true;
     }
-    if (!m_ochrana) {
+    std::string hodnota(ZnackaHashe);
+    hodnota += HashHesla(heslo, m_narocnost);
+    if (hodnota.size() == ZnackaHashe.size()) {
         return false;
     }
-    const std::vector<uint8_t> sifra = m_ochrana->Zasifruj(
-        {reinterpret_cast<const uint8_t*>(heslo.Data()), static_cast<size_t>(heslo.Delka())});
-    if (sifra.empty() || ZnackaOchrany.size() + sifra.size() > static_cast<size_t>(TNString::MaxDelka(8))) {
-        return false;
+    // The copy is a convenience: without a key, or for a password too long for the
+    // field (only an older file can hold one), the account keeps the hash alone.
+    if (pamatovat && m_ochrana) {
+        const std::vector<uint8_t> kopie = m_ochrana->Zasifruj(Bajty(heslo));
+        if (!kopie.empty() && hodnota.size() + 1 + kopie.size() <= MaxDelkaPole) {
+            hodnota += '\0';
+            hodnota.append(reinterpret_cast<const char*>(kopie.data()), kopie.size());
+        }
     }
-    std::string bajty(ZnackaOchrany);
-    bajty.append(reinterpret_cast<const char*>(sifra.data()), sifra.size());
-    return vystup.Prirad(bajty);
+    VymazTajne(pole);
+    return pole.Prirad(hodnota);
+}
+
+bool TNUzivatele::Zabezpec(TNUzivatel& u) const {
+    const std::string_view pole = u.Heslo.Pohled();
+    const TNFormaHesla forma = Forma(pole);
+    if (forma == TNFormaHesla::Hash) {
+        if (!u.PamatovatHeslo && !CastiHashe(pole).second.empty()) {
+            TNString jenHash;
+            jenHash.Prirad(pole.substr(0, ZnackaHashe.size() + CastiHashe(pole).first.size()));
+            VymazTajne(u.Heslo);
+            u.Heslo = std::move(jenHash);
+        }
+        return true;
+    }
+    if (forma != TNFormaHesla::Ciste && forma != TNFormaHesla::Kopie) {
+        return true;  // none, or one this computer cannot read: it stays as it came
+    }
+    std::optional<std::string> zname = ZnameHeslo(u);
+    if (!zname) {
+        return true;
+    }
+    TNString nove;
+    const bool ok = PoleHesla(*zname, u.PamatovatHeslo, nove);
+    VymazTajne(*zname);
+    if (ok) {
+        VymazTajne(u.Heslo);
+        u.Heslo = std::move(nove);
+    }
+    return ok;
 }
 
 TNVysledekUzivatelu TNUzivatele::Precti(std::span<const uint8_t> data) {
@@ -165,9 +281,6 @@ TNVysledekUzivatelu TNUzivatele::Precti(std::span<const uint8_t> data) {
         zahod();
         return TNVysledekUzivatelu::Poskozeny;
     }
-    for (TNUzivatel& u : ucty) {
-        Odkryj(u.Heslo);
-    }
     for (TNUzivatel& u : m_ucty) {
         VymazTajne(u.Heslo);
     }
@@ -208,19 +321,16 @@ bool TNUzivatele::Zapis(std::vector<uint8_t>& data) {
     UlozHlavicku(v, Podpis, Verze);
     v.UlozCislo(m_aktualni, 4);
     v.UlozCislo(static_cast<int64_t>(m_ucty.size()), 4);
-    for (const TNUzivatel& u : m_ucty) {
-        const std::string jmeno = u.Jmeno.Utf8();
-        TNString chranene;
-        if (!Zakryj(u.Heslo, chranene)) {
-            Chyba("Heslo účtu " + jmeno +
+    for (TNUzivatel& u : m_ucty) {
+        if (!Zabezpec(u)) {
+            Chyba("Heslo účtu " + u.Jmeno.Utf8() +
                   " nelze uložit chráněné, proto se soubor uživatelských účtů neuloží.\nPůvodní soubor "
-                  "zůstává beze "
-                  "změny.");
+                  "zůstává beze změny.");
             return false;
         }
         u.Jmeno.Uloz(v, true, 8, true, "Uživatelské jméno");
         u.CeleJmeno.Uloz(v, true, 8, true, "Jméno nebo přezdívka");
-        chranene.Uloz(v, true, 8, true, "Heslo");
+        u.Heslo.Uloz(v, true, 8, true, "Heslo");
         u.NavodnyText.Uloz(v, true, 8, true, "Návodný text");
         v.UlozBool(u.PamatovatHeslo);
         v.UlozBool(u.PrihlasovatAutomaticky);
@@ -283,7 +393,7 @@ int TNUzivatele::PridejUzivatele(const TNString& jmeno, const TNString& celeJmen
     try {
         TNUzivatel u;
         if (!u.Jmeno.Prirad(MalaPismena(jmeno.Pohled())) || !u.CeleJmeno.Prirad(celeJmeno) ||
-            !u.NavodnyText.Prirad(navodnyText) || !u.Heslo.Prirad(heslo)) {
+            !u.NavodnyText.Prirad(navodnyText) || !PoleHesla(heslo.Pohled(), pamatovatHeslo, u.Heslo)) {
             return -1;
         }
         u.PamatovatHeslo = pamatovatHeslo;
@@ -325,7 +435,46 @@ std::string TNUzivatele::HesloProPrihlaseni(int index) const {
     if (index < 0 || index >= Pocet() || !Uzivatel(index).PamatovatHeslo) {
         return {};
     }
-    return Uzivatel(index).Heslo.Utf8();
+    std::optional<std::string> heslo = ZnameHeslo(Uzivatel(index));
+    if (!heslo) {
+        return {};  // a copy this computer cannot read: the user types the password
+    }
+    std::string utf8 = TNString(*heslo).Utf8();
+    VymazTajne(*heslo);
+    return utf8;
+}
+
+bool TNUzivatele::MaHeslo(int index) const {
+    return index >= 0 && index < Pocet() && !Uzivatel(index).Heslo.Prazdny();
+}
+
+void TNUzivatele::PamatujHeslo(TNUzivatel& u, std::string_view heslo) const {
+    const std::string_view pole = u.Heslo.Pohled();
+    if (Forma(pole) == TNFormaHesla::Hash) {
+        // The checked hash stays; only the copy follows the remember switch.
+        const std::string_view hash = CastiHashe(pole).first;
+        std::string hodnota(pole.substr(0, ZnackaHashe.size() + hash.size()));
+        if (u.PamatovatHeslo && m_ochrana) {
+            const std::vector<uint8_t> kopie = m_ochrana->Zasifruj(Bajty(heslo));
+            if (!kopie.empty() && hodnota.size() + 1 + kopie.size() <= MaxDelkaPole) {
+                hodnota += '\0';
+                hodnota.append(reinterpret_cast<const char*>(kopie.data()), kopie.size());
+            }
+        }
+        TNString nove;
+        if (nove.Prirad(hodnota)) {
+            VymazTajne(u.Heslo);
+            u.Heslo = std::move(nove);
+        }
+        return;
+    }
+    if (Forma(pole) == TNFormaHesla::Ciste || Forma(pole) == TNFormaHesla::Kopie) {
+        TNString nove;
+        if (PoleHesla(heslo, u.PamatovatHeslo, nove)) {
+            VymazTajne(u.Heslo);
+            u.Heslo = std::move(nove);
+        }
+    }
 }
 
 bool TNUzivatele::Prihlas(int index, std::string_view heslo, bool pamatovatHeslo,
@@ -335,41 +484,57 @@ bool TNUzivatele::Prihlas(int index, std::string_view heslo, bool pamatovatHeslo
         return false;
     }
     TNUzivatel& u = m_ucty[static_cast<size_t>(index)];
-    if (!StejnaHesla(u.Heslo.Pohled(), heslo)) {
+    if (!SediHeslo(u, heslo)) {
         Chyba("Zadali jste špatné heslo!");
         return false;
     }
     m_aktualni = index;
     u.PamatovatHeslo = pamatovatHeslo;
     u.PrihlasovatAutomaticky = prihlasovatAutomaticky;
+    PamatujHeslo(u, heslo);
     return true;
 }
 
 int TNUzivatele::VytvorUcet(std::string_view jmeno, std::string_view celeJmeno, std::string_view heslo,
-                            std::string_view hesloZnovu) {
+                            std::string_view hesloZnovu, std::string_view navodnyText, TNChybnePole* pole) {
+    TNChybnePole mistni = TNChybnePole::Zadne;
+    TNChybnePole& chybne = pole ? *pole : mistni;
+    chybne = TNChybnePole::Zadne;
     if (!m_zpravy) {
         return -1;
     }
-    if (OverUzivatelskeJmeno(jmeno, *m_zpravy) != TNChybnePole::Zadne) {
+    chybne = OverUzivatelskeJmeno(jmeno, *m_zpravy);
+    if (chybne != TNChybnePole::Zadne) {
         return -1;
     }
-    if ((!heslo.empty() || !hesloZnovu.empty()) &&
-        OverHesloNovehoUctu(heslo, hesloZnovu, *m_zpravy) != TNChybnePole::Zadne) {
-        return -1;
+    if (!heslo.empty() || !hesloZnovu.empty()) {
+        chybne = OverHesloNovehoUctu(heslo, hesloZnovu, *m_zpravy);
+        if (chybne != TNChybnePole::Zadne) {
+            return -1;
+        }
     }
     TNString cele;
+    TNString navod;
     if (!cele.PriradUtf8(celeJmeno)) {
         Chyba("Jméno nebo přezdívka obsahuje znaky, které program nedokáže uložit!");
+        chybne = TNChybnePole::CeleJmeno;
         return -1;
     }
-    const int i = PridejUzivatele(TNString(jmeno), cele, true, false, TNString(), TNString(heslo));
+    if (!navod.PriradUtf8(navodnyText)) {
+        Chyba("Návodný text obsahuje znaky, které program nedokáže uložit!");
+        chybne = TNChybnePole::NavodnyText;
+        return -1;
+    }
+    const int i = PridejUzivatele(TNString(jmeno), cele, true, false, navod, TNString(heslo));
     if (i == -2) {
+        chybne = TNChybnePole::Jmeno;
         Chyba("Uživatelské jméno " + std::string(jmeno) +
                   " již existuje!\nZadejte jiné uživatelské jméno.\nPoznámka: Na velikosti písmen nezáleží!",
               "Uživatel již existuje");
         return -1;
     }
     if (i < 0) {
+        chybne = TNChybnePole::Jmeno;
         Chyba(
             "Došlo k chybě při přidávání uživatele!\nProgram nemá pravděpodobně dostatek paměti pro svou "
             "práci.\nUkončete některé programy a opakujte akci. Případně restartujte počítač.");
@@ -389,7 +554,7 @@ bool TNUzivatele::OverHesloUctu(int index, std::string_view heslo, const char* s
     if (!heslo.empty() && m_zpravy && OverHeslo(heslo, *m_zpravy) != TNChybnePole::Zadne) {
         return false;
     }
-    if (!StejnaHesla(Uzivatel(index).Heslo.Pohled(), heslo)) {
+    if (!SediHeslo(Uzivatel(index), heslo)) {
         Chyba(spatne);
         return false;
     }
@@ -397,17 +562,27 @@ bool TNUzivatele::OverHesloUctu(int index, std::string_view heslo, const char* s
 }
 
 bool TNUzivatele::ZmenHeslo(int index, std::string_view puvodni, std::string_view nove,
-                            std::string_view noveZnovu) {
+                            std::string_view noveZnovu, TNChybnePole* pole) {
+    TNChybnePole mistni = TNChybnePole::Zadne;
+    TNChybnePole& chybne = pole ? *pole : mistni;
+    chybne = TNChybnePole::PuvodniHeslo;
     if (!OverHesloUctu(index, puvodni, "Zadali jste špatné Původní heslo!")) {
         return false;
     }
-    if ((!nove.empty() || !noveZnovu.empty()) &&
-        (!m_zpravy || OverNoveHeslo(nove, noveZnovu, *m_zpravy) != TNChybnePole::Zadne)) {
+    if (!nove.empty() || !noveZnovu.empty()) {
+        chybne = m_zpravy ? OverNoveHeslo(nove, noveZnovu, *m_zpravy) : TNChybnePole::Heslo;
+        if (chybne != TNChybnePole::Zadne) {
+            return false;
+        }
+    }
+    chybne = TNChybnePole::Zadne;
+    TNUzivatel& u = m_ucty[static_cast<size_t>(index)];
+    if (!PoleHesla(nove, u.PamatovatHeslo, u.Heslo)) {
+        Chyba(
+            "Došlo k chybě při změně hesla!\nProgram nemá pravděpodobně dostatek paměti pro svou "
+            "práci.\nUkončete některé programy a opakujte akci. Případně restartujte počítač.");
         return false;
     }
-    TNString& h = m_ucty[static_cast<size_t>(index)].Heslo;
-    VymazTajne(h);
-    h.Prirad(nove);
     Hotovo("Heslo bylo úspěšně změněno.");
     return true;
 }

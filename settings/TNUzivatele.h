@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/TNString.h"
+#include "platform/HesloHash.h"
+#include "settings/KontrolyUctu.h"
 #include "settings/TNUzivatel.h"
 
 namespace diskotar {
@@ -38,12 +41,14 @@ public:
     static constexpr size_t MaxVelikostSouboru = 16u << 20;
     static constexpr const char* VychoziJmeno = "admin";
 
-    // zpravy shows the failures; ochrana protects account passwords in the file. Without
-    // ochrana an account with a password cannot be saved (it is never written clear).
+    // zpravy shows the failures. A password is checked against its Argon2id hash only;
+    // ochrana protects the copy an account keeps while it remembers its password, for
+    // filling the login box. Without ochrana no copy is kept.
     explicit TNUzivatele(IZpravy* zpravy = nullptr, IOchranaDat* ochrana = nullptr);
 
     void NastavZpravy(IZpravy* zpravy) noexcept { m_zpravy = zpravy; }
     void NastavOchranu(IOchranaDat* ochrana) noexcept { m_ochrana = ochrana; }
+    void NastavNarocnostHashe(TNNarocnostHashe narocnost) noexcept { m_narocnost = narocnost; }
 
     // Reads slozkaUzivatelu/diskotar1.users.dat; the list is replaced only when the whole
     // file could be read.
@@ -83,16 +88,22 @@ public:
 
     // --- Rules of the login and account pages; texts are UTF-8 as typed. ---
 
-    // What the login page puts into the password box when the account is chosen.
+    // What the login page puts into the password box when the account is chosen: the
+    // remembered password, or nothing when the account does not remember it or its copy
+    // does not open on this computer.
     std::string HesloProPrihlaseni(int index) const;
+    bool MaHeslo(int index) const;
     // "Přihlásit": on success the account becomes current and takes the two checkboxes; the
     // caller then saves the list and reloads everything for the new user.
     bool Prihlas(int index, std::string_view heslo, bool pamatovatHeslo, bool prihlasovatAutomaticky);
-    // "NovyUzivatel": the index of the new account, or -1 after a message.
+    // "NovyUzivatel": the index of the new account, or -1 after a message; *pole names the
+    // box to correct.
     int VytvorUcet(std::string_view jmeno, std::string_view celeJmeno, std::string_view heslo,
-                   std::string_view hesloZnovu);
+                   std::string_view hesloZnovu, std::string_view navodnyText = {},
+                   TNChybnePole* pole = nullptr);
     // The tabs of "NastaveniUzivatele"; each checks the password typed on the tab first.
-    bool ZmenHeslo(int index, std::string_view puvodni, std::string_view nove, std::string_view noveZnovu);
+    bool ZmenHeslo(int index, std::string_view puvodni, std::string_view nove, std::string_view noveZnovu,
+                   TNChybnePole* pole = nullptr);
     bool ZmenNavodnyText(int index, std::string_view heslo, std::string_view text);
     bool ZmenJmeno(int index, std::string_view heslo, std::string_view celeJmeno);
     // Asks first; false without a message when the user declines.
@@ -103,14 +114,28 @@ private:
     void Chyba(const std::string& text, const char* titulek = "Chyba");
     void Hotovo(const std::string& text);
     void ZnamUdalost(const std::string& text, const char* titulek);
-    bool Zakryj(const TNString& heslo, TNString& vystup);
-    void Odkryj(TNString& heslo);
+    // The password field for a clear password: its hash, with the protected copy when
+    // pamatovat; false when hashing failed (pole unchanged).
+    bool PoleHesla(std::string_view heslo, bool pamatovat, TNString& pole) const;
+    // Whether the typed text is the account's password. A field this computer cannot
+    // read matches nothing.
+    bool SediHeslo(const TNUzivatel& u, std::string_view heslo) const;
+    // The clear password where the field lets it be read back; empty for no password.
+    std::optional<std::string> ZnameHeslo(const TNUzivatel& u) const;
+    std::optional<std::string> OdkryjKopii(std::string_view kopie) const;
+    // After a login with the right password: the copy follows the remember switch, and a
+    // field of an older form becomes a hash.
+    void PamatujHeslo(TNUzivatel& u, std::string_view heslo) const;
+    // Before writing: an older form that can be read becomes a hash, a copy goes when the
+    // account no longer remembers its password. A field that cannot be read is kept.
+    bool Zabezpec(TNUzivatel& u) const;
 
     std::vector<TNUzivatel> m_ucty;
     int m_aktualni = -1;
     bool m_nacteno = false;
     IZpravy* m_zpravy = nullptr;
     IOchranaDat* m_ochrana = nullptr;
+    TNNarocnostHashe m_narocnost = TNNarocnostHashe::Interaktivni();
     std::filesystem::path m_nenacteny;
 };
 

@@ -4,6 +4,8 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -17,8 +19,11 @@
 #include <QTest>
 #include <QTimer>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "catalogue/ObrazkyObalu.h"
 #include "catalogue/Zalozky.h"
@@ -121,6 +126,22 @@ void UlozSObalem(TNProstredi& p, TfrmMain& okno, const fs::path& soubor, test::D
 std::string Obsah(const fs::path& soubor) {
     std::ifstream f(soubor, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// Works the page once the dialog opened on it runs its modal loop; the window's own
+// timers open some pages, so the test cannot know the moment.
+void NaStrance(const char* stranka, std::function<void(TfrmUnidlg&)> akce) {
+    auto* casovac = new QTimer(qApp);
+    casovac->setInterval(10);
+    QObject::connect(casovac, &QTimer::timeout, casovac, [casovac, stranka, akce = std::move(akce)] {
+        auto* d = qobject_cast<TfrmUnidlg*>(QApplication::activeModalWidget());
+        if (d && d->NazevStranky() == stranka && d->isVisible()) {
+            casovac->stop();
+            casovac->deleteLater();
+            akce(*d);
+        }
+    });
+    casovac->start();
 }
 
 }  // namespace
@@ -754,6 +775,160 @@ private slots:
         QTest::keyClick(seznam, Qt::Key_Return);
         QCOMPARE(umisteni, QStringLiteral("Police 3"));
         p->Db.Zmenena = false;
+    }
+
+    // A protected database: the next start asks for its password and opens it with the
+    // right one; a prompt left without it keeps the file and its path and replaces
+    // nothing, also when the program then ends.
+    void chranenaDatabazePoZadaniHesla() {
+        Domov domov;
+        const fs::path cil = domov.slozka / "chranena.dtb";
+        {
+            auto p = domov.Prostredi();
+            TfrmMain okno(*p);
+            p->Db.ChranenaHeslem = true;
+            QVERIFY(p->Db.NastavHeslo("Tajne1"));
+            QVERIFY(p->Databaze.UlozDatabazi(cil, true, true));
+            QVERIFY(okno.close());
+        }
+        const std::string puvodni = Obsah(cil);
+        {
+            auto p = domov.Prostredi();
+            bool zeptano = false;
+            NaStrance("ZadatHesloDatabaze", [&](TfrmUnidlg& d) {
+                zeptano = true;
+                d.findChild<QLineEdit*>("edit12Heslo")->insert(QStringLiteral("Tajne1"));
+                d.findChild<QPushButton*>("btnUlozit")->click();
+            });
+            TfrmMain okno(*p);
+            okno.show();
+            QTRY_VERIFY_WITH_TIMEOUT(zeptano, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(p->Db.Pocet(), 3, 10000);
+            QCOMPARE(fs::path(p->Db.SouborDatabaze.Utf8()), cil);
+            QCOMPARE(Radku(&okno), 3);
+            QVERIFY(okno.close());
+        }
+        QCOMPARE(Obsah(cil), puvodni);
+        {
+            auto p = domov.Prostredi();
+            bool zeptano = false;
+            NaStrance("ZadatHesloDatabaze", [&](TfrmUnidlg& d) {
+                zeptano = true;
+                domov.zpravy.Odpovez(TNOdpoved::Ano);
+                d.findChild<QPushButton*>("btnZavrit")->click();
+            });
+            TfrmMain okno(*p);
+            okno.show();
+            QTRY_VERIFY_WITH_TIMEOUT(zeptano, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!p->Databaze.CekaNaHeslo(), 10000);
+            QCOMPARE(QString::fromStdString(domov.zpravy.Zpravy().back().Titulek),
+                     QString::fromUtf8("Heslo nezadáno"));
+            QCOMPARE(p->Db.Pocet(), 0);
+            QVERIFY(p->Db.SouborDatabaze.Prazdny());
+            QCOMPARE(p->HodnotyDatabaze_.SouborMediaList(), cil);
+            // Saving now asks for a new file; nothing goes over the protected one.
+            QVERIFY(okno.Soubor().Ulozit() == false);
+            QVERIFY(okno.close());
+        }
+        QCOMPARE(Obsah(cil), puvodni);
+        // The path stays for the next start.
+        auto p = domov.Prostredi();
+        NaStrance("ZadatHesloDatabaze", [&](TfrmUnidlg& d) {
+            domov.zpravy.Odpovez(TNOdpoved::Ano);
+            d.findChild<QPushButton*>("btnZavrit")->click();
+        });
+        TfrmMain okno(*p);
+        QVERIFY(p->Databaze.CekaNaHeslo());
+        QTRY_VERIFY_WITH_TIMEOUT(!p->Databaze.CekaNaHeslo(), 10000);
+        QVERIFY(okno.close());
+    }
+
+    // F9 with a changed database asks, saves, and the login page lets another user in:
+    // the window then shows that user's files. An account that does not log in by itself
+    // is asked for at the next start, before any of its files is read.
+    void odhlaseniAPrihlaseniDruhehoUzivatele() {
+        Domov domov;
+        const fs::path adminova = domov.slozka / "adminova.dtb";
+        auto p = domov.Prostredi();
+        p->Uzivatele.NastavNarocnostHashe(TNNarocnostHashe::Nejnizsi());
+        // Eva's own database, where her data folder keeps it by default.
+        const fs::path evina = p->Slozky.ZajistiSlozku(p->Slozky.DatovaSlozka("eva")) /
+                               p->Slozky.VychoziDatabaze("eva").filename();
+        p->Db.NovaDatabaze();
+        p->Db.Zaznamy[static_cast<size_t>(p->Db.Pridej(2))].Nazev = TNString::ZUtf8("Evin film");
+        QVERIFY(p->Databaze.UlozDatabazi(evina, false, false));
+        {
+            TfrmMain okno(*p);
+            okno.show();
+            QVERIFY(okno.JePrihlasen());
+            QVERIFY(p->Databaze.UlozDatabazi(adminova, true, true));
+            p->Db.Pridej(1);
+            p->Db.NastavZmeny(true, true);
+            QCOMPARE(p->Uzivatele.VytvorUcet("eva", "Eva", "Heslo1", "Heslo1"), 1);
+            domov.zpravy.Vymaz();
+
+            domov.zpravy.Odpovez(TNOdpoved::Ano);
+            NaStrance("Login", [&](TfrmUnidlg& d) {
+                // Logged out: nothing of the previous user stays in the window.
+                QCOMPARE(Radku(&okno), 0);
+                d.findChild<QComboBox*>("combo27Uzivatel")->setCurrentIndex(1);
+                d.findChild<QLineEdit*>("edit27Heslo")->insert(QStringLiteral("Heslo1"));
+                d.findChild<QCheckBox*>("check27Autologin")->setChecked(false);
+                d.findChild<QPushButton*>("btnUlozit")->click();
+            });
+            QVERIFY(okno.Akce("mnuLogin")->isEnabled());
+            QCOMPARE(okno.Akce("mnuLogin")->shortcut(), QKeySequence(Qt::Key_F9));
+            okno.Akce("mnuLogin")->trigger();
+            QCOMPARE(QString::fromStdString(domov.zpravy.Zpravy().front().Titulek),
+                     QString::fromUtf8("Uložení databáze"));
+            QCOMPARE(p->JmenoUzivatele(), std::string("eva"));
+            QVERIFY(okno.JePrihlasen());
+            QCOMPARE(p->Db.Pocet(), 1);
+            QCOMPARE(p->Db.Zaznamy[0].Nazev, TNString::ZUtf8("Evin film"));
+            QCOMPARE(Radku(&okno), 1);
+            QVERIFY(okno.windowTitle().contains(QStringLiteral("[eva]")));
+            QVERIFY(okno.close());
+        }
+        // The admin's changed database was saved before the logout.
+        {
+            TNMediaList db(p->Common);
+            std::vector<uint8_t> data;
+            QVERIFY(NactiCelySoubor(adminova, data));
+            QCOMPARE(db.Nacti(data, TNString()), TNVysledekNacteni::Uspech);
+            QCOMPARE(db.Pocet(), 4);
+        }
+
+        // Eva does not log in by itself: the next start waits for the login page.
+        const fs::path evinoNastaveni = p->Slozky.SouborNastaveni("eva");
+        const std::string nastaveni = Obsah(evinoNastaveni);
+        {
+            auto dalsi = domov.Prostredi();
+            bool zeptano = false;
+            NaStrance("Login", [&](TfrmUnidlg& d) {
+                zeptano = true;
+                d.findChild<QPushButton*>("btnZavrit")->click();
+            });
+            TfrmMain okno(*dalsi);
+            okno.show();
+            QVERIFY(!okno.JePrihlasen());
+            QCOMPARE(dalsi->Db.Pocet(), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(zeptano, 10000);
+            // "Ukončit program": the window closes and nobody's files are written.
+            QTRY_VERIFY_WITH_TIMEOUT(!okno.isVisible(), 10000);
+        }
+        QCOMPARE(Obsah(evinoNastaveni), nastaveni);
+        auto dalsi = domov.Prostredi();
+        dalsi->Uzivatele.NastavNarocnostHashe(TNNarocnostHashe::Nejnizsi());
+        NaStrance("Login", [&](TfrmUnidlg& d) {
+            QCOMPARE(d.findChild<QComboBox*>("combo27Uzivatel")->currentIndex(), 1);
+            d.findChild<QLineEdit*>("edit27Heslo")->insert(QStringLiteral("Heslo1"));
+            d.findChild<QPushButton*>("btnUlozit")->click();
+        });
+        TfrmMain okno(*dalsi);
+        okno.show();
+        QTRY_VERIFY_WITH_TIMEOUT(okno.JePrihlasen(), 10000);
+        QCOMPARE(dalsi->Db.Pocet(), 1);
+        QVERIFY(okno.close());
     }
 };
 

@@ -281,7 +281,9 @@ private slots:
     void tabulkaPrikazu() {
         Pracoviste w;
         const auto tabulka = TabulkaPrikazu(
-            {*w.p, w.soubor, w.kontakty, w.zalozky, w.zaznamy, w.zobrazeni, w.zavreni, w.otevri, [] {}});
+            {*w.p, w.soubor, w.kontakty, w.zalozky, w.zaznamy, w.zobrazeni, w.zavreni, w.otevri, [] {},
+             // The window saves everything first; the login page is what the command opens.
+             [&w] { w.otevri("Login", 0, 0); }});
         std::set<std::string> jmena;
         std::set<int32_t> poradi;
         for (const TNRadekPrikazu& r : tabulka) {

@@ -129,6 +129,48 @@ TEST_F(HeslaNastaveni, ValueProtectedUnderAnotherKeyReadsAsEmpty) {
     EXPECT_EQ(bez.DelkaTextu(nastaveni::Proxy_Pass), 0);
 }
 
+// Every protected value that does not open here (another computer's key) is absent for
+// the run but goes back to the file as it came; only a value set anew replaces it.
+TEST_F(HeslaNastaveni, UnreadableValueIsKeptInTheFileUntilReplaced) {
+    TNSetup s(nullptr, &ochrana);
+    for (const Heslo& h : Hesla()) {
+        s.Nastav(h.klic, TNString(h.hodnota));
+    }
+    ASSERT_TRUE(s.Uloz(data.Cesta()));
+
+    DocasnaSlozka jinyUcet;
+    OchranaDatSodium jinyKlic(jinyUcet.Cesta());
+    for (IOchranaDat* jina : {static_cast<IOchranaDat*>(&jinyKlic), static_cast<IOchranaDat*>(nullptr)}) {
+        TNSetup jinde(nullptr, jina);
+        ASSERT_EQ(jinde.Nacti(data.Cesta()), TNVysledekNastaveni::Nacteno);
+        for (const Heslo& h : Hesla()) {
+            SCOPED_TRACE(h.klic.Nazev);
+            EXPECT_EQ(jinde.DelkaTextu(h.klic), 0);
+            EXPECT_TRUE(jinde.JeNecitelne(h.klic));
+        }
+        ASSERT_TRUE(jinde.Uloz(data.Cesta()));
+    }
+    TNSetup doma(nullptr, &ochrana);
+    ASSERT_EQ(doma.Nacti(data.Cesta()), TNVysledekNastaveni::Nacteno);
+    for (const Heslo& h : Hesla()) {
+        SCOPED_TRACE(h.klic.Nazev);
+        EXPECT_EQ(doma.Vrat(h.klic).Pohled(), h.hodnota);
+    }
+
+    // A new value, even an empty one, is the user's choice and replaces the kept one.
+    TNSetup jinde(nullptr, &jinyKlic);
+    ASSERT_EQ(jinde.Nacti(data.Cesta()), TNVysledekNastaveni::Nacteno);
+    jinde.Nastav(nastaveni::Proxy_Pass, TNString("nove"));
+    jinde.Nastav(nastaveni::VlozeneHesloDB, TNString());
+    EXPECT_FALSE(jinde.JeNecitelne(nastaveni::Proxy_Pass));
+    ASSERT_TRUE(jinde.Uloz(data.Cesta()));
+    TNSetup znovu(nullptr, &ochrana);
+    ASSERT_EQ(znovu.Nacti(data.Cesta()), TNVysledekNastaveni::Nacteno);
+    EXPECT_EQ(znovu.DelkaTextu(nastaveni::VlozeneHesloDB), 0);
+    EXPECT_TRUE(znovu.JeNecitelne(nastaveni::Proxy_Pass));
+    EXPECT_EQ(znovu.Vrat(nastaveni::ZapamatovaneHesloDB).Pohled(), "Zapamatovane-1");
+}
+
 TEST_F(HeslaNastaveni, WithoutProtectionPasswordsAreNotWritten) {
     TNSetup s;
     s.Nastav(nastaveni::EmailovyUcet_Pass, TNString("bez-ochrany"));

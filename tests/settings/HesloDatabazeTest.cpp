@@ -128,6 +128,7 @@ TEST_F(HesloDatabazeTest, ZavreniBezHeslaSeZepta) {
     EXPECT_TRUE(ZavritBezHesla(zpravy));
     ASSERT_EQ(zpravy.Zpravy().size(), 2u);
     EXPECT_EQ(zpravy.Zpravy()[0].Tlacitka, TNTlacitka::AnoNe);
+    EXPECT_EQ(zpravy.Zpravy()[0].Titulek, "Heslo nezadáno");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,15 @@ protected:
     OchranaDatSodium ochrana{konfigurace.Cesta()};
     TNUzivatele uzivatele{&zpravy, &ochrana};
 
+    void SetUp() override { uzivatele.NastavNarocnostHashe(TNNarocnostHashe::Nejnizsi()); }
+    // Another list over the same folder, as the next start reads it.
+    std::unique_ptr<TNUzivatele> Znovu(IOchranaDat* o) {
+        auto u = std::make_unique<TNUzivatele>(&zpravy, o);
+        u->NastavNarocnostHashe(TNNarocnostHashe::Nejnizsi());
+        EXPECT_EQ(u->NactiUzivatele(slozka.Cesta()), TNVysledekUzivatelu::Nacteno);
+        return u;
+    }
+
     std::filesystem::path Soubor() const { return slozka / TNUzivatele::NazevSouboru; }
     std::vector<uint8_t> Obsah() const {
         std::vector<uint8_t> d;
@@ -120,45 +130,119 @@ TEST_F(Uzivatele, HesloUctuNeniVSouboruCitelne) {
     EXPECT_FALSE(Obsahuje(d, "TajneHeslo42"));
     EXPECT_FALSE(Obsahuje(d, Invertuj("TajneHeslo42")));
 
-    TNUzivatele znovu(&zpravy, &ochrana);
-    ASSERT_EQ(znovu.NactiUzivatele(slozka.Cesta()), TNVysledekUzivatelu::Nacteno);
-    EXPECT_EQ(znovu.Uzivatel(0).Heslo.Pohled(), "TajneHeslo42");
-    EXPECT_EQ(znovu.HesloProPrihlaseni(0), "TajneHeslo42");
+    // What the account is checked against is an Argon2id hash.
+    EXPECT_TRUE(Obsahuje(d, Invertuj("$argon2id$")));
+
+    auto znovu = Znovu(&ochrana);
+    EXPECT_EQ(znovu->HesloProPrihlaseni(0), "TajneHeslo42");
+    EXPECT_FALSE(znovu->Prihlas(0, "TajneHeslo4", true, true));
+    EXPECT_TRUE(znovu->Prihlas(0, "TajneHeslo42", true, true));
 }
 
 TEST_F(Uzivatele, StareInvertovaneHesloSeNacteAUlozi_Chranene) {
     Zapis(StavitelSouboru(0, 1).Ucet("eva", "Eva", "stare123", "", true, false).Konec());
     ASSERT_EQ(uzivatele.NactiUzivatele(slozka.Cesta()), TNVysledekUzivatelu::Nacteno);
-    EXPECT_EQ(uzivatele.Uzivatel(0).Heslo.Pohled(), "stare123");
+    EXPECT_EQ(uzivatele.HesloProPrihlaseni(0), "stare123");
     ASSERT_TRUE(uzivatele.UlozUzivatele(slozka.Cesta()));
     EXPECT_FALSE(Obsahuje(Obsah(), Invertuj("stare123")));
+    auto znovu = Znovu(&ochrana);
+    EXPECT_FALSE(znovu->Prihlas(0, "", false, false));
+    EXPECT_TRUE(znovu->Prihlas(0, "stare123", false, false));
 }
 
-TEST_F(Uzivatele, HesloJinehoKliceSeCteJakoPrazdne) {
+// A users file carried to another computer: the remembered copy does not open there,
+// so the box stays empty, yet the account still takes only its own password (its hash
+// travels with the file), never the empty box.
+TEST_F(Uzivatele, HesloJinehoKliceNepustiPrazdne) {
     ASSERT_EQ(uzivatele.PridejUzivatele(TNString("eva"), TNString("Eva"), true, true, TNString(),
                                         TNString("heslo1")),
               0);
+    ASSERT_TRUE(uzivatele.Prihlas(0, "heslo1", true, true));
     ASSERT_TRUE(uzivatele.UlozUzivatele(slozka.Cesta()));
+    const std::vector<uint8_t> puvodni = Obsah();
     DocasnaSlozka jinaKonfigurace;
     OchranaDatSodium jinaOchrana(jinaKonfigurace.Cesta());
-    TNUzivatele jinde(&zpravy, &jinaOchrana);
-    ASSERT_EQ(jinde.NactiUzivatele(slozka.Cesta()), TNVysledekUzivatelu::Nacteno);
-    EXPECT_TRUE(jinde.Uzivatel(0).Heslo.Prazdny());
+    auto jinde = Znovu(&jinaOchrana);
+    EXPECT_EQ(jinde->HesloProPrihlaseni(0), "");
+    EXPECT_TRUE(jinde->MaHeslo(0));
+    EXPECT_FALSE(jinde->Prihlas(0, "", true, true));
+    EXPECT_EQ(zpravy.Zpravy().back().Text, "Zadali jste špatné heslo!");
+    // Saved there unchanged: back home the box fills again.
+    ASSERT_TRUE(jinde->UlozUzivatele(slozka.Cesta()));
+    EXPECT_EQ(Obsah(), puvodni);
+    EXPECT_EQ(Znovu(&ochrana)->HesloProPrihlaseni(0), "heslo1");
+    EXPECT_TRUE(jinde->Prihlas(0, "heslo1", true, true));
 }
 
-TEST_F(Uzivatele, BezOchranySeHesloNezapiseAPuvodniSouborZustane) {
-    const std::vector<uint8_t> puvodni =
-        StavitelSouboru(0, 1).Ucet("admin", "Admin", "", "", true, true).Konec();
-    Zapis(puvodni);
+// The protected copy alone, as an earlier build wrote it: where it does not open, nobody
+// gets in, and the value goes back to the file as it came.
+TEST_F(Uzivatele, NecitelnaKopieSeZachovaANikohoNepusti) {
+    const std::vector<uint8_t> cista = {'h', 'e', 's', 'l', 'o', '1'};
+    const std::vector<uint8_t> sifra = ochrana.Zasifruj(cista);
+    ASSERT_FALSE(sifra.empty());
+    const std::string pole = std::string("\0OU1", 4) + std::string(sifra.begin(), sifra.end());
+    const std::vector<uint8_t> soubor = StavitelSouboru(0, 2)
+                                            .Ucet("admin", "Admin", "", "", true, true)
+                                            .Ucet("eva", "Eva", pole, "", true, false)
+                                            .Konec();
+    Zapis(soubor);
+
+    DocasnaSlozka jinaKonfigurace;
+    OchranaDatSodium jinaOchrana(jinaKonfigurace.Cesta());
+    struct Pripad {
+        const char* nazev;
+        IOchranaDat* ochrana;
+    };
+    for (const Pripad& p : {Pripad{"jiny klic", &jinaOchrana}, Pripad{"bez klice", nullptr}}) {
+        SCOPED_TRACE(p.nazev);
+        auto jinde = Znovu(p.ochrana);
+        EXPECT_EQ(jinde->HesloProPrihlaseni(1), "");
+        EXPECT_FALSE(jinde->Prihlas(1, "", true, false));
+        EXPECT_FALSE(jinde->Prihlas(1, "heslo1", true, false));
+        ASSERT_TRUE(jinde->UlozUzivatele(slozka.Cesta()));
+        EXPECT_EQ(Obsah(), soubor);
+    }
+    // With the key the copy opens, and the next save keeps a hash in its place.
+    auto doma = Znovu(&ochrana);
+    EXPECT_EQ(doma->HesloProPrihlaseni(1), "heslo1");
+    EXPECT_FALSE(doma->Prihlas(1, "", true, false));
+    ASSERT_TRUE(doma->Prihlas(1, "heslo1", true, false));
+    ASSERT_TRUE(doma->UlozUzivatele(slozka.Cesta()));
+    EXPECT_TRUE(Obsahuje(Obsah(), Invertuj("$argon2id$")));
+    EXPECT_TRUE(Znovu(&ochrana)->Prihlas(1, "heslo1", true, false));
+}
+
+// The copy for the login box is kept only while the account remembers its password; the
+// longest password the pages allow fits the field with both.
+TEST_F(Uzivatele, KopieJenPriPamatovaniHesla) {
+    const std::string nejdelsi(35, 'Z');
+    ASSERT_EQ(uzivatele.VytvorUcet("eva", "Eva", nejdelsi, nejdelsi), 0);
+    struct Krok {
+        bool pamatovat;
+        std::string ocekavane;
+    };
+    for (const Krok& k : {Krok{true, nejdelsi}, Krok{false, ""}, Krok{true, nejdelsi}}) {
+        SCOPED_TRACE(k.pamatovat);
+        ASSERT_TRUE(uzivatele.Prihlas(0, nejdelsi, k.pamatovat, true));
+        ASSERT_TRUE(uzivatele.UlozUzivatele(slozka.Cesta()));
+        EXPECT_EQ(Znovu(&ochrana)->HesloProPrihlaseni(0), k.ocekavane);
+        EXPECT_FALSE(Obsahuje(Obsah(), Invertuj(nejdelsi)));
+    }
+}
+
+TEST_F(Uzivatele, BezOchranySeUloziJenHash) {
     TNUzivatele bezOchrany(&zpravy, nullptr);
-    ASSERT_EQ(bezOchrany.NactiUzivatele(slozka.Cesta()), TNVysledekUzivatelu::Nacteno);
+    bezOchrany.NastavNarocnostHashe(TNNarocnostHashe::Nejnizsi());
     ASSERT_EQ(bezOchrany.PridejUzivatele(TNString("eva"), TNString("Eva"), true, true, TNString(),
                                          TNString("heslo1")),
-              1);
-    EXPECT_FALSE(bezOchrany.UlozUzivatele(slozka.Cesta()));
-    EXPECT_EQ(Obsah(), puvodni);
-    ASSERT_EQ(zpravy.Zpravy().size(), 1u);
-    EXPECT_EQ(zpravy.Zpravy()[0].Titulek, "Chyba");
+              0);
+    ASSERT_TRUE(bezOchrany.UlozUzivatele(slozka.Cesta()));
+    EXPECT_FALSE(Obsahuje(Obsah(), "heslo1"));
+    EXPECT_FALSE(Obsahuje(Obsah(), Invertuj("heslo1")));
+    EXPECT_TRUE(zpravy.Zpravy().empty());
+    auto znovu = Znovu(&ochrana);
+    EXPECT_EQ(znovu->HesloProPrihlaseni(0), "");
+    EXPECT_TRUE(znovu->Prihlas(0, "heslo1", true, true));
 }
 
 // Every cut of a valid file: the list is not adopted, the file is kept aside at the next
@@ -279,6 +363,7 @@ TEST_P(KontrolyNovehoUctu, ZpravaAZadnaZmena) {
     DocasnaSlozka konfigurace;
     OchranaDatSodium ochrana(konfigurace.Cesta());
     TNUzivatele u(&zpravy, &ochrana);
+    u.NastavNarocnostHashe(TNNarocnostHashe::Nejnizsi());
     const int i = u.VytvorUcet(p.jmeno, "Jméno", p.heslo, p.znovu);
     ASSERT_FALSE(zpravy.Zpravy().empty());
     if (p.zprava) {
@@ -289,7 +374,9 @@ TEST_P(KontrolyNovehoUctu, ZpravaAZadnaZmena) {
         EXPECT_EQ(zpravy.Zpravy()[0].Ikona, TNIkona::Chyba);
     } else {
         EXPECT_EQ(i, 0);
-        EXPECT_EQ(u.Uzivatel(0).Heslo.Pohled(), p.heslo);
+        EXPECT_EQ(u.MaHeslo(0), !p.heslo.empty());
+        EXPECT_EQ(u.Prihlas(0, "", false, true), p.heslo.empty());
+        EXPECT_TRUE(u.Prihlas(0, p.heslo, false, true));
     }
 }
 

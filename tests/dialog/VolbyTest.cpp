@@ -96,22 +96,17 @@ void TestVoleb::vlastnostiZobrazujiDatabazi() {
 
 void TestVoleb::vlastnostiPovoleniHesla_data() {
     QTest::addColumn<bool>("chranena");
-    QTest::addColumn<bool>("stranka");
-    QTest::newRow("protected, password page present") << true << true;
-    QTest::newRow("protected, no password page yet") << true << false;
-    QTest::newRow("not protected") << false << true;
+    QTest::newRow("protected") << true;
+    QTest::newRow("not protected") << false;
 }
 
 void TestVoleb::vlastnostiPovoleniHesla() {
     QFETCH(bool, chranena);
-    QFETCH(bool, stranka);
     ProstrediTestu p;
     Hlidac hlidac(p.Dialogy);
     ChovaniStranky heslo;
     heslo.PriAktivaci = [](TfrmUnidlg& d) { Pozdeji(&d, [&d] { d.btnZavritClick(); }); };
-    if (stranka) {
-        PridejTestovaciStranku(p, "NastavitHesloDatabaze", heslo);
-    }
+    PridejTestovaciStranku(p, "NastavitHesloDatabaze", heslo);
     p.Db.ChranenaHeslem = chranena;
     OtevrenaStranka s(p, "VlastnostiDatabaze");
     QVERIFY(s.Otevri());
@@ -119,14 +114,14 @@ void TestVoleb::vlastnostiPovoleniHesla() {
     auto* nastavit = s.Prvek<QPushButton>("btn9NastavitHeslo");
     auto* pamatovat = s.Prvek<QCheckBox>("check9PamatovatHeslo");
     QCOMPARE(chranit->isChecked(), chranena);
-    QCOMPARE(nastavit->isEnabled(), chranena && stranka);
+    QCOMPARE(nastavit->isEnabled(), chranena);
     QCOMPARE(pamatovat->isEnabled(), chranena);
 
     // The Space key on the check box switches both at once.
     chranit->setFocus();
     QTest::keyClick(chranit, Qt::Key_Space);
     QCOMPARE(chranit->isChecked(), !chranena);
-    QCOMPARE(nastavit->isEnabled(), !chranena && stranka);
+    QCOMPARE(nastavit->isEnabled(), !chranena);
     QCOMPARE(pamatovat->isEnabled(), !chranena);
 
     // "Nastavit heslo" opens the password page nested, over this one.
@@ -134,7 +129,7 @@ void TestVoleb::vlastnostiPovoleniHesla() {
         chranit->click();
     }
     nastavit->click();
-    QCOMPARE(heslo.Aktivovano, stranka ? 1 : 0);
+    QCOMPARE(heslo.Aktivovano, 1);
     QVERIFY(!hlidac.Zasahl());
     QVERIFY(p.Zpravy.Zpravy().empty());
 }

@@ -887,6 +887,8 @@ private slots:
             QCOMPARE(p->Db.Zaznamy[0].Nazev, TNString::ZUtf8("Evin film"));
             QCOMPARE(Radku(&okno), 1);
             QVERIFY(okno.windowTitle().contains(QStringLiteral("[eva]")));
+            // Eva's own settings came with the login; the tips would wait at the exit.
+            p->Setup.Nastav(nastaveni::NezobrazovatViteZe, true);
             QVERIFY(okno.close());
         }
         // The admin's changed database was saved before the logout.
@@ -928,6 +930,7 @@ private slots:
         okno.show();
         QTRY_VERIFY_WITH_TIMEOUT(okno.JePrihlasen(), 10000);
         QCOMPARE(dalsi->Db.Pocet(), 1);
+        dalsi->Setup.Nastav(nastaveni::NezobrazovatViteZe, true);
         QVERIFY(okno.close());
     }
 };

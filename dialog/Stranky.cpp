@@ -5,6 +5,8 @@
 #include "dialog/StrankaCiselniku.h"
 #include "dialog/StrankaPridatZaznam.h"
 #include "dialog/StrankaSloupce.h"
+#include "dialog/pujcky/StrankaPrehleduPujcek.h"
+#include "dialog/pujcky/StrankaPujcka.h"
 #include "dialog/zaznam/StrankaZaznamu.h"
 
 namespace diskotar {
@@ -36,6 +38,8 @@ TNRegistrStranek VytvorStrankyProgramu() {
     r.Pridej("SeznamRegionu", Tovarna(ciselniky::SeznamRegionu));
     r.Pridej("SeznamZvuku", Tovarna(ciselniky::SeznamZvuku));
     r.Pridej("SeznamTitulku", Tovarna(ciselniky::SeznamTitulku));
+    r.Pridej("Pujcka", Tovarna<StrankaPujcka>());
+    r.Pridej("Pujcky", Tovarna<StrankaPrehleduPujcek>());
     return r;
 }
 

@@ -15,6 +15,7 @@ class IDialogySouboru;
 class IPresypaciHodiny;
 class IZpravy;
 class TNDatabaze;
+class TNKontakty;
 class TNMediaList;
 class TNRegistrStranek;
 class TNSetup;
@@ -48,6 +49,8 @@ struct TNProstrediDialogu {
     TNDatabaze* Databaze = nullptr;
     // The open and save dialogs (a cover's picture); may be null.
     IDialogySouboru* DialogySouboru = nullptr;
+    // The address book (the contact pages and the loan page's contact search); may be null.
+    TNKontakty* Kontakty = nullptr;
     // The pages that can be opened; null means the program's own (StrankyProgramu()).
     const TNRegistrStranek* Stranky = nullptr;
 

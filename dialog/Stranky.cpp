@@ -5,6 +5,10 @@
 #include "dialog/StrankaCiselniku.h"
 #include "dialog/StrankaPridatZaznam.h"
 #include "dialog/StrankaSloupce.h"
+#include "dialog/kontakty/StrankaAdresare.h"
+#include "dialog/kontakty/StrankaKontaktu.h"
+#include "dialog/kontakty/StrankaNarozenin.h"
+#include "dialog/kontakty/StrankaSkupinKontaktu.h"
 #include "dialog/pujcky/StrankaPrehleduPujcek.h"
 #include "dialog/pujcky/StrankaPujcka.h"
 #include "dialog/zaznam/StrankaZaznamu.h"
@@ -40,6 +44,10 @@ TNRegistrStranek VytvorStrankyProgramu() {
     r.Pridej("SeznamTitulku", Tovarna(ciselniky::SeznamTitulku));
     r.Pridej("Pujcka", Tovarna<StrankaPujcka>());
     r.Pridej("Pujcky", Tovarna<StrankaPrehleduPujcek>());
+    r.Pridej("Adresar", Tovarna<StrankaAdresare>());
+    r.Pridej("NovyKontakt", Tovarna<StrankaKontaktu>());
+    r.Pridej("SkupinyKontaktu", Tovarna<StrankaSkupinKontaktu>());
+    r.Pridej("Narozeniny", Tovarna<StrankaNarozenin>());
     return r;
 }
 

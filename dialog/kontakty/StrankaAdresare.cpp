@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <string>
 
+#include "contacts/TNIndexyKontaktu.h"
 #include "contacts/TNKontakty.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
@@ -34,7 +35,8 @@ std::string ZpravaPlnehoAdresare() {
 
 }  // namespace
 
-StrankaAdresare::StrankaAdresare(TfrmUnidlg& dialog) : TNStrankaDialogu(dialog) {
+StrankaAdresare::StrankaAdresare(TfrmUnidlg& dialog)
+    : TNStrankaDialogu(dialog), m_index(std::make_unique<TNIndexyKontaktu>()) {
     setObjectName("Adresar");
     m_combo30Skupiny = Vyber(this, "combo30Skupiny", QStringList(), 8, 8, 210);
     m_label30Skupiny = Nadpis(this, " Zobrazené skupiny (0):", 8, 34, 210);
@@ -109,6 +111,8 @@ StrankaAdresare::StrankaAdresare(TfrmUnidlg& dialog) : TNStrankaDialogu(dialog) 
     });
 }
 
+StrankaAdresare::~StrankaAdresare() = default;
+
 TNKontakty& StrankaAdresare::K() const {
     return *Prostredi().Kontakty;
 }
@@ -127,7 +131,7 @@ bool StrankaAdresare::Otevri() {
     if (!Prostredi().Kontakty) {
         return false;
     }
-    m_model = new ModelKontaktu(K(), m_index, this);
+    m_model = new ModelKontaktu(K(), *m_index, this);
     m_list30Kontakty->setModel(m_model);
     connect(m_list30Kontakty->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &StrankaAdresare::VyberRychlyKontakt);
@@ -189,9 +193,9 @@ void StrankaAdresare::chlist30SkupinyClick() {
     }
     m_label30Skupiny->setText(Qs(" Zobrazené skupiny (") + QString::number(vyber.PocetVybranych()) +
                               Qs("):"));
-    m_index.SestavIndex(k, vyber);
+    m_index->SestavIndex(k, vyber);
     m_model->Obnov();
-    m_label30Kontakty->setText(Qs("Kontakty (") + QString::number(m_index.Nalezeno) + Qs(" / ") +
+    m_label30Kontakty->setText(Qs("Kontakty (") + QString::number(m_index->Nalezeno) + Qs(" / ") +
                                QString::number(k.Pocet()) + Qs(")"));
     ZobrazVyberVSeznamu();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
-#include "contacts/TNIndexyKontaktu.h"
 #include "dialog/TNStrankaDialogu.h"
 
 class QAction;
@@ -16,6 +16,7 @@ class QPushButton;
 namespace diskotar {
 
 class ModelKontaktu;
+class TNIndexyKontaktu;
 class TNKontakty;
 
 // Page 30 "Adresar": the address book filtered by contact groups, with new, edit and
@@ -25,6 +26,7 @@ class StrankaAdresare : public TNStrankaDialogu {
     Q_OBJECT
 public:
     explicit StrankaAdresare(TfrmUnidlg& dialog);
+    ~StrankaAdresare() override;
 
     std::string_view Nazev() const override { return "Adresar"; }
     int Cislo() const override { return 30; }
@@ -61,7 +63,7 @@ private:
     void Zaskrtni(bool hodnota);
     void ZobrazVyberVSeznamu();
 
-    TNIndexyKontaktu m_index;
+    std::unique_ptr<TNIndexyKontaktu> m_index;
     int32_t m_vybrany = -1;
     int m_radek = -1;
     bool m_plni = false;

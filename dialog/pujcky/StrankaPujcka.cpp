@@ -121,7 +121,7 @@ void StrankaPujcka::VytvorLevyPanel() {
     };
     castka("Půjčovné:", Pujcovne, 292);
     castka("Splaceno:", Splaceno, 318);
-    QPushButton* vse = Tlacitko(this, "btn21SplacenoVse", "Splaceno vše", xe + 120, 316, 90, 24);
+    QPushButton* vse = Tlacitko(this, "btn21SplacenoVse", "Splaceno vše", xe + 120, 316, 84, 24);
     vse->setToolTip(Qs("Nastaví položku Splaceno shodně s položkou Půjčovné"));
 
     m_label21Pujceno = new QLabel(this);

@@ -531,6 +531,39 @@ private slots:
         QCOMPARE(Nazvy(*znovu.Pole<QTableView>("list17Pujcky")), (QStringList{"A", "B", "C", "D"}));
     }
 
+    // The record editor's loan section opens the record's loan; a return there shows at
+    // once in the section and in the working record the editor's Save stores.
+    void editorVraciPujckuZeSveSekce() {
+        TNMediaItem& z = PridejZaznam(m_p->Db, 2, "Film");
+        TNMediaPujcka& p = PridejPujcku(m_p->Db, "Film", "Petr", TNDatumCas::Datum(1, 3, 2021));
+        z.Pujceno = true;
+        z.IDPujcky = p.ID;
+        Okno o(*m_p, "ZaznamAudioVideoKniha", 0, 2);
+        QVERIFY(o.Otevri());
+        QCOMPARE(o.Pole("edit15Pujceno")->text(), Qs("ANO"));
+        QCOMPARE(o.Pole("edit15Pujcujici")->text(), Qs("Petr"));
+        auto* tlacitko = o.Pole<QPushButton>("btn15Pujcka");
+        QVERIFY(tlacitko->isEnabled());
+        Hlidac hlidac(m_p->Dialogy);
+        Pozdeji(&o.Dialog, [this] {
+            TfrmUnidlg* d = m_p->Dialogy.Dialog(0);
+            QVERIFY(d);
+            QCOMPARE(d->NazevStranky(), std::string("Pujcka"));
+            QCOMPARE(d->windowTitle(), Qs("Upravit půjčku"));
+            d->findChild<QCheckBox*>("check21Vraceno")->click();
+            d->btnUlozitClick();
+        });
+        tlacitko->click();
+        QVERIFY(!hlidac.Zasahl());
+        QCOMPARE(o.Pole("edit15Pujceno")->text(), Qs("NE"));
+        QVERIFY(!tlacitko->isVisible());
+        QVERIFY(!m_p->Db.AktivniZaznam.Pujceno);
+        QCOMPARE(m_p->Db.AktivniZaznam.IDPujcky, p.ID);
+        o.Uloz();
+        QVERIFY(o.Dialog.Ulozeno());
+        QVERIFY(!m_p->Db.Zaznamy[0].Pujceno);
+    }
+
 private:
     std::unique_ptr<PevneHodiny> m_hodiny;
     std::unique_ptr<ProstrediTestu> m_p;

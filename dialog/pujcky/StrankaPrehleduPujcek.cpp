@@ -135,7 +135,9 @@ void StrankaPrehleduPujcek::Aktivuj() {
 }
 
 void StrankaPrehleduPujcek::PouzijSloupce() {
-    const TNSloupce& sada = Prostredi().Db.Pujcky.Sloupce;
+    TNSloupce& sada = Prostredi().Db.Pujcky.Sloupce;
+    // The widest column gives way, so that the list needs no horizontal scroll bar.
+    sada.PrizpusobSirku(m_list17Pujcky->width() - 2 * m_list17Pujcky->frameWidth());
     QHeaderView* hlavicka = m_list17Pujcky->horizontalHeader();
     const QSignalBlocker ticho(hlavicka);
     const int32_t razeni = sada.SloupecRazeni();

@@ -5,6 +5,9 @@
 // files, because the script gives it a home of its own.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -15,11 +18,13 @@
 #include <QTimer>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <utility>
 #include <vector>
 
 #include "catalogue/ObrazkyObalu.h"
+#include "contacts/TNKontakty.h"
 #include "core/Soubor.h"
 #include "mainwindow/TNProstredi.h"
 #include "mainwindow/TfrmMain.h"
@@ -221,6 +226,98 @@ int main(int argc, char** argv) {
             dialog->close();
         });
         okno.UniDialog("ZaznamAudioVideoKniha", index, e.Typ);
+    }
+
+    // The loan pages and the address book, on a dozen loans (some overdue) and a few
+    // contacts in groups, one of them with a birthday today.
+    const TNDatumCas dnes = TNHodiny::Dnes();
+    const auto den = [&dnes](int posun) {
+        QDate d = QDate(dnes.Rok, dnes.Mesic, dnes.Den).addDays(posun);
+        return TNDatumCas::Datum(static_cast<uint16_t>(d.day()), static_cast<uint16_t>(d.month()),
+                                 static_cast<uint16_t>(d.year()));
+    };
+    const char* lide[] = {"Jana Nováková", "Petr Svoboda", "Marie Dvořáková", "Tomáš Černý"};
+    for (int i = 0; i < 12 && i < prostredi.Db.Pocet(); ++i) {
+        const TNMediaItem& z = prostredi.Db.Zaznamy[static_cast<size_t>(i)];
+        TNMediaPujcka& p = prostredi.Db.Pujcky.Polozky[static_cast<size_t>(prostredi.Db.Pujcky.Pridej())];
+        p.Typ = z.Typ;
+        p.Nazev = z.Nazev;
+        p.Interpret = z.Interpret;
+        p.CeleJmeno = TNString::ZUtf8(lide[i % 4]);
+        p.CisloPrukazu = TNString::ZUtf8("OP " + std::to_string(100200 + i * 37));
+        p.PujcenoDne = den(-30 + i);
+        p.MaVratitDne = den(-16 + i * 3);
+        p.Vraceno = i % 3 == 2;
+        p.VracenoDne = den(-10 + i);
+        p.Pujcovne = 2500 + i * 500;
+    }
+    TNKontakty& kontakty = prostredi.Kontakty;
+    const std::pair<const char*, int32_t> osoby[] = {{"Jana Nováková", 0},
+                                                     {"Petr Svoboda", 1},
+                                                     {"Marie Dvořáková", 1},
+                                                     {"Tomáš Černý", -1},
+                                                     {"Firma Obal s.r.o.", 3}};
+    for (const auto& [jmeno, skupina] : osoby) {
+        kontakty.AktivniKontakt = TNKontakt();
+        kontakty.AktivniKontakt.CeleJmeno = TNString::ZUtf8(jmeno);
+        kontakty.AktivniKontakt.MobilniTelefon = TNString::ZUtf8("603 123 456");
+        kontakty.AktivniKontakt.Obec = TNString::ZUtf8("Praha");
+        kontakty.AktivniKontakt.DatumNarozeni = TNDatumCas::Datum(dnes.Den, dnes.Mesic, 1985);
+        kontakty.AktivniKontakt.Upozornovat = skupina == 0;
+        if (skupina >= 0) {
+            kontakty.AktivniKontakt.Skupiny.push_back(skupina);
+        }
+        kontakty.UlozAktivniJakoNovy();
+    }
+    kontakty.Setrid(kontakty.Trideni, kontakty.Sestupne);
+    struct SnimekStranky {
+        const char* Stranka;
+        int32_t Index;
+        int32_t Druh;
+        const char* Soubor;
+        std::function<void(QWidget*)> Priprav;
+    };
+    const auto zalozka = [](const char* jmeno) {
+        return [jmeno](QWidget* d) {
+            auto* z = d->findChild<QTabWidget*>("pagec7Kontakt");
+            z->setCurrentWidget(z->findChild<QWidget*>(jmeno));
+        };
+    };
+    const SnimekStranky stranky[] = {
+        {"Pujcka", -1, 0, "pujcka-nova", nullptr},
+        {"Pujcka", 3, -1, "pujcka-vracena-pozde",
+         [](QWidget* d) {
+             d->findChild<QDateEdit*>("date21VracenoDne")->setDate(QDate::currentDate().addDays(7));
+         }},
+        {"Pujcky", 0, 0, "pujcky", nullptr},
+        {"Pujcky", 0, 0, "pujcky-po-terminu",
+         [](QWidget* d) {
+             auto* c = d->findChild<QComboBox*>("combo17Filtr");
+             c->setCurrentIndex(3);
+             emit c->activated(3);
+         }},
+        {"Adresar", -1, -1, "adresar", nullptr},
+        {"NovyKontakt", 0, 0, "kontakt-obecne", nullptr},
+        {"NovyKontakt", 0, 0, "kontakt-adresy", zalozka("tab7Adresy")},
+        {"NovyKontakt", 0, 0, "kontakt-poznamky", zalozka("tab7Poznamky")},
+        {"SkupinyKontaktu", 0, 0, "skupiny-kontaktu", nullptr},
+        {"Narozeniny", 0, 0, "narozeniny", nullptr},
+    };
+    for (const SnimekStranky& s : stranky) {
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog) {
+                ++chyby;
+                return;
+            }
+            if (s.Priprav) {
+                s.Priprav(dialog);
+            }
+            chyby +=
+                !Uloz(dialog, slozka + QStringLiteral("/dialog-%1.png").arg(QString::fromLatin1(s.Soubor)));
+            dialog->close();
+        });
+        okno.UniDialog(s.Stranka, s.Index, s.Druh);
     }
 
     // Leave without the closing questions: nothing of this run is to be kept.

@@ -109,6 +109,17 @@ bool TNMediaList::JeKodVolny(const TNString& kod, int32_t krome) const noexcept 
     return true;
 }
 
+int32_t TNMediaList::NastavPujceniPodle(const TNMediaPujcka& pujcka) noexcept {
+    int32_t pocet = 0;
+    for (TNMediaItem& z : Zaznamy) {
+        if (z.IDPujcky == pujcka.ID) {
+            z.Pujceno = !pujcka.Vraceno;
+            ++pocet;
+        }
+    }
+    return pocet;
+}
+
 int32_t TNMediaList::OpravOdkazyNaPujcky() noexcept {
     // A sorted copy of the loan IDs keeps this linear in the records; without memory
     // for it every lent record searches the loans.

@@ -128,6 +128,9 @@ public:
     // nothing. The catalogue is not marked changed. Returns the records repaired.
     int32_t OpravOdkazyNaPujcky() noexcept;
     void NastavZmeny(bool pohledyZastarale, bool zmenena) noexcept;
+    // After a loan was saved: every record whose loan link names it is lent exactly
+    // while the loan is not returned. Returns the records that name it.
+    int32_t NastavPujceniPodle(const TNMediaPujcka& pujcka) noexcept;
     // Appends the three sample records of a first run.
     void VytvorUkazku();
 

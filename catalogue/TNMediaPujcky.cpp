@@ -62,6 +62,14 @@ std::string_view TNMediaPujcka::Moralka() const {
     return MoralkaDobra() ? "DOBRÁ" : "ŠPATNÁ, vráceno pozdě";
 }
 
+bool TNMediaPujcka::PoTerminu(const TNDatumCas& dnes) const noexcept {
+    if (Vraceno) {
+        return false;
+    }
+    return TNDatumCas::Datum(MaVratitDne.Den, MaVratitDne.Mesic, MaVratitDne.Rok)
+               .Porovnej(TNDatumCas::Datum(dnes.Den, dnes.Mesic, dnes.Rok)) < 0;
+}
+
 bool TNMediaPujcka::Nacti(TNVstup& vstup, int32_t verze) {
     ID = vstup.NactiCislo(4);
     Typ = vstup.NactiCislo(2);
@@ -181,10 +189,19 @@ void TNMediaPujcky::Vymaz() {
     Pohled.Vyprazdni();
 }
 
+int32_t TNMediaPujcky::PocetPoTerminu(const TNDatumCas& dnes) const noexcept {
+    int32_t n = 0;
+    for (const TNMediaPujcka& p : Polozky) {
+        n += p.PoTerminu(dnes) ? 1 : 0;
+    }
+    return n;
+}
+
 bool TNMediaPujcky::SestavPohled(const TNCommon& common, IZpravy* zpravy) {
     if (!Pohled.Zastaraly) {
         return true;
     }
+    const TNDatumCas dnes = TNHodiny::Dnes();
     const int32_t s = Sloupce.SloupecRazeni();
     const std::string_view klic = s >= 0 ? Sloupce.Sloupce[static_cast<size_t>(s)].Klic.Pohled() : "slNazev";
     const bool vzestupne = s >= 0 ? Sloupce.Sloupce[static_cast<size_t>(s)].Vzestupne : true;
@@ -222,7 +239,20 @@ bool TNMediaPujcky::SestavPohled(const TNCommon& common, IZpravy* zpravy) {
         Pohled.Polozky.clear();
         for (int32_t i = 0; i < Pocet(); ++i) {
             const TNMediaPujcka& p = Polozky[static_cast<size_t>(i)];
-            const bool projde = Pohled.Pujcky == 1 ? !p.Vraceno : Pohled.Pujcky == 2 ? p.Vraceno : true;
+            bool projde = true;
+            switch (Pohled.Pujcky) {
+                case FiltrNevracene:
+                    projde = !p.Vraceno;
+                    break;
+                case FiltrVracene:
+                    projde = p.Vraceno;
+                    break;
+                case FiltrPoTerminu:
+                    projde = p.PoTerminu(dnes);
+                    break;
+                default:
+                    break;
+            }
             if (projde) {
                 Pohled.Polozky.push_back({p.ID, i});
             }

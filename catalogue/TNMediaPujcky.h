@@ -55,6 +55,8 @@ struct TNMediaPujcka {
     // (UTF-8); meaningful when Vraceno is set.
     std::string_view Moralka() const;
     bool MoralkaDobra() const;
+    // Not returned and due on a day before dnes (the times of day do not count).
+    bool PoTerminu(const TNDatumCas& dnes) const noexcept;
 
     bool Nacti(TNVstup& vstup, int32_t verze);
     bool Uloz(TNVystup& vystup) const;  // version 3
@@ -91,6 +93,15 @@ public:
     void Vymaz();
     // The default columns of the loans list.
     static void VychoziSloupce(TNSloupce& sloupce);
+
+    // Filter values of the view: the three of the loans list and the overdue loans.
+    static constexpr int32_t FiltrVse = 0;
+    static constexpr int32_t FiltrNevracene = 1;
+    static constexpr int32_t FiltrVracene = 2;
+    static constexpr int32_t FiltrPoTerminu = 3;
+
+    // Loans not returned whose due day is before dnes.
+    int32_t PocetPoTerminu(const TNDatumCas& dnes) const noexcept;
 
     // Rebuilds the view when stale: the loans passing the filter, stably sorted
     // by the column set's sort column (Nazev ascending when none is marked; the

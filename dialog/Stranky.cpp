@@ -5,6 +5,12 @@
 #include "dialog/StrankaCiselniku.h"
 #include "dialog/StrankaPridatZaznam.h"
 #include "dialog/StrankaSloupce.h"
+#include "dialog/kontakty/StrankaAdresare.h"
+#include "dialog/kontakty/StrankaKontaktu.h"
+#include "dialog/kontakty/StrankaNarozenin.h"
+#include "dialog/kontakty/StrankaSkupinKontaktu.h"
+#include "dialog/pujcky/StrankaPrehleduPujcek.h"
+#include "dialog/pujcky/StrankaPujcka.h"
 #include "dialog/uzivatele/StrankaLogin.h"
 #include "dialog/uzivatele/StrankaNastaveniUzivatele.h"
 #include "dialog/uzivatele/StrankaNastavitHesloDatabaze.h"
@@ -56,6 +62,12 @@ TNRegistrStranek VytvorStrankyProgramu() {
     r.Pridej("NastaveniUzivatele", Tovarna<StrankaNastaveniUzivatele>());
     r.Pridej("NastavitHesloDatabaze", Tovarna<StrankaNastavitHesloDatabaze>());
     r.Pridej("ZadatHesloDatabaze", Tovarna<StrankaZadatHesloDatabaze>());
+    r.Pridej("Pujcka", Tovarna<StrankaPujcka>());
+    r.Pridej("Pujcky", Tovarna<StrankaPrehleduPujcek>());
+    r.Pridej("Adresar", Tovarna<StrankaAdresare>());
+    r.Pridej("NovyKontakt", Tovarna<StrankaKontaktu>());
+    r.Pridej("SkupinyKontaktu", Tovarna<StrankaSkupinKontaktu>());
+    r.Pridej("Narozeniny", Tovarna<StrankaNarozenin>());
     return r;
 }
 

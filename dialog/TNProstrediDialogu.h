@@ -15,6 +15,7 @@ class IDialogySouboru;
 class IPresypaciHodiny;
 class IZpravy;
 class TNDatabaze;
+class TNKontakty;
 class TNMediaList;
 class TNRegistrStranek;
 class TNSetup;
@@ -63,6 +64,8 @@ struct TNProstrediDialogu {
     // which the portable mode moves; may be null and empty.
     TNUzivatele* Uzivatele = nullptr;
     std::function<std::filesystem::path()> SlozkaUzivatelu;
+    // The address book (the contact pages and the loan page's contact search); may be null.
+    TNKontakty* Kontakty = nullptr;
     // The pages that can be opened; null means the program's own (StrankyProgramu()).
     const TNRegistrStranek* Stranky = nullptr;
 

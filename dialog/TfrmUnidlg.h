@@ -44,6 +44,9 @@ public:
     bool Ulozeno() const { return m_ulozeno; }
     bool Zavira() const { return m_zavira; }
     TNStrankaDialogu* Stranka() const { return m_stranka; }
+    // The menu "Kontakty" of the dialog's main menu, which page "Adresar" fills.
+    QMenu* MenuKontakty() const { return m_mnuKontakty; }
+    QPushButton* TlacitkoUlozit() const { return m_btnUlozit; }
 
     // The set-up before showing: page, caption, title band, size, the page's own
     // opening, the button bar and the position. False when the page cannot be opened.

@@ -93,6 +93,37 @@ std::string ZpravaCastky(const char* polozka, int64_t maximum) {
            "," + (halere < 10 ? "0" : "") + std::to_string(halere) + " Kč.";
 }
 
+void HlidejCastku(CiselnePole& koruny, CiselnePole& halere, int64_t maximum) {
+    CiselnePole* kc = &koruny;
+    CiselnePole* hal = &halere;
+    kc->KontrolaUlozeni = [kc, hal, maximum](int64_t hodnota) {
+        return TNCommon::SlozCastku(hodnota, hal->Hodnota()) <= maximum
+                   ? std::string()
+                   : ZpravaCastky(kc->Definice().Polozka, maximum);
+    };
+    hal->KontrolaUlozeni = [kc, maximum](int64_t hodnota) {
+        return TNCommon::SlozCastku(kc->Hodnota(), hodnota) <= maximum
+                   ? std::string()
+                   : ZpravaCastky(kc->Definice().Polozka, maximum);
+    };
+}
+
+std::string KontrolaCastky(const CiselnePole& koruny, const CiselnePole& halere, int64_t maximum) {
+    return TNCommon::SlozCastku(koruny.Hodnota(), halere.Hodnota()) <= maximum
+               ? std::string()
+               : ZpravaCastky(koruny.Definice().Polozka, maximum);
+}
+
+int64_t CastkaPoli(const CiselnePole& koruny, const CiselnePole& halere, int64_t ulozena) {
+    int64_t puvodniKc = 0;
+    int64_t puvodniHal = 0;
+    TNCommon::RozdelCastku(ulozena, puvodniKc, puvodniHal);
+    if (koruny.Hodnota() == puvodniKc && halere.Hodnota() == puvodniHal) {
+        return ulozena;
+    }
+    return TNCommon::SlozCastku(koruny.Hodnota(), halere.Hodnota());
+}
+
 CiselnePole::CiselnePole(QLineEdit& pole, const TNDefiniceCisla& definice, IZpravy& zpravy)
     : QObject(&pole), m_pole(pole), m_definice(definice), m_zpravy(zpravy) {
     m_pole.setMaxLength(m_definice.Cislic);

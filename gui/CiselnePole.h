@@ -87,4 +87,15 @@ std::string ZpravaRozsahu(const TNDefiniceCisla& definice);
 // The message for an amount the database cannot hold (in hellers at most maximum).
 std::string ZpravaCastky(const char* polozka, int64_t maximum);
 
+// An amount typed as crowns and hellers in two fields of the family, which the database
+// holds in hellers up to maximum. Leaving either field with a sum beyond it names the
+// amount (the crowns field's name) and the largest amount, keeps the value and the focus.
+void HlidejCastku(CiselnePole& koruny, CiselnePole& halere, int64_t maximum);
+// The message for the amount of the two fields when the database cannot hold it, else empty.
+std::string KontrolaCastky(const CiselnePole& koruny, const CiselnePole& halere, int64_t maximum);
+// The amount of the two fields in hellers. One typed digit of hellers means tenths, so
+// 12,05 as shown from a stored 1205 would come back as 1250: an amount the user left
+// as it was shown from ulozena keeps ulozena.
+int64_t CastkaPoli(const CiselnePole& koruny, const CiselnePole& halere, int64_t ulozena);
+
 }  // namespace diskotar

@@ -32,6 +32,18 @@ bool PrikazyKontaktu::ZeptejSeNaUlozeni(bool* odmitnuto) {
         [this] { Ulozit(); }, odmitnuto);
 }
 
+int32_t PrikazyKontaktu::OznamNarozeniny() {
+    int32_t posledni = -1;
+    for (const TNNarozeniny& n : m_p.Kontakty.Narozeniny()) {
+        const int32_t i = m_p.Global.Informace.PridejInformaci(
+            TNString::ZUtf8(n.Text), TNString::ZUtf8(n.DruhyText), false, n.Index, 1);
+        if (i >= 0) {
+            posledni = i;
+        }
+    }
+    return posledni;
+}
+
 void PrikazyKontaktu::Novy() {
     if (!ZeptejSeNaUlozeni()) {
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "mainwindow/OtevreniStranky.h"
 
 namespace diskotar {
@@ -21,6 +23,11 @@ public:
     void Zalohovat();
     void ObnovitZeZalohy();
     void PrepniAutomatickeZalohovani();
+
+    // Posts one information-bar entry (type 1, the contact's index as its value) for
+    // each contact with a birthday reminder for today; the index of the last one
+    // posted, -1 when none.
+    int32_t OznamNarozeniny();
 
     // Saves the address book into its file when it changed.
     void UlozZmenene();

@@ -100,6 +100,28 @@ void PrikazyZaznamu::OtevriEditor(int32_t index, int32_t typ) {
     }
 }
 
+void PrikazyZaznamu::PujcitVratit() {
+    const int32_t index = AktualniIndex();
+    if (index < 0 || !JeStrankaRegistrovana("Pujcka")) {
+        return;
+    }
+    const TNMediaItem& z = m_p.Db.Zaznamy[static_cast<size_t>(index)];
+    const int32_t idPujcky = z.Pujceno && z.IDPujcky >= 0 ? z.IDPujcky : -1;
+    m_otevri("Pujcka", idPujcky, index);
+    // The record's lent mark may have changed, and with it its place in the loan filter.
+    m_zalozky.ZobrazZalozku(m_p.Db.Zalozka, index);
+}
+
+void PrikazyZaznamu::PrehledPujcek() {
+    if (!JeStrankaRegistrovana("Pujcky")) {
+        return;
+    }
+    const int32_t index = AktualniIndex();
+    m_otevri("Pujcky", 0, 0);
+    // Loans returned or removed there change the records' lent marks.
+    m_zalozky.ZobrazZalozku(m_p.Db.Zalozka, index);
+}
+
 void PrikazyZaznamu::Duplikovat() {
     const int32_t index = AktualniIndex();
     if (index < 0) {

@@ -26,6 +26,10 @@ public:
     void Duplikovat();
     void Vymazat();
     void Obnovit();
+    // "Půjčit / Vrátit": the current record's open loan, or a new loan of it.
+    void PujcitVratit();
+    // "Přehled půjček": the loans overview, then the list as the loans left it.
+    void PrehledPujcek();
 
     // The catalogue index of the list's current record, -1 when none.
     int32_t AktualniIndex() const;

@@ -247,13 +247,15 @@ std::vector<TNRadekPrikazu> TabulkaPrikazu(const TNSkupinyPrikazu& s) {
     pridej(Radek(M::Databaze, "mnuDBObnovitZaznam", "Obnovit vymazaný záznam...", [&zaznamy] {
                zaznamy.Obnovit();
            }).Povoleno(kos));
-    pridej(naStranku(M::Databaze, "mnuDBPrehledPujcek", "Přehled půjček...", "Pujcky")
-               .Oddelovac()
-               .Navigace("btnPrehledPujcek", "Přehled půjček", 6));
-    // Lending arrives with the loan pages.
-    pridej(Radek(M::Databaze, "mnuDBPujcitVratit", "Půjčit / Vrátit...")
-               .Povoleno(vybranAStranka("Pujcka"))
-               .Navigace("btnPujcitVratit", "Půjčit / Vrátit", 5));
+    pridej(
+        Radek(M::Databaze, "mnuDBPrehledPujcek", "Přehled půjček...", [&zaznamy] { zaznamy.PrehledPujcek(); })
+            .Povoleno(Stranka("Pujcky"))
+            .Oddelovac()
+            .Navigace("btnPrehledPujcek", "Přehled půjček", 6));
+    pridej(
+        Radek(M::Databaze, "mnuDBPujcitVratit", "Půjčit / Vrátit...", [&zaznamy] { zaznamy.PujcitVratit(); })
+            .Povoleno(vybranAStranka("Pujcka"))
+            .Navigace("btnPujcitVratit", "Půjčit / Vrátit", 5));
     pridej(naStranku(M::Databaze, "mnuDBKategorie", "Kategorie...", "Kategorie").Oddelovac());
     pridej(naStranku(M::Databaze, "mnuDBKlicovaSlova", "Klíčová slova...", "KlicovaSlova"));
     // Alt+Enter by either Enter key: the keypad's is Key_Enter, the main one Key_Return.

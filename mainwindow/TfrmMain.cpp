@@ -90,6 +90,7 @@ TfrmMain::TfrmMain(TNProstredi& prostredi, QWidget* rodic) : QMainWindow(rodic),
         m_p.OtevriWebovouStranku(adresa, referent);
     };
     m_prostrediDialogu->Databaze = &m_p.Databaze;
+    m_prostrediDialogu->Kontakty = &m_p.Kontakty;
     m_prostrediDialogu->DialogySouboru = m_p.Platforma.Dialogy;
     m_prostrediDialogu->OtevriSoubor = [](const std::filesystem::path& soubor) { OtevriSoubor(soubor); };
     m_prostrediDialogu->UlozNastaveni = [this] {
@@ -597,6 +598,10 @@ void TfrmMain::timerStartTimer() {
         }
     });
     m_zalozky->SpustHledani();
+    // Today's birthdays of the address book just loaded.
+    if (const int32_t narozeniny = m_kontakty->OznamNarozeniny(); narozeniny >= 0) {
+        m_o.pInfo->ZobrazInformaci(narozeniny);
+    }
 }
 
 void TfrmMain::timerHodinyTimer() {

@@ -131,4 +131,13 @@ TNDatumCas VratDatum(const QDateEdit& pole, const TNDatumCas& puvodni) {
     return d;
 }
 
+TNString TextPole(const QLineEdit& pole) {
+    return ZQStringSNahradou(pole.text(), '?');
+}
+
+void ZobrazText(QLineEdit& pole, const TNString& text) {
+    pole.setText(NaQString(text));
+    pole.setCursorPosition(0);
+}
+
 }  // namespace diskotar::formular

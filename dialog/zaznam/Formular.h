@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "core/TNDatumCas.h"
+#include "core/TNString.h"
 
 class QCheckBox;
 class QComboBox;
@@ -40,6 +41,11 @@ QDateEdit* Datum(QWidget* rodic, const char* jmeno, int x, int y, int sirka = 10
 // 0 of a release date not set, a damaged file) leaves the picker on today's date.
 void NastavDatum(QDateEdit& pole, const TNDatumCas& datum);
 TNDatumCas VratDatum(const QDateEdit& pole, const TNDatumCas& puvodni);
+
+// A field's text as the model stores it (the field lets through nothing Windows-1250
+// cannot hold), and a model text shown from its start.
+TNString TextPole(const QLineEdit& pole);
+void ZobrazText(QLineEdit& pole, const TNString& text);
 
 }  // namespace formular
 

@@ -310,14 +310,8 @@ void StrankaZaznamu::VytvorZakladni(QWidget* z) {
         Popisek(z, ",", xe + 58, y, 6);
         cislo(static_cast<CiselnePolozky>(koruny + 1), xe + 66, y, 26);
         Popisek(z, "Kč", xe + 96, y, 20);
-        for (int k = koruny; k <= koruny + 1; ++k) {
-            m_cisla[static_cast<size_t>(k)]->KontrolaUlozeni = [this, koruny, k](int64_t hodnota) {
-                const int64_t kc = k == koruny ? hodnota : m_cisla[static_cast<size_t>(koruny)]->Hodnota();
-                const int64_t hal =
-                    k == koruny ? m_cisla[static_cast<size_t>(koruny + 1)]->Hodnota() : hodnota;
-                return KontrolaCastky(koruny, kc, hal);
-            };
-        }
+        HlidejCastku(*m_cisla[static_cast<size_t>(koruny)], *m_cisla[static_cast<size_t>(koruny + 1)],
+                     MaxCastka);
     };
     castka("Půjčovné:", Pujcovne, 138);
     castka("Pořizovací cena:", PorizovaciCena, 164);
@@ -373,6 +367,7 @@ void StrankaZaznamu::VytvorOstatni(QWidget* z) {
     m_date15MaVratitDne = Datum(z, "date15MaVratitDne", xe, 248);
     m_date15MaVratitDne->setReadOnly(true);
     m_btn15Pujcka = Tlacitko(z, "btn15Pujcka", "Upravit půjčku", xe + 110, 222, 120, 24);
+    connect(m_btn15Pujcka, &QPushButton::clicked, this, &StrankaZaznamu::btn15PujckaClick);
 }
 
 bool StrankaZaznamu::JeNovy() const {
@@ -527,6 +522,20 @@ void StrankaZaznamu::ZobrazPujcku() {
     m_btn15Pujcka->setEnabled(upravit);
 }
 
+void StrankaZaznamu::btn15PujckaClick() {
+    TNMediaItem& z = m_kontext.Zaznam();
+    const TNMediaPujcky& pujcky = Prostredi().Db.Pujcky;
+    if (!z.Pujceno || pujcky.NajdiPodleID(z.IDPujcky) < 0) {
+        return;
+    }
+    const int32_t id = z.IDPujcky;
+    Dialog().UniDialog("Pujcka", &Dialog(), id, -1);
+    // The loan may have been returned there; this record's Save stores the mark.
+    const int32_t i = pujcky.NajdiPodleID(id);
+    z.Pujceno = i >= 0 && !pujcky.Polozky[static_cast<size_t>(i)].Vraceno;
+    ZobrazPujcku();
+}
+
 void StrankaZaznamu::VypisSeznamKategorii() {
     m_kategorie->Vypis();
 }
@@ -584,25 +593,9 @@ void StrankaZaznamu::ZmenaDatumuVydani() {
     m_cisla[RokVydani]->NastavHodnotu(datum.Rok);
 }
 
-std::string StrankaZaznamu::KontrolaCastky(int koruny, int64_t hodnotaKorun, int64_t hodnotaHaleru) const {
-    if (TNCommon::SlozCastku(hodnotaKorun, hodnotaHaleru) <= MaxCastka) {
-        return {};
-    }
-    return ZpravaCastky(RodinaCisel[koruny].Polozka, MaxCastka);
-}
-
 int32_t StrankaZaznamu::Castka(int koruny, int32_t ulozena) const {
-    const int64_t kc = m_cisla[static_cast<size_t>(koruny)]->Hodnota();
-    const int64_t hal = m_cisla[static_cast<size_t>(koruny + 1)]->Hodnota();
-    // One typed digit of hellers means tenths, so 12,05 as shown from a stored 1205
-    // would come back as 1250: an amount the user left as it was keeps its value.
-    int64_t puvodniKc = 0;
-    int64_t puvodniHal = 0;
-    TNCommon::RozdelCastku(ulozena, puvodniKc, puvodniHal);
-    if (kc == puvodniKc && hal == puvodniHal) {
-        return ulozena;
-    }
-    return static_cast<int32_t>(TNCommon::SlozCastku(kc, hal));
+    return static_cast<int32_t>(CastkaPoli(*m_cisla[static_cast<size_t>(koruny)],
+                                           *m_cisla[static_cast<size_t>(koruny + 1)], ulozena));
 }
 
 bool StrankaZaznamu::OpustAktivniCislo() {
@@ -668,8 +661,8 @@ bool StrankaZaznamu::UlozAktivniZaznamAudioVideoKniha() {
         return false;
     }
     for (const CiselnePolozky k : {Pujcovne, PorizovaciCena}) {
-        const std::string zprava = KontrolaCastky(k, m_cisla[static_cast<size_t>(k)]->Hodnota(),
-                                                  m_cisla[static_cast<size_t>(k + 1)]->Hodnota());
+        const std::string zprava =
+            KontrolaCastky(*m_cisla[static_cast<size_t>(k)], *m_cisla[static_cast<size_t>(k + 1)], MaxCastka);
         if (!zprava.empty()) {
             zpravy.Chyba(zprava);
             m_pagec15Vlastnosti->setCurrentWidget(ZalozkaStranky(Zakladni));

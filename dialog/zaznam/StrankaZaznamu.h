@@ -93,6 +93,8 @@ public:
     void btn15UpravitKlicovaSlovaClick();
     void label15VyhledatAutoraGooglemClick();
     void ZobrazPujcku();
+    // "Upravit půjčku": the record's loan on the loan page, then the lent mark from it.
+    void btn15PujckaClick();
 
 private:
     bool JeNovy() const;
@@ -106,8 +108,6 @@ private:
     void OtevriAdresuPole(QLineEdit& pole);
     void ZmenaRokuVydani(int64_t rok);
     void ZmenaDatumuVydani();
-    // The amount of a crowns field and its hellers field, if the database can hold it.
-    std::string KontrolaCastky(int koruny, int64_t hodnotaKorun, int64_t hodnotaHaleru) const;
     // The amount of a crowns field and its hellers field as Save stores it.
     int32_t Castka(int koruny, int32_t ulozena) const;
     // The focused numeric field is left before Save, as if the user had moved on.

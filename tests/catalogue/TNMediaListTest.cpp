@@ -277,6 +277,33 @@ TEST(Katalog, NastavZmenyJenNastavujeNikdyNerusi) {
     }
 }
 
+// A loan saved anywhere (also from the loans overview, which names no record) leaves
+// the records that link to it lent exactly while it is out; other records keep their state.
+TEST(Katalog, NastavPujceniPodlePujckyMeniJenZaznamySOdkazem) {
+    TNMediaList db(test::Common());
+    for (int i = 0; i < 3; ++i) {
+        db.Pridej(TypVideo);
+    }
+    TNMediaPujcka pujcka;
+    pujcka.ID = 7;
+    db.Zaznamy[0].IDPujcky = 7;
+    db.Zaznamy[0].Pujceno = true;
+    db.Zaznamy[1].IDPujcky = 8;
+    db.Zaznamy[1].Pujceno = true;
+    pujcka.Vraceno = true;
+    EXPECT_EQ(db.NastavPujceniPodle(pujcka), 1);
+    EXPECT_FALSE(db.Zaznamy[0].Pujceno);
+    EXPECT_EQ(db.Zaznamy[0].IDPujcky, 7);
+    EXPECT_TRUE(db.Zaznamy[1].Pujceno);
+    EXPECT_FALSE(db.Zaznamy[2].Pujceno);
+    pujcka.Vraceno = false;
+    EXPECT_EQ(db.NastavPujceniPodle(pujcka), 1);
+    EXPECT_TRUE(db.Zaznamy[0].Pujceno);
+    pujcka.ID = 99;
+    EXPECT_EQ(db.NastavPujceniPodle(pujcka), 0);
+    EXPECT_FALSE(db.Zaznamy[2].Pujceno);
+}
+
 TEST(Katalog, NastavPocetZaznamuAProhod) {
     TNMediaList db(test::Common());
     for (int i = 0; i < 3; ++i) {

@@ -238,6 +238,46 @@ TEST(Pujcky, PohledFiltrujeATridiJakoVymenySousedu) {
     }
 }
 
+// Overdue means not returned and due on a day before today; the time of day never
+// makes a loan due today overdue.
+TEST(Pujcky, PoTerminuJenNevraceneSeSplatnostiPredDneskem) {
+    test::PevneHodiny hodiny(Cas(15, 6, 2020, 9, 30, 0));
+    struct Pripad {
+        const char* Nazev;
+        TNDatumCas MaVratit;
+        bool Vraceno;
+        bool PoTerminu;
+    };
+    const Pripad pripady[] = {
+        {"včera", Cas(14, 6, 2020, 23, 59, 59), false, true},
+        {"dnes ráno", Cas(15, 6, 2020, 0, 0, 0), false, false},
+        {"dnes večer", Cas(15, 6, 2020, 23, 0, 0), false, false},
+        {"zítra", Cas(16, 6, 2020), false, false},
+        {"loni, vráceno", Cas(1, 1, 2019), true, false},
+        {"loni", Cas(31, 12, 2019), false, true},
+    };
+    TNMediaPujcky p;
+    int32_t ocekavanePoTerminu = 0;
+    std::vector<int32_t> ocekavanyPohled;
+    for (const Pripad& x : pripady) {
+        SCOPED_TRACE(x.Nazev);
+        TNMediaPujcka& pujcka = p.Polozky.at(static_cast<size_t>(p.Pridej()));
+        pujcka.Nazev = T("Stejný");
+        pujcka.MaVratitDne = x.MaVratit;
+        pujcka.Vraceno = x.Vraceno;
+        EXPECT_EQ(pujcka.PoTerminu(TNHodiny::Dnes()), x.PoTerminu);
+        if (x.PoTerminu) {
+            ++ocekavanePoTerminu;
+            ocekavanyPohled.push_back(pujcka.ID);
+        }
+    }
+    EXPECT_EQ(p.PocetPoTerminu(TNHodiny::Dnes()), ocekavanePoTerminu);
+    p.Pohled.Pujcky = TNMediaPujcky::FiltrPoTerminu;
+    p.NastavZmeny(false);
+    ASSERT_TRUE(p.SestavPohled(test::Common(), nullptr));
+    EXPECT_EQ(Pohled(p), ocekavanyPohled);
+}
+
 TEST(Pujcky, PohledBezRaziciSloupceTridiPodleNazvuAZastaralyJenPoZmene) {
     TNMediaPujcky p;
     for (const char* n : {"Cesta", "Auto", "Cesta", "Bota"}) {

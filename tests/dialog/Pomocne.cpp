@@ -6,6 +6,7 @@ namespace diskotar::test {
 
 ProstrediTestu::ProstrediTestu() {
     Prostredi.Stranky = &Stranky;
+    Prostredi.Kontakty = &Kontakty;
 }
 
 TestovaciStranka::TestovaciStranka(TfrmUnidlg& dialog, ChovaniStranky& chovani)

@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "catalogue/TNMediaList.h"
+#include "contacts/IHodnotyKontaktu.h"
+#include "contacts/TNKontakty.h"
 #include "core/TNCommon.h"
 #include "dialog/Stranky.h"
 #include "dialog/TNOtevreneDialogy.h"
@@ -20,6 +22,21 @@
 
 namespace diskotar::test {
 
+// The address book's settings as plain fields; no file is read or written unless a
+// test names one.
+struct HodnotyKontaktuTestu final : IHodnotyKontaktu {
+    std::filesystem::path Soubor;
+    std::filesystem::path SouborKontakty() const override { return Soubor; }
+    void NastavSouborKontakty(const std::filesystem::path& cesta) override { Soubor = cesta; }
+    bool PrvniSouborKontaktyUspesneOtevren() const override { return false; }
+    void NastavPrvniSouborKontaktyUspesneOtevren(bool) override {}
+    bool PovolitZalohovaniKontaktu() const override { return false; }
+    void NastavPovolitZalohovaniKontaktu(bool) override {}
+    std::filesystem::path SlozkaZalohovaniKontaktu() const override { return {}; }
+    std::filesystem::path SlozkaDat() const override { return {}; }
+    bool PrenosnaInstalace() const override { return false; }
+};
+
 // The objects the main window owns for its dialogs, with the program's pages and
 // room for the pages of a test.
 struct ProstrediTestu {
@@ -31,6 +48,8 @@ struct ProstrediTestu {
     ZaznamZprav Zpravy;
     TNSetup Setup{&Zpravy};
     TNMediaList Db{Common};
+    HodnotyKontaktuTestu HodnotyKontaktu;
+    TNKontakty Kontakty{Common, HodnotyKontaktu, &Zpravy};
     TNRegistrStranek Stranky = StrankyProgramu();
     TNProstrediDialogu Prostredi{Db, Setup, Zpravy};
     TNOtevreneDialogy Dialogy{Prostredi};

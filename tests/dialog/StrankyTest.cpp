@@ -91,7 +91,9 @@ void TestStranek::registr() {
     QVERIFY(JeStrankaRegistrovana("PridatZaznam"));
     QVERIFY(JeStrankaRegistrovana("Sloupce"));
     QVERIFY(JeStrankaRegistrovana("ZaznamAudioVideoKniha"));
-    QVERIFY(!JeStrankaRegistrovana("Pujcka"));
+    QVERIFY(JeStrankaRegistrovana("Pujcka"));
+    QVERIFY(JeStrankaRegistrovana("Pujcky"));
+    QVERIFY(!JeStrankaRegistrovana("NeznamaStranka"));
     QVERIFY(!JeStrankaRegistrovana("sloupce"));
     // A test's own pages do not leak into the program's registry.
     ProstrediTestu p;

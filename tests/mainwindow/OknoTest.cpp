@@ -31,6 +31,7 @@
 #include "core/ZalohaSouboru.h"
 #include "dialog/TfrmUnidlg.h"
 #include "gui/PrechodovyPanel.h"
+#include "gui/TextQt.h"
 #include "mainwindow/PrikazyKontaktu.h"
 #include "mainwindow/PrikazySouboru.h"
 #include "mainwindow/PrikazyZalozek.h"
@@ -43,6 +44,7 @@
 #include "settings/KliceNastaveni.h"
 #include "settings/TNSetup.h"
 #include "tests/mainwindow/Domov.h"
+#include "tests/support/DocasnaSlozka.h"
 #include "tests/support/ZaznamZprav.h"
 
 using namespace diskotar;
@@ -932,6 +934,91 @@ private slots:
         QCOMPARE(dalsi->Db.Pocet(), 1);
         dalsi->Setup.Nastav(nastaveni::NezobrazovatViteZe, true);
         QVERIFY(okno.close());
+    }
+
+    // Lending the current record from the main window: it shows in the loan filter,
+    // and a return through the loans overview takes it out again.
+    void pujceniAVraceniPresPrehled() {
+        Domov domov;
+        auto p = domov.Prostredi();
+        TfrmMain okno(*p);
+        okno.show();
+        okno.PouzijSloupce();
+        auto* seznam = okno.findChild<SeznamZaznamu*>("list2Seznam");
+        QVERIFY(seznam->AktualniZaznam());
+        const TNString nazev = seznam->AktualniZaznam()->Nazev;
+        QTimer::singleShot(0, [&] {
+            auto* pujcka = qobject_cast<TfrmUnidlg*>(QApplication::activeModalWidget());
+            QVERIFY(pujcka);
+            QCOMPARE(pujcka->NazevStranky(), std::string("Pujcka"));
+            QCOMPARE(pujcka->findChild<QLineEdit*>("edit21Nazev")->text(), NaQString(nazev));
+            pujcka->findChild<QLineEdit*>("edit21CeleJmeno")->insert(QString::fromUtf8("Jiří Půjčka"));
+            pujcka->findChild<QPushButton*>("btnUlozit")->click();
+        });
+        okno.Akce("mnuDBPujcitVratit")->trigger();
+        QCOMPARE(p->Db.Pujcky.Pocet(), 1);
+        QVERIFY(seznam->AktualniZaznam());
+        QVERIFY(seznam->AktualniZaznam()->Pujceno);
+        auto* pujcene = okno.findChild<QComboBox*>("comboFiltrPujcene");
+        pujcene->setCurrentIndex(2);
+        emit pujcene->activated(2);
+        QCOMPARE(Radku(&okno), 1);
+
+        QTimer::singleShot(0, [&] {
+            auto* prehled = qobject_cast<TfrmUnidlg*>(QApplication::activeModalWidget());
+            QVERIFY(prehled);
+            QCOMPARE(prehled->NazevStranky(), std::string("Pujcky"));
+            QTimer::singleShot(0, [&] {
+                auto* pujcka = qobject_cast<TfrmUnidlg*>(QApplication::activeModalWidget());
+                QVERIFY(pujcka);
+                pujcka->findChild<QCheckBox*>("check21Vraceno")->click();
+                pujcka->findChild<QPushButton*>("btnUlozit")->click();
+                prehled->findChild<QPushButton*>("btnZavrit")->click();
+            });
+            prehled->findChild<QPushButton*>("btn17UpravitPujcku")->click();
+        });
+        okno.Akce("mnuDBPrehledPujcek")->trigger();
+        QVERIFY(p->Db.Pujcky.Polozky[0].Vraceno);
+        QCOMPARE(Radku(&okno), 0);
+        p->Db.Zmenena = false;
+    }
+
+    // Today's birthday of a contact that asked for it is an entry of the information bar
+    // after start-up; its click opens the birthday page for that contact.
+    void narozeninyVInformacnimPruhu() {
+        test::PevneHodiny hodiny(TNDatumCas::Datum(14, 5, 2022));
+        Domov domov;
+        auto p = domov.Prostredi();
+        TfrmMain okno(*p);
+        TNKontakty& k = p->Kontakty;
+        for (const auto& [jmeno, upozornit] :
+             {std::pair{"Bez upozornění", false}, std::pair{"Oslavenec", true}}) {
+            k.AktivniKontakt = TNKontakt();
+            k.AktivniKontakt.CeleJmeno = TNString::ZUtf8(jmeno);
+            k.AktivniKontakt.DatumNarozeni = TNDatumCas::Datum(14, 5, 1990);
+            k.AktivniKontakt.Upozornovat = upozornit;
+            QVERIFY(k.UlozAktivniJakoNovy() >= 0);
+        }
+        k.Zmeneno = false;
+        okno.show();
+        const int32_t pred = p->Global.Informace.Pocet();
+        QTRY_VERIFY_WITH_TIMEOUT(p->Global.Informace.Pocet() > pred, 5000);
+        QCOMPARE(p->Global.Informace.Pocet(), pred + 1);
+        const TNInformace* info = p->Global.Informace.Informace(pred);
+        QCOMPARE(info->Titulek.Utf8(), std::string("Oslavenec má dnes narozeniny."));
+        QCOMPARE(info->Typ, 1);
+        auto* pruh = okno.findChild<InformacniPruh*>();
+        QCOMPARE(pruh->findChild<QLabel*>("labelInfo")->text(),
+                 QString::fromUtf8("Oslavenec má dnes narozeniny."));
+        QString jmeno;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<TfrmUnidlg*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            jmeno = dialog->findChild<QLabel*>("label10CeleJmeno")->text();
+            dialog->findChild<QPushButton*>("btnZavrit")->click();
+        });
+        emit pruh->InformaceKliknuta(info->Typ, info->Hodnota);
+        QCOMPARE(jmeno, QString::fromUtf8("Oslavenec"));
     }
 };
 

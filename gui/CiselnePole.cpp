@@ -71,6 +71,15 @@ bool JeOdchodZPole(const QEvent* udalost) {
     return duvod != Qt::ActiveWindowFocusReason && duvod != Qt::PopupFocusReason;
 }
 
+bool OpustPoleSFokusem(std::span<CiselnePole* const> cisla, const QWidget* fokus) {
+    for (CiselnePole* c : cisla) {
+        if (&c->Pole() == fokus) {
+            return c->Opust();
+        }
+    }
+    return true;
+}
+
 void HlidejMaximum(QLineEdit& pole, const char* polozka, int64_t maximum, IZpravy& zpravy) {
     new HlidacMaxima(pole, polozka, maximum, zpravy);
 }

@@ -3,10 +3,12 @@
 #include <QObject>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 class QEvent;
 class QLineEdit;
+class QWidget;
 
 namespace diskotar {
 
@@ -75,6 +77,10 @@ private:
 // Whether the event is the user leaving a field: a focus change within the window,
 // not another window or a context menu taking the focus.
 bool JeOdchodZPole(const QEvent* udalost);
+
+// Save comes before the field the user is in was left: the field of the family that
+// has the focus is left now, with its checks. False when that field refused its value.
+bool OpustPoleSFokusem(std::span<CiselnePole* const> cisla, const QWidget* fokus);
 
 // A free numeric field, whose digits alone are kept at Save, that the database holds
 // in fewer bytes than the field lets the user type: leaving it with a larger value

@@ -329,16 +329,6 @@ void StrankaPujcka::btn21EmailClick() {
     }
 }
 
-bool StrankaPujcka::OpustAktivniCislo() {
-    const QWidget* fokus = Dialog().focusWidget();
-    for (CiselnePole* c : m_cisla) {
-        if (&c->Pole() == fokus) {
-            return c->Opust();
-        }
-    }
-    return true;
-}
-
 bool StrankaPujcka::Uloz() {
     return UlozAktivniPujcku();
 }
@@ -347,7 +337,7 @@ bool StrankaPujcka::UlozAktivniPujcku() {
     TNMediaList& db = Prostredi().Db;
     IZpravy& zpravy = Prostredi().Zpravy;
     const int32_t zaznam = IndexZaznamu();
-    if (!OpustAktivniCislo()) {
+    if (!OpustPoleSFokusem(m_cisla, Dialog().focusWidget())) {
         return false;
     }
     if (m_edit21Nazev->text().isEmpty()) {

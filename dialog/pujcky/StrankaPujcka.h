@@ -56,7 +56,6 @@ private:
     TNMediaPujcka& Pracovni() const;
     void VytvorLevyPanel();
     void VytvorPravyPanel();
-    bool OpustAktivniCislo();
 
     int32_t m_pozice = -1;
     bool m_datumZmeneno = false;

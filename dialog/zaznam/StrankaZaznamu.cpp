@@ -598,16 +598,6 @@ int32_t StrankaZaznamu::Castka(int koruny, int32_t ulozena) const {
                                            *m_cisla[static_cast<size_t>(koruny + 1)], ulozena));
 }
 
-bool StrankaZaznamu::OpustAktivniCislo() {
-    const QWidget* fokus = Dialog().focusWidget();
-    for (CiselnePole* c : m_cisla) {
-        if (&c->Pole() == fokus) {
-            return c->Opust();
-        }
-    }
-    return true;
-}
-
 bool StrankaZaznamu::Uloz() {
     return UlozAktivniZaznamAudioVideoKniha();
 }
@@ -640,7 +630,7 @@ bool StrankaZaznamu::OverUlozitelnost() {
 }
 
 bool StrankaZaznamu::UlozAktivniZaznamAudioVideoKniha() {
-    if (!OpustAktivniCislo()) {
+    if (!OpustPoleSFokusem(m_cisla, Dialog().focusWidget())) {
         return false;
     }
     TNMediaList& db = Prostredi().Db;

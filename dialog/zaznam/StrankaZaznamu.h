@@ -110,8 +110,6 @@ private:
     void ZmenaDatumuVydani();
     // The amount of a crowns field and its hellers field as Save stores it.
     int32_t Castka(int koruny, int32_t ulozena) const;
-    // The focused numeric field is left before Save, as if the user had moved on.
-    bool OpustAktivniCislo();
     bool OverUlozitelnost();
 
     TNKontextEditoru m_kontext;

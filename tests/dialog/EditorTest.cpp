@@ -24,24 +24,9 @@ namespace diskotar::test {
 namespace {
 
 // The record editor opened without a modal loop, for driving its real widgets.
-struct Editor {
+struct Editor : OknoStranky {
     Editor(ProstrediTestu& p, int32_t index, int32_t druh)
-        : Dialog(p.Dialogy, "ZaznamAudioVideoKniha", index, druh) {}
-    bool Otevri() {
-        if (!Dialog.AktivujDialog()) {
-            return false;
-        }
-        Dialog.show();
-        return QTest::qWaitForWindowExposed(&Dialog);
-    }
-    template <class T = QLineEdit>
-    T* Pole(const char* jmeno) const {
-        T* w = Dialog.findChild<T*>(QString::fromLatin1(jmeno));
-        if (!w) {
-            qWarning("chybí %s", jmeno);
-        }
-        return w;
-    }
+        : OknoStranky(p, "ZaznamAudioVideoKniha", index, druh) {}
     // Types into a field as the user would, then moves on by Tab.
     void Napis(const char* jmeno, const QString& text) {
         QLineEdit* e = Pole(jmeno);
@@ -63,7 +48,6 @@ struct Editor {
     }
     void Uloz() { Pole<QPushButton>("btnUlozit")->click(); }
     StrankaZaznamu* Stranka() const { return static_cast<StrankaZaznamu*>(Dialog.Stranka()); }
-    TfrmUnidlg Dialog;
 };
 
 TNMediaItem& PridejZaznam(TNMediaList& db, int32_t typ, const char* nazev, const char* kod = "") {

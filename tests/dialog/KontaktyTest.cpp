@@ -21,33 +21,7 @@ namespace diskotar::test {
 
 namespace {
 
-struct Okno {
-    Okno(ProstrediTestu& p, const char* stranka, int32_t index, int32_t druh)
-        : Dialog(p.Dialogy, stranka, index, druh) {}
-    bool Otevri() {
-        if (!Dialog.AktivujDialog()) {
-            return false;
-        }
-        Dialog.show();
-        return QTest::qWaitForWindowExposed(&Dialog);
-    }
-    template <class T = QLineEdit>
-    T* Pole(const char* jmeno) const {
-        T* w = Dialog.findChild<T*>(QString::fromLatin1(jmeno));
-        if (!w) {
-            qWarning("chybí %s", jmeno);
-        }
-        return w;
-    }
-    void Napis(const char* jmeno, const QString& text) {
-        QLineEdit* e = Pole(jmeno);
-        e->setFocus();
-        e->selectAll();
-        e->del();
-        e->insert(text);
-    }
-    TfrmUnidlg Dialog;
-};
+using Okno = OknoStranky;
 
 int32_t PridejKontakt(TNKontakty& k, const char* jmeno, std::vector<int32_t> skupiny) {
     k.AktivniKontakt = TNKontakt();

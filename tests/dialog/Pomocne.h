@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QSize>
 #include <QString>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -53,6 +54,36 @@ struct ProstrediTestu {
     TNRegistrStranek Stranky = StrankyProgramu();
     TNProstrediDialogu Prostredi{Db, Setup, Zpravy};
     TNOtevreneDialogy Dialogy{Prostredi};
+};
+
+// A page of the universal dialog opened without a modal loop, for driving its widgets.
+struct OknoStranky {
+    OknoStranky(ProstrediTestu& p, const char* stranka, int32_t index, int32_t druh)
+        : Dialog(p.Dialogy, stranka, index, druh) {}
+    bool Otevri() {
+        if (!Dialog.AktivujDialog()) {
+            return false;
+        }
+        Dialog.show();
+        return QTest::qWaitForWindowExposed(&Dialog);
+    }
+    template <class T = QLineEdit>
+    T* Pole(const char* jmeno) const {
+        T* w = Dialog.findChild<T*>(QString::fromLatin1(jmeno));
+        if (!w) {
+            qWarning("chybí %s", jmeno);
+        }
+        return w;
+    }
+    // Replaces a field's text as typing over it would (insert, so Czech letters go in too).
+    void Napis(const char* jmeno, const QString& text) {
+        QLineEdit* e = Pole(jmeno);
+        e->setFocus();
+        e->selectAll();
+        e->del();
+        e->insert(text);
+    }
+    TfrmUnidlg Dialog;
 };
 
 // How the test page behaves and what was asked of it.

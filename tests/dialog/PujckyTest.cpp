@@ -24,39 +24,14 @@ namespace diskotar::test {
 
 namespace {
 
-// A page of the universal dialog opened without a modal loop, for driving its widgets.
-struct Okno {
-    Okno(ProstrediTestu& p, const char* stranka, int32_t index, int32_t druh)
-        : Dialog(p.Dialogy, stranka, index, druh) {}
-    bool Otevri() {
-        if (!Dialog.AktivujDialog()) {
-            return false;
-        }
-        Dialog.show();
-        return QTest::qWaitForWindowExposed(&Dialog);
-    }
-    template <class T = QLineEdit>
-    T* Pole(const char* jmeno) const {
-        T* w = Dialog.findChild<T*>(QString::fromLatin1(jmeno));
-        if (!w) {
-            qWarning("chybí %s", jmeno);
-        }
-        return w;
-    }
-    void Napis(const char* jmeno, const QString& text) {
-        QLineEdit* e = Pole(jmeno);
-        e->setFocus();
-        e->selectAll();
-        e->del();
-        e->insert(text);
-    }
+struct Okno : OknoStranky {
+    using OknoStranky::OknoStranky;
     // Leaves a field for another one of the page, as Tab would.
     void Opust(const char* jmeno, const char* dalsi) {
         Pole(jmeno)->setFocus();
         Pole(dalsi)->setFocus(Qt::TabFocusReason);
     }
     void Uloz() { Pole<QPushButton>("btnUlozit")->click(); }
-    TfrmUnidlg Dialog;
 };
 
 TNMediaItem& PridejZaznam(TNMediaList& db, int32_t typ, const char* nazev) {

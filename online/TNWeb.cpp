@@ -2,14 +2,18 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <new>
 #include <stdexcept>
 
 #include "core/TNCommon.h"
+#include "core/VymazTajne.h"
 
 namespace diskotar {
 
@@ -126,6 +130,10 @@ bool Nastav(CURL* curl, CURLoption volba, T hodnota) {
     return curl_easy_setopt(curl, volba, hodnota) == CURLE_OK;
 }
 
+long Milisekundy(std::chrono::milliseconds cas) {
+    return static_cast<long>(std::clamp<int64_t>(cas.count(), 1, std::numeric_limits<long>::max()));
+}
+
 void InicializujCurl() {
     static std::once_flag jednou;
     std::call_once(jednou, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -168,6 +176,10 @@ std::string AdresaSkriptu(std::string_view zaklad, std::string_view skript,
     return adresa;
 }
 
+TNWeb::~TNWeb() {
+    VymazTajne(Proxy.Pass);
+}
+
 int TNWeb::Posli(const std::string& adresa, bool rozebrat) {
     Odpoved.clear();
     Chyba = TNChybaWebu::Zadna;
@@ -195,8 +207,8 @@ int TNWeb::Posli(const std::string& adresa, bool rozebrat) {
             Nastav(curl, CURLOPT_FOLLOWLOCATION, 0L) && Nastav(curl, CURLOPT_HTTPGET, 1L) &&
             Nastav(curl, CURLOPT_USERAGENT, UserAgent) && Nastav(curl, CURLOPT_NOSIGNAL, 1L) &&
             Nastav(curl, CURLOPT_SSL_VERIFYPEER, 1L) && Nastav(curl, CURLOPT_SSL_VERIFYHOST, 2L) &&
-            Nastav(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(Limity.Pripojeni.count())) &&
-            Nastav(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(Limity.Celkem.count())) &&
+            Nastav(curl, CURLOPT_CONNECTTIMEOUT_MS, Milisekundy(Limity.Pripojeni)) &&
+            Nastav(curl, CURLOPT_TIMEOUT_MS, Milisekundy(Limity.Celkem)) &&
             Nastav(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(Limity.MaxOdpoved)) &&
             Nastav(curl, CURLOPT_WRITEFUNCTION, &PrijmiData) && Nastav(curl, CURLOPT_WRITEDATA, &prijem);
         if (Proxy.Pouzivat) {

@@ -22,6 +22,7 @@ struct TNProxy {
 };
 
 // Bounds that keep a slow, silent or hostile server from holding a thread or the memory.
+// A time of zero or less counts as one millisecond: the transfer library reads 0 as "no limit".
 struct TNLimityWebu {
     std::chrono::milliseconds Pripojeni{10'000};
     std::chrono::milliseconds Celkem{30'000};
@@ -53,6 +54,13 @@ public:
     std::string Odpoved;
     TNWebData Polozky;
     TNChybaWebu Chyba = TNChybaWebu::Zadna;
+
+    TNWeb() = default;
+    TNWeb(const TNWeb&) = default;
+    TNWeb(TNWeb&&) = default;
+    TNWeb& operator=(const TNWeb&) = default;
+    TNWeb& operator=(TNWeb&&) = default;
+    ~TNWeb();  // wipes the proxy password
 
     // 1: the server answered (an empty body reads as "OK"), and with rozebrat the items of the
     // answer replace Polozky. -1: no answer (refused address or proxy, time-out, an answer over

@@ -223,6 +223,15 @@ inline constexpr KlicTextu EmailovyUcet_SMTP_Pass{"EmailovyUcet_SMTP_Pass", TypN
 inline constexpr KlicPrepinace EmailovyUcet_SMTP_PamatovatHeslo{"EmailovyUcet_SMTP_PamatovatHeslo"};
 inline constexpr KlicTextu EmailDoporucujiciho{"EmailDoporucujiciho", TypNastaveni::Text2};
 inline constexpr KlicTextu EmailZnameho{"EmailZnameho", TypNastaveni::Text1};
+// The online services. The service base can point the program at a household's own server; the
+// environment variable DISKOTAR_SERVICE_BASE overrides it for one run. The public key checks the
+// signature of every downloaded update file.
+inline constexpr KlicTextu SluzbaZaklad{"SluzbaZaklad", TypNastaveni::Text2,
+                                        "https://diskotar.pelmora.example/produkty/software/diskotar/app/"};
+inline constexpr KlicTextu SluzbaSul{"SluzbaSul", TypNastaveni::Text1, "qhz"};
+inline constexpr KlicTextu AktualizaceVerejnyKlic{
+    "AktualizaceVerejnyKlic", TypNastaveni::Text1,
+    "c3ab6c0b779d3e778f57c20f9287e0dbc2b7eda7b641edf68fc209cab70699c7"};
 // Read by the e-mail account page as a fallback; this program never writes them.
 inline constexpr KlicTextu SmsUcet_Jmeno{"SmsUcet_Jmeno", TypNastaveni::Text1};
 inline constexpr KlicTextu SmsUcet_Organizace{"SmsUcet_Organizace", TypNastaveni::Text1};

@@ -1,0 +1,128 @@
+#include "sluzby/Sluzby.h"
+
+#include <cstdlib>
+
+#include "core/Cp1250.h"
+#include "platform/IDialogySouboru.h"
+#include "platform/IZpravy.h"
+#include "settings/TNSetup.h"
+
+namespace diskotar {
+
+namespace {
+
+std::string Text(const TNSetup& setup, const KlicTextu& klic) {
+    return std::string(setup.Vrat(klic).Pohled());
+}
+
+// Shows the hourglass for the life of the object.
+class Hodiny {
+public:
+    explicit Hodiny(IPresypaciHodiny* hodiny) : m_hodiny(hodiny) {
+        if (m_hodiny != nullptr) {
+            m_hodiny->Zobraz();
+        }
+    }
+    ~Hodiny() {
+        if (m_hodiny != nullptr) {
+            m_hodiny->Skryj();
+        }
+    }
+    Hodiny(const Hodiny&) = delete;
+    Hodiny& operator=(const Hodiny&) = delete;
+
+private:
+    IPresypaciHodiny* m_hodiny;
+};
+
+}  // namespace
+
+std::string ZakladZNastaveni(const TNSetup& setup, const char* prepis) {
+    if (prepis != nullptr && *prepis != '\0') {
+        return ZakladSluzby(prepis);
+    }
+    std::string zaklad = Text(setup, nastaveni::SluzbaZaklad);
+    if (zaklad.empty()) {
+        zaklad = nastaveni::SluzbaZaklad.Vychozi;
+    }
+    return ZakladSluzby(zaklad.c_str());
+}
+
+TNProxy ProxyZNastaveni(const TNSetup& setup) {
+    TNProxy proxy;
+    proxy.Pouzivat = setup.Vrat(nastaveni::Proxy_Pouzivat);
+    if (!proxy.Pouzivat) {
+        return proxy;
+    }
+    proxy.Host = Text(setup, nastaveni::Proxy_Host);
+    proxy.Port = Text(setup, nastaveni::Proxy_Port);
+    proxy.Overovat = setup.Vrat(nastaveni::Proxy_Overovat);
+    if (proxy.Overovat) {
+        proxy.User = Text(setup, nastaveni::Proxy_User);
+        proxy.Pass = Text(setup, nastaveni::Proxy_Pass);
+    }
+    return proxy;
+}
+
+TNNastaveniSluzby NastaveniSluzby(const TNSetup& setup) {
+    TNNastaveniSluzby n;
+    n.Zaklad = ZakladZNastaveni(setup, std::getenv("DISKOTAR_SERVICE_BASE"));
+    n.Sul = Text(setup, nastaveni::SluzbaSul);
+    if (n.Sul.empty()) {
+        n.Sul = nastaveni::SluzbaSul.Vychozi;
+    }
+    n.Proxy = ProxyZNastaveni(setup);
+    return n;
+}
+
+std::string AdresaTestuSpojeni(std::string_view zaklad) {
+    const size_t schema = zaklad.find("://");
+    if (schema == std::string_view::npos) {
+        return {};
+    }
+    const size_t cesta = zaklad.find('/', schema + 3);
+    return std::string(zaklad.substr(0, cesta)) + "/system/funkce/test-proxy.php";
+}
+
+std::string TfrmMain_HttpSend(const std::string& url, const TNProxy& proxy, IPresypaciHodiny* hodiny,
+                              TNWebData* polozky, bool rozebrat) {
+    TNWeb web;
+    web.Proxy = proxy;
+    {
+        Hodiny h(hodiny);
+        (void)web.Posli(url, rozebrat && polozky != nullptr);
+    }
+    if (rozebrat && polozky != nullptr) {
+        *polozky = std::move(web.Polozky);
+    }
+    return std::move(web.Odpoved);
+}
+
+int TfrmMain_HttpReturn(const std::string& url, const TNProxy& proxy, IPresypaciHodiny* hodiny,
+                        IZpravy* zpravy, std::string& text) {
+    TNWebData polozky;
+    const std::string odpoved = TfrmMain_HttpSend(url, proxy, hodiny, &polozky, true);
+    int kod = -2;
+    if (!odpoved.empty()) {
+        const int k = polozky.NajdiPolozku("ReturnCode");
+        kod = k < 0 ? -1 : polozky.Polozka(k).Cislo;
+        const int t = polozky.NajdiPolozku("ReturnText");
+        if (t >= 0) {
+            text = cp1250::DoUtf8(polozky.Polozka(t).Hodnota);
+        }
+    }
+    if (zpravy == nullptr) {
+        return kod;
+    }
+    if (kod == -2 || kod == -1) {
+        zpravy->Chyba("Spojení se serverem se nepodařilo navázat (" + std::to_string(kod) +
+                      ")!\nZkontrolujte, zda jste připojeni k internetu a opakujte akci.");
+    } else if (kod == 1) {
+        zpravy->Zobraz(text, "Dokončeno", TNIkona::Zadna, TNTlacitka::OK);
+    } else {
+        zpravy->Chyba(text);
+    }
+    return kod;
+}
+
+}  // namespace diskotar

@@ -134,6 +134,11 @@ long Milisekundy(std::chrono::milliseconds cas) {
     return static_cast<long>(std::clamp<int64_t>(cas.count(), 1, std::numeric_limits<long>::max()));
 }
 
+// Asked by the library about once a second and after each piece of data.
+int Prubeh(void* preruseni, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(preruseni)->load() ? 1 : 0;
+}
+
 void InicializujCurl() {
     static std::once_flag jednou;
     std::call_once(jednou, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -211,6 +216,11 @@ int TNWeb::Posli(const std::string& adresa, bool rozebrat) {
             Nastav(curl, CURLOPT_TIMEOUT_MS, Milisekundy(Limity.Celkem)) &&
             Nastav(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(Limity.MaxOdpoved)) &&
             Nastav(curl, CURLOPT_WRITEFUNCTION, &PrijmiData) && Nastav(curl, CURLOPT_WRITEDATA, &prijem);
+        if (Preruseni != nullptr) {
+            nastaveno = nastaveno && Nastav(curl, CURLOPT_NOPROGRESS, 0L) &&
+                        Nastav(curl, CURLOPT_XFERINFOFUNCTION, &Prubeh) &&
+                        Nastav(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(Preruseni));
+        }
         if (Proxy.Pouzivat) {
             nastaveno = nastaveno && Nastav(curl, CURLOPT_PROXY, Proxy.Host.c_str()) &&
                         Nastav(curl, CURLOPT_PROXYPORT, portProxy) &&
@@ -235,6 +245,8 @@ int TNWeb::Posli(const std::string& adresa, bool rozebrat) {
         if (vysledek != CURLE_OK) {
             if (prijem.prilisDlouha || vysledek == CURLE_FILESIZE_EXCEEDED) {
                 Chyba = TNChybaWebu::PrilisDlouhaOdpoved;
+            } else if (vysledek == CURLE_ABORTED_BY_CALLBACK) {
+                Chyba = TNChybaWebu::Preruseno;
             } else if (vysledek == CURLE_OPERATION_TIMEDOUT) {
                 Chyba = TNChybaWebu::CasVyprsel;
             } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <initializer_list>
@@ -37,7 +38,8 @@ enum class TNChybaWebu {
     NeplatnaProxy,     // the proxy host or port cannot be used: nothing was sent
     CasVyprsel,
     PrilisDlouhaOdpoved,
-    Prenos,  // anything else the transfer reported (refused connection, bad certificate, ...)
+    Preruseno,  // the caller's Preruseni flag was set
+    Prenos,     // anything else the transfer reported (refused connection, bad certificate, ...)
     Vyjimka,
 };
 
@@ -50,6 +52,9 @@ public:
 
     TNProxy Proxy;
     TNLimityWebu Limity;
+    // Set by another thread, it ends the transfer within a fraction of a second (result -1), so
+    // that a closing program never waits for a slow server. Null: the request runs its course.
+    const std::atomic<bool>* Preruseni = nullptr;
 
     std::string Odpoved;
     TNWebData Polozky;

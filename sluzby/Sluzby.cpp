@@ -85,9 +85,10 @@ std::string AdresaTestuSpojeni(std::string_view zaklad) {
 }
 
 std::string TfrmMain_HttpSend(const std::string& url, const TNProxy& proxy, IPresypaciHodiny* hodiny,
-                              TNWebData* polozky, bool rozebrat) {
+                              TNWebData* polozky, bool rozebrat, const std::atomic<bool>* preruseni) {
     TNWeb web;
     web.Proxy = proxy;
+    web.Preruseni = preruseni;
     {
         Hodiny h(hodiny);
         (void)web.Posli(url, rozebrat && polozky != nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <string_view>
 
@@ -33,9 +34,10 @@ struct TNNastaveniSluzby {
 // One request of the program: the answer text in every case ("" when the transfer failed,
 // TNWeb::TextVyjimky after an error), the parsed items into polozky when rozebrat is set and
 // polozky is given. The hourglass, when given, is shown for the duration of the request; only
-// callers on the main thread pass one.
+// callers on the main thread pass one. A worker passes its closing flag as preruseni.
 std::string TfrmMain_HttpSend(const std::string& url, const TNProxy& proxy, IPresypaciHodiny* hodiny,
-                              TNWebData* polozky, bool rozebrat);
+                              TNWebData* polozky, bool rozebrat,
+                              const std::atomic<bool>* preruseni = nullptr);
 
 // A request answered by "ReturnCode" and "ReturnText": -2 for an empty answer, -1 when the
 // answer has no "ReturnCode", otherwise its number. The "ReturnText" (UTF-8) goes to text.

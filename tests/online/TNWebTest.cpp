@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "online/TNWeb.h"
@@ -105,6 +107,23 @@ INSTANTIATE_TEST_SUITE_P(
                       PripadPretizeni{"ServerMlciNulovyCas", Chovani::Mlci, TNChybaWebu::CasVyprsel, 0ms},
                       PripadPretizeni{"ServerZavreSpojeni", Chovani::Zavri, TNChybaWebu::Prenos}),
     [](const auto& pripad) { return std::string(pripad.param.Jmeno); });
+
+TEST(TNWeb, PreruseniUkonciCekaniNaMlcicihoServer) {
+    LoopbackServer server(Chovani::Mlci);
+    TNWeb web = KratkyWeb();
+    web.Limity.Celkem = std::chrono::seconds(60);
+    std::atomic<bool> preruseni{false};
+    web.Preruseni = &preruseni;
+    std::thread zavreni([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        preruseni = true;
+    });
+    // Without the flag the silent server would be waited for until it gives up by itself.
+    EXPECT_EQ(web.Posli(server.Adresa() + "login.php", true), -1);
+    zavreni.join();
+    EXPECT_EQ(web.Chyba, TNChybaWebu::Preruseno);
+    EXPECT_EQ(web.Odpoved, "");
+}
 
 TEST(TNWeb, OdmitnutaAdresaNikamNepripoji) {
     // The proxy is a server of the test: had the client tried to reach anything, it would

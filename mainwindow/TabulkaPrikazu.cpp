@@ -8,6 +8,7 @@
 #include "dialog/PrikazyUprav.h"
 #include "dialog/Stranky.h"
 #include "mainwindow/PrikazyKontaktu.h"
+#include "mainwindow/PrikazyOnline.h"
 #include "mainwindow/PrikazySouboru.h"
 #include "mainwindow/PrikazyZalozek.h"
 #include "mainwindow/PrikazyZaznamu.h"
@@ -320,9 +321,8 @@ std::vector<TNRadekPrikazu> TabulkaPrikazu(const TNSkupinyPrikazu& s) {
         Radek(M::Nastaveni, "mnuZobrDoporucit", "Zobrazovat odkaz Doporučit program známému", [&zobrazeni] {
             zobrazeni.PrepniDoporuceni();
         }).Zaskrtnuto(zapnuto(nastaveni::ZobrazovatOdkazDoporucitProgramZnamemu)));
-    // The switch arrives with the online services.
-    pridej(Radek(M::Nastaveni, "mnuPovolitAutomatickouAktualizaci", "Povolit automatickou aktualizaci")
-               .Povoleno([] { return false; })
+    pridej(Radek(M::Nastaveni, "mnuPovolitAutomatickouAktualizaci", "Povolit automatickou aktualizaci",
+                 [&online = s.Online] { online.PrepniAutomatickouAktualizaci(); })
                .Zaskrtnuto(zapnuto(nastaveni::PovolitAutomatickouAktualizaci)));
 
     // Nápověda

@@ -10,6 +10,7 @@
 namespace diskotar {
 
 class PrikazyKontaktu;
+class PrikazyOnline;
 class PrikazySouboru;
 class PrikazyZalozek;
 class PrikazyZaznamu;
@@ -63,6 +64,7 @@ struct TNSkupinyPrikazu {
     PrikazyZaznamu& Zaznamy;
     PrikazyZobrazeni& Zobrazeni;
     ZavreniProgramu& Zavreni;
+    PrikazyOnline& Online;
     OtevreniStranky Otevri;
     // Opens the menu "Soubor" (its own shortcut, Ctrl+N).
     std::function<void()> OtevriMenuSoubor;

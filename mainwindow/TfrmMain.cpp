@@ -24,6 +24,7 @@
 #include "gui/PrechodovyPanel.h"
 #include "gui/TextQt.h"
 #include "mainwindow/PrikazyKontaktu.h"
+#include "mainwindow/PrikazyOnline.h"
 #include "mainwindow/PrikazySouboru.h"
 #include "mainwindow/PrikazyZalozek.h"
 #include "mainwindow/PrikazyZaznamu.h"
@@ -241,6 +242,18 @@ void TfrmMain::VytvorSkupinyPrikazu() {
     rozvrzeni.Nahled = [this] { ZobrazNahled(); };
     rozvrzeni.Zvuk = [this] { PouzijZvuk(); };
     m_zobrazeni = std::make_unique<PrikazyZobrazeni>(m_p, *m_zalozky, otevri, std::move(rozvrzeni));
+    TNVystupOnline vystup;
+    vystup.Akce = [this](const std::string& text) {
+        m_o.pBottom->NastavAkci(QString::fromStdString(text), !text.empty(), -1);
+    };
+    vystup.Online = [this](bool pripojeno) { m_o.pBottom->NastavOnline(pripojeno, true); };
+    vystup.ZobrazInformaci = [this](int32_t index) { m_o.pInfo->ZobrazInformaci(index); };
+    vystup.Narozeniny = [this] {
+        if (const int32_t narozeniny = m_kontakty->OznamNarozeniny(); narozeniny >= 0) {
+            m_o.pInfo->ZobrazInformaci(narozeniny);
+        }
+    };
+    m_online = std::make_unique<PrikazyOnline>(m_p, *this, std::move(vystup));
     m_zavreni = std::make_unique<ZavreniProgramu>(m_p, *m_soubor, *m_kontakty, otevri, [this] { close(); });
 }
 
@@ -259,10 +272,10 @@ void TfrmMain::VytvorPrikazy() {
     const OtevreniStranky otevri = [this](const std::string& stranka, int32_t index, int32_t druh) {
         return UniDialog(stranka, index, druh);
     };
-    m_prikazy =
-        TabulkaPrikazu({m_p, *m_soubor, *m_kontakty, *m_zalozky, *m_zaznamy, *m_zobrazeni, *m_zavreni, otevri,
-                        [this] { menuBar()->setActiveAction(m_akce.Menu.at(TNMisto::Soubor)->menuAction()); },
-                        [this] { Odhlasit(); }});
+    m_prikazy = TabulkaPrikazu(
+        {m_p, *m_soubor, *m_kontakty, *m_zalozky, *m_zaznamy, *m_zobrazeni, *m_zavreni, *m_online, otevri,
+         [this] { menuBar()->setActiveAction(m_akce.Menu.at(TNMisto::Soubor)->menuAction()); },
+         [this] { Odhlasit(); }});
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     m_akce = PostavPrikazy(*this, m_o, m_prikazy, [this] { AktualizujPrikazy(); });
     // The lending button's caption names the kind of the current record.
@@ -308,6 +321,8 @@ void TfrmMain::PropojPlochu() {
 
 TfrmMain::~TfrmMain() {
     m_p.Konec = true;
+    // Before anything the worker's results are queued to goes away.
+    m_online->Ukonci();
     m_zalozky->ZastavHledani();
     if (m_zvuk) {
         m_zvuk->Zastav();
@@ -550,6 +565,7 @@ void TfrmMain::changeEvent(QEvent* udalost) {
 
 void TfrmMain::FormClose() {
     m_p.Konec = true;
+    m_online->Ukonci();
     m_zalozky->ZastavHledani();
     m_p.Uzivatele.UlozUzivatele(m_p.Slozky.ZajistiSlozku(m_p.Slozky.SlozkaUctu()));
     UlozHodnotyNastaveni();
@@ -570,6 +586,7 @@ void TfrmMain::closeEvent(QCloseEvent* udalost) {
     if (!m_prihlasen) {
         // Nobody is logged in: there is nothing to ask about and no one's files to write.
         m_p.Konec = true;
+        m_online->Ukonci();
         m_zalozky->ZastavHledani();
         m_zavreno = true;
         udalost->accept();
@@ -597,15 +614,14 @@ void TfrmMain::timerStartTimer() {
             m_zvuk->Pozadej(slot);
         }
     });
+    m_online->Spust();
     m_zalozky->SpustHledani();
-    // Today's birthdays of the address book just loaded.
-    if (const int32_t narozeniny = m_kontakty->OznamNarozeniny(); narozeniny >= 0) {
-        m_o.pInfo->ZobrazInformaci(narozeniny);
-    }
+    m_online->OznamNarozeniny();
 }
 
 void TfrmMain::timerHodinyTimer() {
     m_zalozky->HlidejHledani();
+    m_online->Tik();
 }
 
 void TfrmMain::timerHesloTimer() {

@@ -16,6 +16,7 @@ class QTimer;
 namespace diskotar {
 
 class PrikazyKontaktu;
+class PrikazyOnline;
 class PrikazySouboru;
 class PrikazyZalozek;
 class PrikazyZaznamu;
@@ -69,6 +70,7 @@ public:
     PrikazyZalozek& Zalozky() const { return *m_zalozky; }
     PrikazyZaznamu& Zaznamy() const { return *m_zaznamy; }
     PrikazyZobrazeni& Zobrazeni() const { return *m_zobrazeni; }
+    PrikazyOnline& Online() const { return *m_online; }
     ZavreniProgramu& Zavreni() const { return *m_zavreni; }
     // The columns of the display mode into the header, then the current tab.
     void PouzijSloupce();
@@ -123,6 +125,7 @@ private:
     std::unique_ptr<PrikazySouboru> m_soubor;
     std::unique_ptr<PrikazyKontaktu> m_kontakty;
     std::unique_ptr<PrikazyZobrazeni> m_zobrazeni;
+    std::unique_ptr<PrikazyOnline> m_online;
     std::unique_ptr<ZavreniProgramu> m_zavreni;
     std::unique_ptr<TZvuk> m_zvuk;
 

@@ -17,6 +17,7 @@
 #include "dialog/TNProstrediDialogu.h"
 #include "gui/PrechodovyPanel.h"
 #include "mainwindow/PrikazyKontaktu.h"
+#include "mainwindow/PrikazyOnline.h"
 #include "mainwindow/PrikazySouboru.h"
 #include "mainwindow/PrikazyZalozek.h"
 #include "mainwindow/PrikazyZaznamu.h"
@@ -26,6 +27,7 @@
 #include "mainwindow/seznam/PlochaSeznamu.h"
 #include "mainwindow/seznam/SeznamZaznamu.h"
 #include "settings/KliceNastaveni.h"
+#include "sluzby/TOnline.h"
 #include "tests/mainwindow/Domov.h"
 
 using namespace diskotar;
@@ -63,6 +65,8 @@ struct Pracoviste {
     PrikazyZobrazeni zobrazeni{*p, zalozky, otevri, Rozvrzeni()};
     int zavreno = 0;
     ZavreniProgramu zavreni{*p, soubor, kontakty, otevri, [this] { ++zavreno; }};
+    std::vector<int32_t> zobrazeneInformace;
+    PrikazyOnline online{*p, koren, {{}, {}, [this](int32_t i) { zobrazeneInformace.push_back(i); }, {}}};
 
     Pracoviste() {
         for (const char* z : {"Databáze", "Seznam přání", "Smazané", "Hledání"}) {
@@ -275,15 +279,50 @@ private slots:
         QVERIFY(w.p->Db.Zmenena);
     }
 
+    // The session's answers on the window's side: news kept in the settings and shown only
+    // when complete, the new-version entry once per run, the update switch with its warning.
+    void onlineNovinkyVerzeAPrepinac() {
+        Pracoviste w;
+        TNNovinky castecne;
+        castecne.ID = 7;
+        castecne.Nadpis = "Nov\xE1 verze";
+        w.online.PouzijNovinky(castecne);
+        QCOMPARE(w.p->Setup.Vrat(nastaveni::Novinky_ID), 7);
+        QCOMPARE(w.p->Global.Informace.Pocet(), 0);
+        TNNovinky uplne{8, 1700000000, "Nadpis", "Text", "https://a.example/"};
+        w.online.PouzijNovinky(uplne);
+        QCOMPARE(w.p->Setup.Vrat(nastaveni::Novinky_Cas), 1700000000);
+        QCOMPARE(std::string(w.p->Setup.Vrat(nastaveni::Novinky_Odkaz).Pohled()),
+                 std::string("https://a.example/"));
+        QCOMPARE(w.zobrazeneInformace.size(), size_t{1});
+        QCOMPARE(w.p->Global.Informace.Informace(w.zobrazeneInformace[0])->Typ, 4);
+
+        w.online.PouzijNovouVerzi(120);
+        w.online.PouzijNovouVerzi(130);
+        QCOMPARE(w.zobrazeneInformace.size(), size_t{2});
+        const TNInformace& verze = *w.p->Global.Informace.Informace(w.zobrazeneInformace[1]);
+        QCOMPARE(verze.Typ, 0);
+        QCOMPARE(
+            verze.Titulek.Utf8(),
+            std::string("Na internetu je pro Vás zdarma k dispozici aktualizace aplikace. Stahujte ZDE."));
+
+        const bool pred = w.p->Setup.Vrat(nastaveni::PovolitAutomatickouAktualizaci);
+        w.online.PrepniAutomatickouAktualizaci();
+        QCOMPARE(w.p->Setup.Vrat(nastaveni::PovolitAutomatickouAktualizaci), !pred);
+        QCOMPARE(w.domov.zpravy.Zpravy().back().Titulek, std::string("Automatická aktualizace"));
+        QCOMPARE(w.domov.zpravy.Zpravy().back().Ikona, TNIkona::Varovani);
+    }
+
     // The table is what menus, tool bar and sidebar are built from: every command has
     // one name, a caption and a place; buttons name their commands once; the page
     // commands are enabled exactly when the program has their page.
     void tabulkaPrikazu() {
         Pracoviste w;
-        const auto tabulka = TabulkaPrikazu(
-            {*w.p, w.soubor, w.kontakty, w.zalozky, w.zaznamy, w.zobrazeni, w.zavreni, w.otevri, [] {},
-             // The window saves everything first; the login page is what the command opens.
-             [&w] { w.otevri("Login", 0, 0); }});
+        const auto tabulka =
+            TabulkaPrikazu({*w.p, w.soubor, w.kontakty, w.zalozky, w.zaznamy, w.zobrazeni, w.zavreni,
+                            w.online, w.otevri, [] {},
+                            // The window saves everything first; the login page is what the command opens.
+                            [&w] { w.otevri("Login", 0, 0); }});
         std::set<std::string> jmena;
         std::set<int32_t> poradi;
         for (const TNRadekPrikazu& r : tabulka) {

@@ -59,6 +59,9 @@ struct Domov {
         prostredi.push_back("HOME=" + slozka.string());
         prostredi.push_back("QT_QPA_PLATFORM=offscreen");
         prostredi.push_back("DISKOTAR_MERENI_STARTU=" + (slozka / "mereni.txt").string());
+        // The online session starts with the window; a closed port of this computer keeps the
+        // measurement off the network.
+        prostredi.push_back("DISKOTAR_SERVICE_BASE=http://127.0.0.1:9/produkty/software/diskotar/app/");
         for (char** e = environ; *e; ++e) {
             const std::string_view v(*e);
             if (v.rfind("PATH=", 0) == 0 || v.rfind("LANG=", 0) == 0 || v.rfind("LC_", 0) == 0) {

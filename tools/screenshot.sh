@@ -20,7 +20,8 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 mkdir -p "$home/run" && chmod 700 "$home/run"
 "$build/bin/diskotar-cli" generate 2000 "$home/katalog.dtb" > /dev/null
-HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$home/run" \
+DISKOTAR_SERVICE_BASE=${DISKOTAR_SERVICE_BASE:-http://127.0.0.1:9/produkty/software/diskotar/app/} \
+  HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$home/run" \
   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" \
   "$build/bin/diskotar-snimky" "$home/katalog.dtb" "$out"
 echo "Screenshots in $out"

@@ -39,6 +39,15 @@ struct TNZprava {
     std::string Titulek;
 };
 
+// The collation rank of every record's text in one column, made by one full sort and reused by
+// later sorts. Each rank is kept with a fingerprint of its text, so a text changed by any path
+// is noticed without anyone announcing it.
+struct TNPoradiSloupce {
+    const TNString TNMediaItemPole::*Pole = nullptr;
+    std::vector<uint64_t> Otisky;
+    std::vector<uint32_t> Poradi;
+};
+
 // The catalogue of one database: its header, the records in catalogue order, the
 // code lists, the column sets of the display modes, the loans and the tab views.
 class TNMediaList {
@@ -94,6 +103,8 @@ public:
     int32_t Zalozka = 0;
     std::array<TNFiltr, 4> Filtry;
     bool HledaniAktivni = false;
+    // The ranks of the text columns the tabs were sorted by (catalogue/Zalozky.cpp).
+    std::vector<TNPoradiSloupce> PoradiSloupcu;
 
     TNMediaPujcky Pujcky;
 

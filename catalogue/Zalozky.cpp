@@ -1,6 +1,7 @@
 #include "catalogue/Zalozky.h"
 
 #include <algorithm>
+#include <functional>
 #include <new>
 #include <string_view>
 #include <utility>
@@ -109,13 +110,56 @@ void SeradPodleKlice(std::vector<int32_t>& indexy, bool vzestupne, Funkce klic) 
     }
 }
 
-void Serad(const TNMediaList& db, std::vector<int32_t>& indexy, std::string_view klic, bool vzestupne) {
+// The ranks of a text column for the records about to be sorted: the kept ones while every
+// one of those records still has the text they were made from, otherwise made anew for the
+// whole catalogue (one full collation sort), so that the next sorts compare integers only.
+const std::vector<uint32_t>& PoradiSloupce(TNMediaList& db, const TNString TNMediaItemPole::*pole,
+                                           const std::vector<int32_t>& indexy) {
+    auto it = std::find_if(db.PoradiSloupcu.begin(), db.PoradiSloupcu.end(),
+                           [pole](const TNPoradiSloupce& p) { return p.Pole == pole; });
+    if (it == db.PoradiSloupcu.end()) {
+        it = db.PoradiSloupcu.insert(db.PoradiSloupcu.end(), TNPoradiSloupce{pole, {}, {}});
+    }
+    TNPoradiSloupce& p = *it;
+    const auto text = [&db, pole](int32_t i) { return (db.Zaznamy[static_cast<size_t>(i)].*pole).Pohled(); };
+    const auto otisk = [&text](int32_t i) -> uint64_t { return std::hash<std::string_view>{}(text(i)); };
+    bool platne = p.Poradi.size() == db.Zaznamy.size();
+    for (size_t j = 0; platne && j < indexy.size(); ++j) {
+        platne = p.Otisky[static_cast<size_t>(indexy[j])] == otisk(indexy[j]);
+    }
+    if (!platne) {
+        p.Poradi = PoradiTextu(db.Common(), db.Pocet(), text);
+        p.Otisky.resize(db.Zaznamy.size());
+        for (size_t i = 0; i < p.Otisky.size(); ++i) {
+            p.Otisky[i] = otisk(static_cast<int32_t>(i));
+        }
+    }
+    return p.Poradi;
+}
+
+// Orders the indices by their texts' ranks. Rank and place in the list packed into one number
+// are unique, so a plain sort of numbers gives the stable order (equal texts keep their order
+// in both directions) without the merge buffer of a stable sort.
+void SeradPodlePoradi(std::vector<int32_t>& indexy, const std::vector<uint32_t>& poradi, bool vzestupne) {
+    std::vector<uint64_t> klice(indexy.size());
+    for (size_t j = 0; j < indexy.size(); ++j) {
+        const uint32_t r = poradi[static_cast<size_t>(indexy[j])];
+        klice[j] = uint64_t{vzestupne ? r : ~r} << 32 | j;
+    }
+    std::sort(klice.begin(), klice.end());
+    std::vector<int32_t> serazene(indexy.size());
+    for (size_t j = 0; j < klice.size(); ++j) {
+        serazene[j] = indexy[static_cast<size_t>(klice[j] & 0xFFFFFFFFu)];
+    }
+    indexy = std::move(serazene);
+}
+
+void Serad(TNMediaList& db, std::vector<int32_t>& indexy, std::string_view klic, bool vzestupne) {
     const RadiciKlic k = KlicSloupce(klic);
     const auto zaznam = [&db](int32_t i) -> const TNMediaItem& { return db.Zaznamy[static_cast<size_t>(i)]; };
     switch (k.Druh) {
         case DruhKlice::Text:
-            SeradPodleTextu(
-                db.Common(), indexy, [&](int32_t i) { return (zaznam(i).*k.Text).Pohled(); }, vzestupne);
+            SeradPodlePoradi(indexy, PoradiSloupce(db, k.Text, indexy), vzestupne);
             break;
         case DruhKlice::Cislo:
             SeradPodleKlice<int64_t>(indexy, vzestupne, [&](int32_t i) { return k.Cislo(zaznam(i)); });

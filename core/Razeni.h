@@ -4,6 +4,7 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace diskotar {
 
@@ -18,5 +19,11 @@ class TNCommon;
 // poradi holds the positions to sort; text(position) gives each one's text.
 void SeradPodleTextu(const TNCommon& common, std::span<int32_t> poradi,
                      const std::function<std::string_view(int32_t)>& text, bool vzestupne = true);
+
+// The rank of every text 0 .. pocet - 1 under the collation: equal texts share a rank, and a
+// lower rank is an earlier text. A stable sort of positions by rank gives exactly the order of
+// SeradPodleTextu, in both directions, so ranks made once serve every later sort.
+std::vector<uint32_t> PoradiTextu(const TNCommon& common, int32_t pocet,
+                                  const std::function<std::string_view(int32_t)>& text);
 
 }  // namespace diskotar

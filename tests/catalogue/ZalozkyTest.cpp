@@ -406,6 +406,38 @@ TEST(Zalozky, SortOrderIsTheNeighbourExchangeOrderForEveryColumn) {
     }
 }
 
+// The ranks kept from an earlier sort must never outlive the texts they were made from,
+// however a text changed: in place, to an equal-length text, or by records added and removed.
+TEST(Zalozky, KeptRanksFollowEveryChangedText) {
+    TNMediaList db(test::Common());
+    NahodnyKatalog(db, 300, 9);
+    const auto porovnej = [&db](const TNMediaItem& a, const TNMediaItem& b) {
+        return db.Common().PorovnejTexty(a.Nazev.Pohled(), b.Nazev.Pohled());
+    };
+    const auto over = [&](const char* krok) {
+        SCOPED_TRACE(krok);
+        for (const bool vzestupne : {true, false}) {
+            RadPodle(db.Sloupce[2], "slNazev", vzestupne);
+            db.NastavZmeny(true, false);
+            EXPECT_EQ(Sestav(db, ZalozkaDatabaze, 2),
+                      SousedniVymeny(db, ZalozkaDatabaze, porovnej, vzestupne));
+        }
+    };
+    over("first sort");
+    db.Zaznamy[3].Nazev = T("Zzz");
+    db.Zaznamy[4].Nazev = T("");
+    over("two names changed");
+    // Same length as before: only the content tells.
+    db.Zaznamy[3].Nazev = T("Aaa");
+    over("same length");
+    TNMediaItem& novy = db.Zaznamy[static_cast<size_t>(db.Pridej(1))];
+    novy.ID = 99999;
+    novy.Nazev = T("Čaj");
+    over("record added");
+    db.Zaznamy.erase(db.Zaznamy.begin() + 10);
+    over("record removed");
+}
+
 TEST(Zalozky, WithoutASortColumnTheNameColumnBecomesIt) {
     TNMediaList db(test::Common());
     NahodnyKatalog(db, 200, 9);

@@ -86,6 +86,25 @@ TEST(Razeni, SameOrderAsNeighbourExchangesUnderTheShippedTable) {
                            "Cech", "Zima", "Rock&Roll"});
 }
 
+TEST(Razeni, RanksOrderEveryPairAsTheFullComparison) {
+    const TNCommon c{DISKOTAR_PROGRAM_DIR};
+    std::mt19937 g(13);
+    std::vector<std::string> texty = Nahodne(g, 300, "aAb\xE8\xC8 -", 9);
+    texty.insert(texty.end(), {"", "", "Rock", "rock", "ROCK", "Rocker"});
+    const std::vector<uint32_t> poradi = PoradiTextu(c, static_cast<int32_t>(texty.size()), [&](int32_t i) {
+        return std::string_view(texty[static_cast<size_t>(i)]);
+    });
+    ASSERT_EQ(poradi.size(), texty.size());
+    for (size_t a = 0; a < texty.size(); ++a) {
+        for (size_t b = 0; b < texty.size(); ++b) {
+            const int r = c.PorovnejTexty(texty[a], texty[b]);
+            const int s = poradi[a] < poradi[b] ? -1 : (poradi[a] > poradi[b] ? 1 : 0);
+            ASSERT_EQ((r > 0) - (r < 0), s) << texty[a] << " / " << texty[b];
+        }
+    }
+    EXPECT_TRUE(PoradiTextu(c, 0, [](int32_t) { return std::string_view(); }).empty());
+}
+
 TEST(Razeni, PackedKeysDecideEveryPairAsTheFullComparison) {
     // Absent bytes weigh -1 and compare equal to each other, and a text that ends
     // where a longer one holds a byte of the terminator's weight compares equal to

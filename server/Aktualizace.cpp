@@ -1,0 +1,217 @@
+#include "server/Aktualizace.h"
+
+#include <sodium.h>
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "core/Cp1250.h"
+#include "server/Odpoved.h"
+
+namespace diskotar::server {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Lines "a<TAB>b"; nothing when a line has no tab. Blank lines and lines starting with
+// "#" are left out, so the list can carry notes.
+std::optional<std::vector<std::pair<std::string, std::string>>> NactiDvojice(const fs::path& soubor) {
+    std::ifstream in(soubor, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::vector<std::pair<std::string, std::string>> dvojice;
+    std::string radek;
+    while (std::getline(in, radek)) {
+        if (!radek.empty() && radek.back() == '\r') {
+            radek.pop_back();
+        }
+        if (radek.empty() || radek.front() == '#') {
+            continue;
+        }
+        const size_t tab = radek.find('\t');
+        if (tab == std::string::npos) {
+            return std::nullopt;
+        }
+        dvojice.emplace_back(radek.substr(0, tab), radek.substr(tab + 1));
+    }
+    return dvojice;
+}
+
+fs::path CestaZUtf8(std::string_view utf8) {
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+bool PlatnyPodpis(std::string_view hex) {
+    return hex.size() == 2 * crypto_sign_BYTES &&
+           hex.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+}  // namespace
+
+const SouborVerze* Verze::Najdi(std::string_view nazev) const {
+    for (const auto& s : Soubory) {
+        if (s.Nazev == nazev) {
+            return &s;
+        }
+    }
+    return nullptr;
+}
+
+bool Verze::Podepsana() const {
+    for (const auto& s : Soubory) {
+        if (!PlatnyPodpis(s.Podpis)) {
+            return false;
+        }
+    }
+    return !Soubory.empty();
+}
+
+fs::path Verze::Cesta(const SouborVerze& soubor) const {
+    return Slozka / CestaZUtf8(soubor.Nazev);
+}
+
+bool PlatneJmeno(std::string_view nazev) {
+    if (nazev.empty() || nazev.size() > 255 || nazev == "." || nazev.find("..") != std::string_view::npos ||
+        nazev.front() == ' ' || nazev.back() == ' ' || nazev.back() == '.') {
+        return false;
+    }
+    for (const char c : nazev) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F || std::string_view("/\\:;*?\"<>|").find(c) != std::string_view::npos) {
+            return false;
+        }
+    }
+    return cp1250::ZUtf8(nazev).has_value();
+}
+
+bool PlatnaSlozka(std::string_view slozka) {
+    if (slozka == "?") {
+        return true;
+    }
+    size_t od = 0;
+    while (true) {
+        const size_t konec = slozka.find('\\', od);
+        if (!PlatneJmeno(
+                slozka.substr(od, konec == std::string_view::npos ? std::string_view::npos : konec - od))) {
+            return false;
+        }
+        if (konec == std::string_view::npos) {
+            return true;
+        }
+        od = konec + 1;
+    }
+}
+
+std::optional<Verze> NactiVerzi(const fs::path& slozka, std::string& chyba) {
+    Verze verze;
+    verze.Slozka = slozka;
+    const auto cislo = Cislo(slozka.filename().string(), 1, INT32_MAX);
+    if (!cislo) {
+        chyba = "the folder name is not a version number";
+        return std::nullopt;
+    }
+    verze.Cislo = *cislo;
+    const auto seznam = NactiDvojice(slozka / SeznamSouboru);
+    if (!seznam) {
+        chyba = std::string(SeznamSouboru) + " is missing or has a line without a tab";
+        return std::nullopt;
+    }
+    for (const auto& [nazev, cil] : *seznam) {
+        std::error_code ec;
+        if (!PlatneJmeno(nazev) || nazev == SeznamSouboru || nazev == SeznamPodpisu) {
+            chyba = "the file name \"" + nazev + "\" cannot be published";
+            return std::nullopt;
+        }
+        if (!PlatnaSlozka(cil)) {
+            chyba = "the target folder \"" + cil + "\" of " + nazev + " is not \"?\" or a relative folder";
+            return std::nullopt;
+        }
+        if (verze.Najdi(nazev)) {
+            chyba = nazev + " is listed twice";
+            return std::nullopt;
+        }
+        const fs::path cesta = slozka / CestaZUtf8(nazev);
+        if (!fs::is_regular_file(cesta, ec) ||
+            fs::file_size(cesta, ec) > static_cast<uintmax_t>(MaxVelikostSouboru) || ec) {
+            chyba = nazev + " is missing, not a plain file or larger than 2 GiB";
+            return std::nullopt;
+        }
+        verze.Soubory.push_back({nazev, cil, {}});
+    }
+    if (verze.Soubory.empty()) {
+        chyba = std::string(SeznamSouboru) + " lists no file";
+        return std::nullopt;
+    }
+    if (const auto podpisy = NactiDvojice(slozka / SeznamPodpisu)) {
+        for (const auto& [nazev, podpis] : *podpisy) {
+            for (auto& s : verze.Soubory) {
+                if (s.Nazev == nazev && PlatnyPodpis(podpis)) {
+                    s.Podpis = podpis;
+                }
+            }
+        }
+    }
+    return verze;
+}
+
+std::optional<Verze> NejnovejsiVerze(const fs::path& aktualizace, int64_t nad) {
+    std::optional<Verze> nejnovejsi;
+    for (const auto& polozka : fs::directory_iterator(aktualizace)) {
+        std::string chyba;
+        std::error_code ec;
+        if (!polozka.is_directory(ec)) {
+            continue;
+        }
+        auto verze = NactiVerzi(polozka.path(), chyba);
+        if (verze && verze->Cislo > nad && verze->Podepsana() &&
+            (!nejnovejsi || verze->Cislo > nejnovejsi->Cislo)) {
+            nejnovejsi = std::move(verze);
+        }
+    }
+    return nejnovejsi;
+}
+
+bool PodepisVerzi(const fs::path& slozka, const std::array<unsigned char, 64>& klic, std::string& chyba) {
+    auto verze = NactiVerzi(slozka, chyba);
+    if (!verze) {
+        return false;
+    }
+    std::string obsah;
+    for (auto& s : verze->Soubory) {
+        std::ifstream in(verze->Cesta(s), std::ios::binary);
+        const std::string data = in ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string();
+        if (!in.is_open() || in.bad()) {
+            chyba = "cannot read " + s.Nazev;
+            return false;
+        }
+        std::array<unsigned char, crypto_sign_BYTES> podpis{};
+        crypto_sign_detached(podpis.data(), nullptr, reinterpret_cast<const unsigned char*>(data.data()),
+                             data.size(), klic.data());
+        std::array<char, 2 * crypto_sign_BYTES + 1> hex{};
+        sodium_bin2hex(hex.data(), hex.size(), podpis.data(), podpis.size());
+        obsah += s.Nazev + '\t' + hex.data() + '\n';
+    }
+    const fs::path cil = slozka / SeznamPodpisu;
+    const fs::path docasny = slozka / (std::string(SeznamPodpisu) + ".novy");
+    {
+        std::ofstream out(docasny, std::ios::binary | std::ios::trunc);
+        out << obsah;
+        out.flush();
+        if (!out) {
+            chyba = "cannot write " + docasny.string();
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(docasny, cil, ec);
+    if (ec) {
+        chyba = "cannot write " + cil.string() + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace diskotar::server

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The published program versions: UPDATES/<version>/ holds the files, the list
+// "soubory.txt" (lines "name<TAB>target folder", UTF-8) and, once signed, "podpisy.txt"
+// (lines "name<TAB>signature", 128 hex digits each).
+namespace diskotar::server {
+
+inline constexpr const char* SeznamSouboru = "soubory.txt";
+inline constexpr const char* SeznamPodpisu = "podpisy.txt";
+inline constexpr int64_t MaxVelikostSouboru = INT32_MAX;  // the client counts sizes in int32
+
+struct SouborVerze {
+    std::string Nazev;   // UTF-8, a plain file name
+    std::string Slozka;  // "?" or parts joined by "\"
+    std::string Podpis;  // 128 hex digits, empty until signed
+};
+
+struct Verze {
+    int64_t Cislo = 0;
+    std::filesystem::path Slozka;
+    std::vector<SouborVerze> Soubory;
+
+    [[nodiscard]] const SouborVerze* Najdi(std::string_view nazev) const;
+    [[nodiscard]] bool Podepsana() const;
+    [[nodiscard]] std::filesystem::path Cesta(const SouborVerze& soubor) const;
+};
+
+// A file name a client may be sent and a list may name: no folder part, no "..", no
+// character that the lists, a drive or a terminal would read differently, and one that
+// Windows-1250 can carry.
+bool PlatneJmeno(std::string_view nazev);
+// "?" or relative folder parts joined by "\", each a valid name.
+bool PlatnaSlozka(std::string_view slozka);
+
+// The version folder with its list and the signatures found so far. Nothing, with the
+// reason in chyba, when the folder's name is not a version number or the list is not
+// valid (an unlisted, missing or unsafe file name, a bad folder).
+std::optional<Verze> NactiVerzi(const std::filesystem::path& slozka, std::string& chyba);
+
+// The highest fully signed version above nad; nothing when there is none. Throws
+// std::filesystem::filesystem_error when the folder of versions cannot be read.
+std::optional<Verze> NejnovejsiVerze(const std::filesystem::path& aktualizace, int64_t nad);
+
+// Signs every listed file of the version folder with the 64-byte secret key and writes
+// "podpisy.txt" (atomically). False with the reason in chyba.
+bool PodepisVerzi(const std::filesystem::path& slozka, const std::array<unsigned char, 64>& klic,
+                  std::string& chyba);
+
+}  // namespace diskotar::server

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "server/Databaze.h"
+#include "server/Odpoved.h"
+
+namespace diskotar::server {
+
+inline constexpr const char* CestaSluzby = "/produkty/software/diskotar/app/";
+inline constexpr const char* CestaTestuProxy = "/system/funkce/test-proxy.php";
+
+struct NastaveniSluzby {
+    std::string Sul = "qhz";  // Windows-1250, compared byte for byte
+    std::string Homepage = "https://diskotar.pelmora.example/";
+    std::filesystem::path Aktualizace;  // empty: no updates are published
+};
+
+struct VysledekSluzby {
+    int Status = 200;
+    std::string Telo;
+};
+
+// The service scripts, apart from HTTP: a path and a raw query string in, a status and
+// a Windows-1250 page out. Everything in the query is untrusted.
+class Sluzba {
+public:
+    Sluzba(Databaze& databaze, NastaveniSluzby nastaveni)
+        : m_db(databaze), m_nastaveni(std::move(nastaveni)) {}
+
+    VysledekSluzby Obsluz(std::string_view cesta, std::string_view dotaz);
+
+private:
+    VysledekSluzby Login(const Dotaz& d);
+    VysledekSluzby Novinky(const Dotaz& d);
+    VysledekSluzby AutomatickyVyplnit(const Dotaz& d);
+    VysledekSluzby UlozMediaItem(const Dotaz& d);
+    VysledekSluzby Aktualizace(const Dotaz& d);
+    VysledekSluzby Download(const Dotaz& d);
+    VysledekSluzby OdeslatDoporuceni(const Dotaz& d);
+
+    [[nodiscard]] bool ZnamaAplikace(const Dotaz& d) const;
+
+    Databaze& m_db;
+    NastaveniSluzby m_nastaveni;
+};
+
+}  // namespace diskotar::server

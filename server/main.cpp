@@ -1,0 +1,308 @@
+// diskotar-server: a small stand-in for the maker's web server, so that a household or a
+// club can keep its own shared record database, news and program updates.
+
+#include <httplib.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sodium.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "core/Cp1250.h"
+#include "server/Aktualizace.h"
+#include "server/Databaze.h"
+#include "server/Odpoved.h"
+#include "server/Sluzba.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace diskotar::server;
+
+constexpr const char* kPouziti = R"(usage:
+  diskotar-server serve --db FILE [--listen ADDR] [--port N] [--updates DIR] [--homepage URL] [--sul TEXT]
+  diskotar-server keygen SECRETFILE
+  diskotar-server sign-update --key SECRETFILE DIR
+  diskotar-server news --db FILE --title TEXT --text TEXT --link URL
+  diskotar-server records --db FILE
+  diskotar-server approve --db FILE ID
+)";
+
+// "--name value" options and the plain arguments of one command.
+struct Argumenty {
+    std::map<std::string, std::string, std::less<>> Volby;
+    std::vector<std::string> Pozicni;
+
+    [[nodiscard]] std::optional<std::string> Volba(std::string_view nazev) const {
+        const auto it = Volby.find(nazev);
+        return it == Volby.end() ? std::nullopt : std::optional(it->second);
+    }
+};
+
+class ChybaPouziti : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+Argumenty Rozeber(int argc, char** argv, std::initializer_list<std::string_view> povolene, size_t pozicnich) {
+    Argumenty a;
+    for (int i = 2; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.starts_with("--")) {
+            if (std::find(povolene.begin(), povolene.end(), arg.substr(2)) == povolene.end() ||
+                i + 1 >= argc) {
+                throw ChybaPouziti("unknown option or missing value: " + std::string(arg));
+            }
+            a.Volby[std::string(arg.substr(2))] = argv[++i];
+        } else {
+            a.Pozicni.emplace_back(arg);
+        }
+    }
+    if (a.Pozicni.size() != pozicnich) {
+        throw ChybaPouziti("wrong number of arguments");
+    }
+    return a;
+}
+
+std::string Povinna(const Argumenty& a, std::string_view nazev) {
+    auto hodnota = a.Volba(nazev);
+    if (!hodnota) {
+        throw ChybaPouziti("--" + std::string(nazev) + " is required");
+    }
+    return *hodnota;
+}
+
+// Texts that the program will show must fit Windows-1250.
+std::string TextProKlienta(const std::string& utf8, std::string_view co) {
+    if (!diskotar::cp1250::ZUtf8(utf8)) {
+        throw ChybaPouziti(std::string(co) + " holds a character that Windows-1250 cannot carry");
+    }
+    return utf8;
+}
+
+bool Adresa(std::string_view url, bool jenHttps) {
+    return url.starts_with("https://") || (!jenHttps && url.starts_with("http://"));
+}
+
+int Serve(const Argumenty& a) {
+    NastaveniSluzby nastaveni;
+    if (const auto homepage = a.Volba("homepage")) {
+        if (!Adresa(*homepage, true)) {
+            throw ChybaPouziti("--homepage must be an https address");
+        }
+        nastaveni.Homepage = TextProKlienta(*homepage, "--homepage");
+    }
+    if (const auto sul = a.Volba("sul")) {
+        nastaveni.Sul = *diskotar::cp1250::ZUtf8(TextProKlienta(*sul, "--sul"));
+    }
+    if (const auto aktualizace = a.Volba("updates")) {
+        nastaveni.Aktualizace = *aktualizace;
+        if (!fs::is_directory(nastaveni.Aktualizace)) {
+            throw ChybaPouziti("--updates is not a folder: " + *aktualizace);
+        }
+    }
+    const std::string adresa = a.Volba("listen").value_or("127.0.0.1");
+    const auto port = Cislo(a.Volba("port").value_or("0"), 0, 65535);
+    if (!port) {
+        throw ChybaPouziti("--port must be a number from 0 to 65535");
+    }
+
+    Databaze databaze(Povinna(a, "db"));
+    Sluzba sluzba(databaze, nastaveni);
+
+    // The signals are taken by sigwait below, so every thread of the server blocks them.
+    sigset_t signaly;
+    sigemptyset(&signaly);
+    sigaddset(&signaly, SIGINT);
+    sigaddset(&signaly, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signaly, nullptr);
+
+    httplib::Server server;
+    server.set_payload_max_length(MaxDotaz);
+    server.set_read_timeout(std::chrono::seconds(10));
+    server.set_write_timeout(std::chrono::seconds(10));
+    server.set_logger([](const httplib::Request& req, const httplib::Response& res) {
+        // The path only: the query carries e-mail addresses and the users' texts.
+        std::cerr << req.method << ' ' << req.path << ' ' << res.status << '\n';
+    });
+    server.Get(".*", [&sluzba](const httplib::Request& req, httplib::Response& res) {
+        const size_t otaznik = req.target.find('?');
+        const std::string_view dotaz = otaznik == std::string::npos
+                                           ? std::string_view()
+                                           : std::string_view(req.target).substr(otaznik + 1);
+        const VysledekSluzby vysledek = sluzba.Obsluz(req.path, dotaz);
+        res.status = vysledek.Status;
+        if (!vysledek.Telo.empty()) {
+            res.set_content(vysledek.Telo, TypObsahu);
+        }
+    });
+
+    const int skutecnyPort =
+        *port == 0 ? server.bind_to_any_port(adresa)
+                   : (server.bind_to_port(adresa, static_cast<int>(*port)) ? static_cast<int>(*port) : -1);
+    if (skutecnyPort <= 0) {
+        std::cerr << "diskotar-server: cannot listen on " << adresa << ':' << *port << '\n';
+        return 1;
+    }
+    std::atomic<bool> skoncil = false;
+    std::thread obsluha([&] {
+        server.listen_after_bind();
+        skoncil = true;
+        kill(getpid(), SIGTERM);  // wakes the sigwait below when the server ends on its own
+    });
+    while (!server.is_running() && !skoncil) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::cout << "listening on " << adresa << ':' << skutecnyPort << std::endl;
+    int signal = 0;
+    sigwait(&signaly, &signal);
+    const bool sam = skoncil;
+    server.stop();
+    obsluha.join();
+    return sam ? 1 : 0;
+}
+
+int Keygen(const Argumenty& a) {
+    const fs::path soubor = a.Pozicni.at(0);
+    std::array<unsigned char, crypto_sign_PUBLICKEYBYTES> verejny{};
+    std::array<unsigned char, crypto_sign_SECRETKEYBYTES> tajny{};
+    crypto_sign_keypair(verejny.data(), tajny.data());
+    // "x": never replace a key that signed updates the installations already trust.
+    std::FILE* f = std::fopen(soubor.c_str(), "wbx");
+    if (!f) {
+        sodium_memzero(tajny.data(), tajny.size());
+        std::cerr << "diskotar-server: " << soubor << " exists or cannot be created; it is not overwritten\n";
+        return 1;
+    }
+    std::error_code ec;
+    fs::permissions(soubor, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+    const bool zapsano = !ec && std::fwrite(tajny.data(), 1, tajny.size(), f) == tajny.size();
+    sodium_memzero(tajny.data(), tajny.size());
+    if (std::fclose(f) != 0 || !zapsano) {
+        std::cerr << "diskotar-server: cannot write " << soubor << '\n';
+        fs::remove(soubor, ec);
+        return 1;
+    }
+    std::array<char, 2 * crypto_sign_PUBLICKEYBYTES + 1> hex{};
+    sodium_bin2hex(hex.data(), hex.size(), verejny.data(), verejny.size());
+    std::cout << hex.data() << std::endl;
+    return 0;
+}
+
+int SignUpdate(const Argumenty& a) {
+    const fs::path soubor = Povinna(a, "key");
+    std::array<unsigned char, crypto_sign_SECRETKEYBYTES> klic{};
+    std::ifstream in(soubor, std::ios::binary);
+    in.read(reinterpret_cast<char*>(klic.data()), klic.size());
+    const bool cely = in.gcount() == static_cast<std::streamsize>(klic.size()) && in.get() == EOF;
+    if (!cely) {
+        sodium_memzero(klic.data(), klic.size());
+        std::cerr << "diskotar-server: " << soubor << " is not a secret key of " << klic.size() << " bytes\n";
+        return 1;
+    }
+    std::string chyba;
+    const bool podepsano = PodepisVerzi(a.Pozicni.at(0), klic, chyba);
+    std::array<unsigned char, crypto_sign_PUBLICKEYBYTES> verejny{};
+    crypto_sign_ed25519_sk_to_pk(verejny.data(), klic.data());
+    sodium_memzero(klic.data(), klic.size());
+    if (!podepsano) {
+        std::cerr << "diskotar-server: " << a.Pozicni.at(0) << ": " << chyba << '\n';
+        return 1;
+    }
+    std::array<char, 2 * crypto_sign_PUBLICKEYBYTES + 1> hex{};
+    sodium_bin2hex(hex.data(), hex.size(), verejny.data(), verejny.size());
+    std::cout << "signed " << (fs::path(a.Pozicni.at(0)) / SeznamPodpisu).string() << " for the public key "
+              << hex.data() << std::endl;
+    return 0;
+}
+
+int News(const Argumenty& a) {
+    Novinka n;
+    n.Nadpis = TextProKlienta(Povinna(a, "title"), "--title");
+    n.Text = TextProKlienta(Povinna(a, "text"), "--text");
+    n.Odkaz = TextProKlienta(Povinna(a, "link"), "--link");
+    if (!Adresa(n.Odkaz, false)) {
+        throw ChybaPouziti("--link must be an http or https address");
+    }
+    n.Cas =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    Databaze databaze(Povinna(a, "db"));
+    std::cout << databaze.PridejNovinku(n) << std::endl;
+    return 0;
+}
+
+int Records(const Argumenty& a) {
+    Databaze databaze(Povinna(a, "db"));
+    std::cout << "id\tkind\tapproved\ttitle\toriginal title\tperformer\tcategories\tkeywords\n";
+    for (const Zaznam& z : databaze.Zaznamy()) {
+        std::cout << z.Id << '\t' << z.Typ << '\t' << (z.Schvaleno ? 1 : 0) << '\t' << z.Nazev << '\t'
+                  << z.PuvodniNazev << '\t' << z.Interpret << '\t' << z.Kategorie << '\t' << z.KlicovaSlova
+                  << '\n';
+    }
+    return 0;
+}
+
+int Approve(const Argumenty& a) {
+    const auto id = Cislo(a.Pozicni.at(0), 1, INT64_MAX);
+    if (!id) {
+        throw ChybaPouziti("ID must be a positive number");
+    }
+    Databaze databaze(Povinna(a, "db"));
+    if (!databaze.Schval(*id)) {
+        std::cerr << "diskotar-server: no record " << *id << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (sodium_init() < 0) {
+        std::cerr << "diskotar-server: libsodium cannot start\n";
+        return 1;
+    }
+    const std::string_view prikaz = argc > 1 ? argv[1] : "";
+    try {
+        if (prikaz == "serve") {
+            return Serve(Rozeber(argc, argv, {"db", "listen", "port", "updates", "homepage", "sul"}, 0));
+        }
+        if (prikaz == "keygen") {
+            return Keygen(Rozeber(argc, argv, {}, 1));
+        }
+        if (prikaz == "sign-update") {
+            return SignUpdate(Rozeber(argc, argv, {"key"}, 1));
+        }
+        if (prikaz == "news") {
+            return News(Rozeber(argc, argv, {"db", "title", "text", "link"}, 0));
+        }
+        if (prikaz == "records") {
+            return Records(Rozeber(argc, argv, {"db"}, 0));
+        }
+        if (prikaz == "approve") {
+            return Approve(Rozeber(argc, argv, {"db"}, 1));
+        }
+        std::cerr << kPouziti;
+        return 2;
+    } catch (const ChybaPouziti& e) {
+        std::cerr << "diskotar-server: " << e.what() << '\n' << kPouziti;
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "diskotar-server: " << e.what() << '\n';
+        return 1;
+    }
+}

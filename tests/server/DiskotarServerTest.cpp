@@ -1,0 +1,572 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <sodium.h>
+#include <sys/stat.h>
+
+#include <array>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Cp1250.h"
+#include "core/TNCommon.h"
+#include "online/TNWeb.h"
+#include "tests/server/Proces.h"
+#include "tests/support/DocasnaSlozka.h"
+
+namespace diskotar {
+namespace {
+
+namespace fs = std::filesystem;
+using test::BeziciServer;
+using test::DocasnaSlozka;
+
+// Windows-1250 of a UTF-8 literal, as the client holds its texts.
+std::string W(std::string_view utf8) {
+    return cp1250::ZUtf8(utf8).value();
+}
+
+void Zapis(const fs::path& soubor, std::string_view obsah) {
+    fs::create_directories(soubor.parent_path());
+    std::ofstream(soubor, std::ios::binary) << obsah;
+}
+
+std::string Precti(const fs::path& soubor) {
+    std::ifstream in(soubor, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A file over two chunks long that starts with every byte the answer format treats specially.
+std::string ObsahProgramu() {
+    std::string data("\0]:]\\:\\]\\\\[X:y:]", 16);
+    uint32_t x = 12345;
+    while (data.size() < 150'000) {
+        x = x * 1103515245u + 12345u;
+        data.push_back(static_cast<char>(x >> 24));
+    }
+    return data;
+}
+
+// One answer of the server, read by the project's own client.
+struct Odpoved {
+    int Vysledek = 0;
+    std::string Text;
+    TNWebData Polozky;
+
+    [[nodiscard]] bool Ma(std::string_view nazev) const { return Polozky.NajdiPolozku(nazev) >= 0; }
+    [[nodiscard]] std::string Hodnota(std::string_view nazev) const {
+        const int i = Polozky.NajdiPolozku(nazev);
+        return i < 0 ? "<missing>" : Polozky.Polozka(i).Hodnota;
+    }
+    [[nodiscard]] int32_t Cislo(std::string_view nazev) const {
+        const int i = Polozky.NajdiPolozku(nazev);
+        return i < 0 ? -1 : Polozky.Polozka(i).Cislo;
+    }
+};
+
+using Hodnoty = std::vector<std::pair<std::string, std::string>>;
+
+// The case tables print by their names.
+template <typename Pripad>
+requires requires(const Pripad& p) {
+    p.Jmeno;
+}
+void PrintTo(const Pripad& pripad, std::ostream* os) {
+    *os << pripad.Jmeno;
+}
+
+class ServerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        // The published versions: 120 signed, 130 listed but never signed.
+        const fs::path v120 = m_slozka / "updates" / "120";
+        Zapis(v120 / "a.exe", ObsahProgramu());
+        Zapis(v120 / "b.dll", "knihovna");
+        Zapis(v120 / "tajne.txt", "not published");
+        Zapis(v120 / "soubory.txt", "a.exe\t?\nb.dll\tlib\\plug\n");
+        Zapis(m_slozka / "updates" / "130" / "a.exe", "novejsi");
+        Zapis(m_slozka / "updates" / "130" / "soubory.txt", "a.exe\t?\n");
+        const auto klic = test::Spust({"keygen", (m_slozka / "klic").string()});
+        ASSERT_EQ(klic.Kod, 0);
+        ASSERT_EQ(klic.Vystup.size(), 65u);
+        m_verejnyKlic.resize(crypto_sign_PUBLICKEYBYTES);
+        ASSERT_EQ(sodium_hex2bin(m_verejnyKlic.data(), m_verejnyKlic.size(), klic.Vystup.data(), 64, nullptr,
+                                 nullptr, nullptr),
+                  0);
+        ASSERT_EQ(test::Spust({"sign-update", "--key", (m_slozka / "klic").string(), v120.string()}).Kod, 0);
+        m_server = std::make_unique<BeziciServer>(
+            std::vector<std::string>{"--db", Databaze(), "--updates", (m_slozka / "updates").string()});
+        ASSERT_TRUE(m_server->Bezi());
+    }
+
+    std::string Databaze() const { return (m_slozka / "sdileni.db").string(); }
+
+    Odpoved Posli(std::string_view skript, const Hodnoty& hodnoty) const {
+        // The client's own encoding of every key and value.
+        std::string adresa = AdresaSkriptu(m_server->Zaklad(), skript, {});
+        char oddelovac = '?';
+        for (const auto& [klic, hodnota] : hodnoty) {
+            adresa += oddelovac + TNCommon::ZakodujUrl(klic) + '=' + TNCommon::ZakodujUrl(hodnota);
+            oddelovac = '&';
+        }
+        TNWeb web;
+        Odpoved o;
+        o.Vysledek = web.Posli(adresa, true);
+        o.Text = web.Odpoved;
+        o.Polozky = web.Polozky;
+        return o;
+    }
+
+    Odpoved Prihlas(const std::string& idinst, const std::string& sul = "qhz") const {
+        return Posli(
+            "login.php",
+            {{"appid", "4"}, {"appprefix", "diskotar1"}, {"idinst", idinst}, {"verze", "110"}, {"sul", sul}});
+    }
+
+    std::string NovaInstalace() const { return std::to_string(Prihlas("-1").Cislo("IDInstalace")); }
+
+    Odpoved Nahraj(const std::string& idinst, Hodnoty zaznam) const {
+        Hodnoty hodnoty{{"appid", "4"}, {"appprefix", "diskotar1"}, {"idinst", idinst}, {"verze", "110"}};
+        hodnoty.insert(hodnoty.end(), zaznam.begin(), zaznam.end());
+        return Posli("uloz-mediaitem.php", hodnoty);
+    }
+
+    Odpoved Hledej(const std::string& typ, const std::string& nazev, const std::string& puvodni = {},
+                   const std::string& interpret = {}, const std::string& odPozice = "-1") const {
+        return Posli("automaticky-vyplnit.php", {{"idinst", "1"},
+                                                 {"OdPozice", odPozice},
+                                                 {"Typ", typ},
+                                                 {"Nazev", nazev},
+                                                 {"PuvodniNazev", puvodni},
+                                                 {"Interpret", interpret},
+                                                 {"appid", "4"},
+                                                 {"appprefix", "diskotar1"},
+                                                 {"idinst", "1"},
+                                                 {"verze", "110"},
+                                                 {"sul", "qhz"}});
+    }
+
+    Odpoved Stahni(const std::string& soubor, const std::string& verze, int64_t odkud,
+                   const std::string& maxlength = "65536") const {
+        return Posli("download.php", {{"soubor", soubor},
+                                      {"verze", verze},
+                                      {"odkud", std::to_string(odkud)},
+                                      {"maxlength", maxlength}});
+    }
+
+    DocasnaSlozka m_slozka;
+    std::vector<unsigned char> m_verejnyKlic;
+    std::unique_ptr<BeziciServer> m_server;
+};
+
+TEST_F(ServerTest, PrihlaseniPrideliIdAPakHoDrzi) {
+    const Odpoved prvni = Prihlas("-1");
+    ASSERT_EQ(prvni.Vysledek, 1);
+    EXPECT_EQ(prvni.Cislo("Login"), 1);
+    const int32_t id = prvni.Cislo("IDInstalace");
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(prvni.Cislo("Verze"), 120);  // the newest signed version, not the unsigned 130
+    EXPECT_EQ(prvni.Hodnota("Homepage"), "https://diskotar.pelmora.example/");
+
+    EXPECT_EQ(Prihlas(std::to_string(id)).Cislo("IDInstalace"), id);
+    const int32_t neznama = Prihlas("987654").Cislo("IDInstalace");
+    EXPECT_GT(neznama, 0);
+    EXPECT_NE(neznama, id);
+    EXPECT_NE(neznama, 987654);
+}
+
+struct SpatnePrihlaseni {
+    const char* Jmeno;
+    Hodnoty Dotaz;
+};
+
+class SpatnePrihlaseniTest : public ServerTest, public testing::WithParamInterface<SpatnePrihlaseni> {};
+
+TEST_P(SpatnePrihlaseniTest, DavaLoginNulaABezId) {
+    const Odpoved o = Posli("login.php", GetParam().Dotaz);
+    EXPECT_EQ(o.Cislo("Login"), 0);
+    EXPECT_FALSE(o.Ma("IDInstalace"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Server, SpatnePrihlaseniTest,
+    testing::Values(
+        SpatnePrihlaseni{
+            "SpatnaSul",
+            {{"appid", "4"}, {"appprefix", "diskotar1"}, {"idinst", "-1"}, {"verze", "110"}, {"sul", "abc"}}},
+        SpatnePrihlaseni{"BezSoli",
+                         {{"appid", "4"}, {"appprefix", "diskotar1"}, {"idinst", "-1"}, {"verze", "110"}}},
+        SpatnePrihlaseni{
+            "CiziAplikace",
+            {{"appid", "5"}, {"appprefix", "diskotar1"}, {"idinst", "-1"}, {"verze", "110"}, {"sul", "qhz"}}},
+        SpatnePrihlaseni{"CiziPrefix",
+                         {{"appid", "4"},
+                          {"appprefix", "diskotar2"},
+                          {"idinst", "-1"},
+                          {"verze", "110"},
+                          {"sul", "qhz"}}}),
+    [](const auto& pripad) { return std::string(pripad.param.Jmeno); });
+
+TEST_F(ServerTest, NovinkyDavajiNejnovejsiNovejsiNezId) {
+    const Hodnoty dotaz{{"appid", "4"}, {"idinst", "1"}, {"verze", "110"}, {"cas", "-1"}, {"id", "-1"}};
+    EXPECT_EQ(Posli("novinky.php", dotaz).Polozky.Pocet(), 0);
+
+    const auto prvni = test::Spust(
+        {"news", "--db", Databaze(), "--title", "Stará", "--text", "t", "--link", "https://example.org/1"});
+    const auto druha = test::Spust({"news", "--db", Databaze(), "--title", "Nová verze je tu", "--text",
+                                    "Přehrávač umí víc.", "--link", "https://example.org/2"});
+    ASSERT_EQ(prvni.Kod, 0);
+    ASSERT_EQ(druha.Kod, 0);
+    const std::string idPrvni = prvni.Vystup.substr(0, prvni.Vystup.find('\n'));
+    const std::string idDruhe = druha.Vystup.substr(0, druha.Vystup.find('\n'));
+
+    for (const std::string& id : {std::string("-1"), idPrvni}) {
+        SCOPED_TRACE(id);
+        const Odpoved o = Posli(
+            "novinky.php", {{"appid", "4"}, {"idinst", "1"}, {"verze", "110"}, {"cas", "0"}, {"id", id}});
+        EXPECT_EQ(std::to_string(o.Cislo("Novinky_ID")), idDruhe);
+        EXPECT_GT(o.Cislo("Novinky_Cas"), 0);
+        EXPECT_EQ(o.Hodnota("Novinky_Nadpis"), W("Nová verze je tu"));
+        EXPECT_EQ(o.Hodnota("Novinky_Text"), W("Přehrávač umí víc."));
+        EXPECT_EQ(o.Hodnota("Novinky_Odkaz"), "https://example.org/2");
+    }
+    const Odpoved aktualni = Posli(
+        "novinky.php", {{"appid", "4"}, {"idinst", "1"}, {"verze", "110"}, {"cas", "0"}, {"id", idDruhe}});
+    EXPECT_EQ(aktualni.Polozky.Pocet(), 0);
+    EXPECT_NE(
+        test::Spust({"news", "--db", Databaze(), "--title", "日本", "--text", "t", "--link", "https://x.cz/"})
+            .Kod,
+        0);
+}
+
+TEST_F(ServerTest, NahranyZaznamSeNajdeSCeskymTextem) {
+    const std::string idinst = NovaInstalace();
+    const Odpoved nahrani = Nahraj(idinst, {{"IDZaznamu", "-1"},
+                                            {"Typ", "1"},
+                                            {"Nazev", W("Černý Petr")},
+                                            {"PuvodniNazev", "Black Peter"},
+                                            {"Interpret", "Olympic"},
+                                            {"DatumVydaniRok", "1963"},
+                                            {"Jazyk", W("čeština")},
+                                            {"Kategorie", "Rock;Pop;;X"},
+                                            {"Keywords", W("šedesátá léta;")},
+                                            {"Vydavatel", "Supraphon"},
+                                            {"Distributor", "not a field of audio"}});
+    ASSERT_GT(nahrani.Cislo("IDZaznamu"), 0) << nahrani.Text;
+
+    const Odpoved o = Hledej("1", W("  černý PETR "));
+    EXPECT_EQ(o.Cislo("PocetNalezenych"), 1);
+    EXPECT_EQ(o.Cislo("Schvaleno"), 0);
+    EXPECT_EQ(o.Hodnota("HledanoPodle"), W("Název"));
+    EXPECT_EQ(o.Hodnota("Nazev"), W("Černý Petr"));
+    EXPECT_EQ(o.Hodnota("PuvodniNazev"), "Black Peter");
+    EXPECT_EQ(o.Hodnota("Interpret"), "Olympic");
+    EXPECT_EQ(o.Cislo("DatumVydaniRok"), 1963);
+    EXPECT_EQ(o.Hodnota("Jazyk"), W("čeština"));
+    EXPECT_EQ(o.Hodnota("Vydavatel"), "Supraphon");
+    EXPECT_EQ(o.Hodnota("Kategorie"), "Rock;Pop;");
+    EXPECT_EQ(o.Hodnota("Keywords"), W("šedesátá léta;"));
+    EXPECT_FALSE(o.Ma("Distributor"));
+
+    ASSERT_EQ(test::Spust({"approve", "--db", Databaze(), std::to_string(nahrani.Cislo("IDZaznamu"))}).Kod,
+              0);
+    EXPECT_EQ(Hledej("1", W("Černý Petr")).Cislo("Schvaleno"), 1);
+    const auto vypis = test::Spust({"records", "--db", Databaze()});
+    EXPECT_NE(vypis.Vystup.find("Černý Petr"), std::string::npos);
+}
+
+TEST_F(ServerTest, ZmenaZaznamuPatriJenInstalaciKteraHoNahrala) {
+    const std::string moje = NovaInstalace();
+    const std::string cizi = NovaInstalace();
+    const int32_t id =
+        Nahraj(moje, {{"IDZaznamu", "-1"}, {"Typ", "2"}, {"Nazev", "Pelisky"}}).Cislo("IDZaznamu");
+    ASSERT_GT(id, 0);
+    ASSERT_EQ(test::Spust({"approve", "--db", Databaze(), std::to_string(id)}).Kod, 0);
+
+    EXPECT_EQ(Nahraj(moje, {{"IDZaznamu", std::to_string(id)}, {"Typ", "2"}, {"Nazev", W("Pelíšky")}})
+                  .Cislo("IDZaznamu"),
+              id);
+    const Odpoved zmeneny = Hledej("2", W("pelíšky"));
+    EXPECT_EQ(zmeneny.Hodnota("Nazev"), W("Pelíšky"));
+    EXPECT_EQ(zmeneny.Cislo("Schvaleno"), 0);  // a changed record waits for approval again
+    EXPECT_EQ(Hledej("2", "Pelisky").Cislo("PocetNalezenych"), 0);
+
+    const int32_t kopie =
+        Nahraj(cizi, {{"IDZaznamu", std::to_string(id)}, {"Typ", "2"}, {"Nazev", "Jiny"}}).Cislo("IDZaznamu");
+    EXPECT_GT(kopie, 0);
+    EXPECT_NE(kopie, id);
+    EXPECT_EQ(Hledej("2", W("Pelíšky")).Cislo("PocetNalezenych"), 1);
+
+    const Odpoved neznama = Nahraj("4242", {{"IDZaznamu", "-1"}, {"Typ", "2"}, {"Nazev", "X"}});
+    EXPECT_FALSE(neznama.Ma("IDZaznamu"));
+    EXPECT_TRUE(neznama.Ma("ErrorCode"));
+}
+
+struct Hledani {
+    const char* Jmeno;
+    const char* Typ;
+    const char* Nazev;
+    const char* Puvodni;
+    const char* Interpret;
+    const char* OdPozice;
+    int32_t Pocet;
+    const char* Podle;     // UTF-8; empty when nothing is answered
+    const char* Nalezeny;  // UTF-8
+};
+
+class HledaniTest : public ServerTest, public testing::WithParamInterface<Hledani> {};
+
+TEST_P(HledaniTest, VybereNejlepsiShodu) {
+    const std::string idinst = NovaInstalace();
+    for (const auto& [nazev, puvodni, interpret] :
+         {std::tuple{"Černý Petr", "Black Peter", "Olympic"}, std::tuple{"Černá hodinka", "", "Olympic"},
+          std::tuple{"100% Rock", "", "Various"}, std::tuple{"Olympic", "", "Jiní"}}) {
+        ASSERT_GT(Nahraj(idinst, {{"IDZaznamu", "-1"},
+                                  {"Typ", "1"},
+                                  {"Nazev", W(nazev)},
+                                  {"PuvodniNazev", W(puvodni)},
+                                  {"Interpret", W(interpret)}})
+                      .Cislo("IDZaznamu"),
+                  0);
+    }
+    const Hledani& h = GetParam();
+    const Odpoved o = Hledej(h.Typ, W(h.Nazev), W(h.Puvodni), W(h.Interpret), h.OdPozice);
+    EXPECT_EQ(o.Cislo("PocetNalezenych"), h.Pocet) << o.Text;
+    if (*h.Podle) {
+        EXPECT_EQ(o.Hodnota("HledanoPodle"), W(h.Podle));
+    }
+    if (*h.Nalezeny) {
+        EXPECT_EQ(o.Hodnota("Nazev"), W(h.Nalezeny));
+    } else {
+        EXPECT_FALSE(o.Ma("Nazev"));
+        EXPECT_FALSE(o.Ma("Schvaleno"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Server, HledaniTest,
+    testing::Values(
+        // The exact title wins over a performer of the same name.
+        Hledani{"PresnyNazev", "1", "olympic", "", "olympic", "-1", 1, "Název", "Olympic"},
+        Hledani{"PuvodniNazev", "1", "", "black peter", "", "-1", 1, "Původní název", "Černý Petr"},
+        Hledani{"Interpret", "1", "", "", "OLYMPIC", "-1", 2, "Interpret", "Černá hodinka"},
+        Hledani{"InterpretDalsi", "1", "", "", "Olympic", "1", 2, "Interpret", "Černý Petr"},
+        Hledani{"ZaPosledni", "1", "", "", "Olympic", "2", 2, "", ""},
+        Hledani{"ZacatekNazvu", "1", "čern", "", "", "-1", 2, "Začátek názvu", "Černá hodinka"},
+        Hledani{"ProcentoJeZnak", "1", "100%", "", "", "-1", 1, "Začátek názvu", "100% Rock"},
+        Hledani{"PodtrzitkoJeZnak", "1", "10_", "", "", "-1", 0, "", ""},
+        Hledani{"JedenZnakNeniZacatek", "1", "%", "", "", "-1", 0, "", ""},
+        Hledani{"JinyDruh", "2", "Černý Petr", "", "", "-1", 0, "", ""}),
+    [](const auto& pripad) { return std::string(pripad.param.Jmeno); });
+
+TEST_F(ServerTest, HodnotaSeZavorkamiAZpetnymLomitkemProjdeBezeZmeny) {
+    const std::string hodnota = "a]b:]c\\d:\\]e [X:y:] \\";
+    ASSERT_GT(
+        Nahraj(NovaInstalace(),
+               {{"IDZaznamu", "-1"}, {"Typ", "3"}, {"Nazev", "Kniha"}, {"Poznamka", hodnota}, {"ISBN", ":]"}})
+            .Cislo("IDZaznamu"),
+        0);
+    const Odpoved o = Hledej("3", "Kniha");
+    EXPECT_EQ(o.Hodnota("Poznamka"), hodnota);
+    EXPECT_EQ(o.Hodnota("ISBN"), ":]");
+    EXPECT_NE(o.Text.find("[Poznamka:a\\]b:\\]c\\\\d:\\\\\\]e [X:y:\\] \\\\:]"), std::string::npos) << o.Text;
+}
+
+TEST_F(ServerTest, TitulJakoSqlSeUloziJakoText) {
+    const std::string idinst = NovaInstalace();
+    const std::string titul = "x'); DROP TABLE records;--";
+    ASSERT_GT(
+        Nahraj(idinst, {{"IDZaznamu", "-1"}, {"Typ", "1"}, {"Nazev", titul}, {"Interpret", "' OR '1'='1"}})
+            .Cislo("IDZaznamu"),
+        0);
+    ASSERT_GT(Nahraj(idinst, {{"IDZaznamu", "-1"}, {"Typ", "1"}, {"Nazev", "Jiny"}, {"Interpret", "Jiny"}})
+                  .Cislo("IDZaznamu"),
+              0);
+    EXPECT_EQ(Hledej("1", titul).Hodnota("Nazev"), titul);
+    const Odpoved podleInterpreta = Hledej("1", "", "", "' OR '1'='1");
+    EXPECT_EQ(podleInterpreta.Cislo("PocetNalezenych"), 1);
+    EXPECT_EQ(podleInterpreta.Hodnota("Nazev"), titul);
+}
+
+TEST_F(ServerTest, AktualizaceOhlasiNejvyssiPodepsanouVerzi) {
+    const Odpoved o = Posli("aktualizace.php", {{"verze", "110"}});
+    EXPECT_EQ(o.Cislo("NovaVerze"), 120);
+    EXPECT_EQ(o.Hodnota("SeznamSouboru"), "a.exe;b.dll;");
+    EXPECT_EQ(o.Hodnota("SeznamSlozek"), "?;lib\\plug;");
+    EXPECT_EQ(Posli("aktualizace.php", {{"verze", "120"}}).Polozky.Pocet(), 0);
+}
+
+TEST_F(ServerTest, StazeniPoCastechSkladaSouborAPodpisPlati) {
+    for (const auto& [nazev, obsah] : {std::pair<std::string, std::string>{"a.exe", ObsahProgramu()},
+                                       std::pair<std::string, std::string>{"b.dll", "knihovna"}}) {
+        SCOPED_TRACE(nazev);
+        std::string stazeno;
+        std::string podpis;
+        for (int cast = 0; cast < 10; ++cast) {
+            // Asking for more than a chunk still gives at most 65536 bytes.
+            const Odpoved o = Stahni(nazev, "120", static_cast<int64_t>(stazeno.size()), "1000000");
+            ASSERT_FALSE(o.Ma("ErrorCode")) << o.Hodnota("ErrorCode");
+            ASSERT_EQ(o.Cislo("Velikost"), static_cast<int32_t>(obsah.size()));
+            ASSERT_LE(o.Cislo("Delka"), 65536);
+            ASSERT_EQ(o.Hodnota("Data").size(), static_cast<size_t>(o.Cislo("Delka")));
+            stazeno += o.Hodnota("Data");
+            podpis = o.Hodnota("Podpis");
+            EXPECT_EQ(o.Cislo("StazenoVse"), stazeno.size() == obsah.size() ? 1 : 0);
+            if (o.Cislo("StazenoVse") == 1) {
+                break;
+            }
+        }
+        ASSERT_EQ(stazeno, obsah);
+        ASSERT_EQ(podpis.size(), 2u * crypto_sign_BYTES);
+        std::array<unsigned char, crypto_sign_BYTES> bajty{};
+        ASSERT_EQ(sodium_hex2bin(bajty.data(), bajty.size(), podpis.data(), podpis.size(), nullptr, nullptr,
+                                 nullptr),
+                  0);
+        EXPECT_EQ(
+            crypto_sign_verify_detached(bajty.data(), reinterpret_cast<const unsigned char*>(stazeno.data()),
+                                        stazeno.size(), m_verejnyKlic.data()),
+            0);
+    }
+}
+
+struct SpatneStazeni {
+    const char* Jmeno;
+    const char* Soubor;
+    const char* Verze;
+    int64_t Odkud;
+};
+
+class SpatneStazeniTest : public ServerTest, public testing::WithParamInterface<SpatneStazeni> {};
+
+TEST_P(SpatneStazeniTest, DavaErrorCodeBezDat) {
+    const Odpoved o = Stahni(GetParam().Soubor, GetParam().Verze, GetParam().Odkud);
+    EXPECT_TRUE(o.Ma("ErrorCode")) << o.Text;
+    EXPECT_FALSE(o.Ma("Data"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, SpatneStazeniTest,
+                         testing::Values(SpatneStazeni{"NahoruDoJineVerze", "../120/a.exe", "120", 0},
+                                         SpatneStazeni{"DveTecky", "..", "120", 0},
+                                         SpatneStazeni{"Lomitko", "lib/b.dll", "120", 0},
+                                         SpatneStazeni{"ZpetneLomitko", "lib\\b.dll", "120", 0},
+                                         SpatneStazeni{"AbsolutniCesta", "/etc/passwd", "120", 0},
+                                         SpatneStazeni{"NeniVSeznamu", "tajne.txt", "120", 0},
+                                         SpatneStazeni{"SeznamSamotny", "soubory.txt", "120", 0},
+                                         SpatneStazeni{"Podpisy", "podpisy.txt", "120", 0},
+                                         SpatneStazeni{"NeznamaVerze", "a.exe", "999", 0},
+                                         SpatneStazeni{"NepodepsanaVerze", "a.exe", "130", 0},
+                                         SpatneStazeni{"ZaKoncem", "b.dll", "120", 9}),
+                         [](const auto& pripad) { return std::string(pripad.param.Jmeno); });
+
+struct Doporuceni {
+    const char* Jmeno;
+    const char* Email;
+    const char* Prijemce;
+    const char* Zprava;
+    int32_t Kod;
+};
+
+class DoporuceniTest : public ServerTest, public testing::WithParamInterface<Doporuceni> {};
+
+TEST_P(DoporuceniTest, OdpoviKodem) {
+    const Doporuceni& d = GetParam();
+    const Odpoved o =
+        Posli("odeslat-doporuceni.php",
+              {{"idinst", "1"}, {"email", d.Email}, {"email_prijemce", d.Prijemce}, {"zprava", d.Zprava}});
+    EXPECT_EQ(o.Cislo("ReturnCode"), d.Kod);
+    if (d.Kod == 1) {
+        EXPECT_EQ(o.Hodnota("ReturnText"), W("Doporučení bylo odesláno. Děkujeme!"));
+    } else {
+        EXPECT_TRUE(o.Ma("ReturnText"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Server, DoporuceniTest,
+    testing::Values(Doporuceni{"Odeslano", "jan.novak@seznam.cz", "petr@example.org",
+                               "Zkus Diskotar, je fajn", 1},
+                    Doporuceni{"DvacetZnaku", "jan@a.cz", "petr@b.cz", "12345678901234567890", 1},
+                    Doporuceni{"DevatenactZnaku", "jan@a.cz", "petr@b.cz", "1234567890123456789", 2},
+                    Doporuceni{"SpatnyOdesilatel", "jan.novak", "petr@b.cz", "12345678901234567890", 2},
+                    Doporuceni{"SpatnyPrijemce", "jan@a.cz", "petr@b@c.cz", "12345678901234567890", 2}),
+    [](const auto& pripad) { return std::string(pripad.param.Jmeno); });
+
+TEST_F(ServerTest, NeznamaCestaAPrilisDlouhyDotazSeOdmitnou) {
+    httplib::Client klient("127.0.0.1", m_server->Port());
+    klient.set_read_timeout(5, 0);
+    const auto proxy = klient.Get("/system/funkce/test-proxy.php");
+    ASSERT_TRUE(proxy);
+    EXPECT_EQ(proxy->body, "[ProxyTest:1:]");
+    EXPECT_EQ(proxy->get_header_value("Content-Type"), "text/html; charset=windows-1250");
+
+    for (const char* cesta : {"/produkty/software/diskotar/app/neznamy.php", "/login.php",
+                              "/produkty/software/diskotar/app/../app/login.php", "/"}) {
+        SCOPED_TRACE(cesta);
+        const auto r = klient.Get(cesta);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 404);
+    }
+    const auto dlouhy =
+        klient.Get("/produkty/software/diskotar/app/login.php?x=" + std::string(300 * 1024, 'a'));
+    ASSERT_TRUE(dlouhy);
+    EXPECT_EQ(dlouhy->status, 414);
+    const auto spatneKodovani = klient.Get("/produkty/software/diskotar/app/login.php?appid=%4");
+    ASSERT_TRUE(spatneKodovani);
+    EXPECT_EQ(spatneKodovani->status, 400);
+    const auto spatneCislo =
+        klient.Get("/produkty/software/diskotar/app/login.php?appid=4&appprefix=diskotar1&sul=qhz&idinst=1x");
+    ASSERT_TRUE(spatneCislo);
+    EXPECT_EQ(spatneCislo->status, 400);
+}
+
+TEST_F(ServerTest, SigtermUkonciServerCiste) {
+    EXPECT_EQ(m_server->Zastav(), 0);
+}
+
+TEST(ServerPrikazy, KeygenNeprepiseKlicATenPatriJenVlastnikovi) {
+    DocasnaSlozka slozka;
+    const std::string klic = (slozka / "klic").string();
+    const auto prvni = test::Spust({"keygen", klic});
+    ASSERT_EQ(prvni.Kod, 0);
+    EXPECT_EQ(prvni.Vystup.find_first_not_of("0123456789abcdef"), 64u);
+    struct stat info {};
+    ASSERT_EQ(stat(klic.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    const std::string obsah = Precti(klic);
+    EXPECT_EQ(obsah.size(), 64u);
+    EXPECT_NE(test::Spust({"keygen", klic}).Kod, 0);
+    EXPECT_EQ(Precti(klic), obsah);
+}
+
+struct SpatnySeznam {
+    const char* Jmeno;
+    const char* Seznam;
+};
+
+class SpatnySeznamTest : public testing::TestWithParam<SpatnySeznam> {};
+
+TEST_P(SpatnySeznamTest, SeNepodepise) {
+    DocasnaSlozka slozka;
+    ASSERT_EQ(test::Spust({"keygen", (slozka / "klic").string()}).Kod, 0);
+    Zapis(slozka / "140" / "a.exe", "a");
+    Zapis(slozka / "140" / "soubory.txt", GetParam().Seznam);
+    EXPECT_NE(
+        test::Spust({"sign-update", "--key", (slozka / "klic").string(), (slozka / "140").string()}).Kod, 0);
+    EXPECT_FALSE(fs::exists(slozka / "140" / "podpisy.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, SpatnySeznamTest,
+                         testing::Values(SpatnySeznam{"SouborNahoru", "../a.exe\t?\n"},
+                                         SpatnySeznam{"SlozkaNahoru", "a.exe\tlib\\..\\..\n"},
+                                         SpatnySeznam{"AbsolutniSlozka", "a.exe\t/usr/bin\n"},
+                                         SpatnySeznam{"Disk", "a.exe\tC:\\Windows\n"},
+                                         SpatnySeznam{"StrednikVeJmenu", "a;b.exe\t?\n"},
+                                         SpatnySeznam{"ChybiSoubor", "a.exe\t?\nb.exe\t?\n"},
+                                         SpatnySeznam{"BezTabulatoru", "a.exe ?\n"},
+                                         SpatnySeznam{"Prazdny", ""}),
+                         [](const auto& pripad) { return std::string(pripad.param.Jmeno); });
+
+}  // namespace
+}  // namespace diskotar

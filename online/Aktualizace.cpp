@@ -267,6 +267,10 @@ fs::path TNAktualizace::SlozkaPodpisu(int32_t verze) const {
 }
 
 void TNAktualizace::ZahodStazene(int32_t verze) const {
+    // Through a linked download folder the removal would reach outside the program folder.
+    if (!JeSkutecnaSlozka(m_slozkaProgramu / SlozkaStahovani)) {
+        return;
+    }
     std::error_code chyba;
     fs::remove_all(SlozkaVerze(verze), chyba);
     fs::remove_all(SlozkaPodpisu(verze), chyba);
@@ -454,6 +458,9 @@ bool TNAktualizace::StahniSoubor(size_t index) {
                 if (!Pripoj(cesta, data)) {
                     UpozorniNaNovouVerzi();
                 }
+            }
+            if (celkem == 0 && stazeno == 0) {
+                (void)Pripoj(cesta, {});  // an empty file has no chunk that would create it
             }
             stazeno = VelikostNaDisku(cesta);
             soubor.StazenaVelikost = static_cast<int32_t>(std::clamp<int64_t>(stazeno, 0, celkem));

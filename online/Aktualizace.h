@@ -98,8 +98,6 @@ public:
     // True when nothing was left to do or everything was installed.
     bool DokonciAktualizaci();
 
-    const TNUpdate& Stav() const noexcept { return m_stav; }
-
 private:
     bool Zavira() const noexcept;
     void UpozorniNaNovouVerzi();

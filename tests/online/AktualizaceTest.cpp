@@ -12,6 +12,7 @@
 
 #include "core/Cp1250.h"
 #include "online/Aktualizace.h"
+#include "tests/online/LoopbackServer.h"
 #include "tests/support/DocasnaSlozka.h"
 
 namespace diskotar {
@@ -201,8 +202,10 @@ protected:
     std::vector<bool> instalace;
 };
 
-TEST_F(Aktualizace, TwoFilesInTwoFoldersAreDownloadedAndInstalledAtProgramEnd) {
+TEST_F(Aktualizace, FilesInTheirFoldersAreDownloadedAndInstalledAtProgramEnd) {
     Zapis(program / "a.exe", "stará verze");
+    server.Soubory["prazdny.txt"] = "";
+    server.Aktualizace = Nabidka(111, "a.exe;b.dll;prazdny.txt;", "?;lib;lib\\data;");
     TNAktualizace akt = Nova();
     ASSERT_TRUE(akt.ZkontrolujAktualizaci());
     EXPECT_EQ(stazeno, 1);
@@ -210,7 +213,7 @@ TEST_F(Aktualizace, TwoFilesInTwoFoldersAreDownloadedAndInstalledAtProgramEnd) {
     EXPECT_EQ(server.Adresy.front(), "http://127.0.0.1:1/app/aktualizace.php?verze=110");
     // 150 000 bytes come in three chunks, each request starting where the file ends.
     const std::vector<std::pair<std::string, int64_t>> ocekavane{
-        {"a.exe", 0}, {"a.exe", 65536}, {"a.exe", 131072}, {"b.dll", 0}};
+        {"a.exe", 0}, {"a.exe", 65536}, {"a.exe", 131072}, {"b.dll", 0}, {"prazdny.txt", 0}};
     EXPECT_EQ(server.Stahovani, ocekavane);
     EXPECT_NE(server.Adresy[1].find("&maxlength=65536"), std::string::npos);
     ASSERT_FALSE(znacka.empty());
@@ -225,6 +228,7 @@ TEST_F(Aktualizace, TwoFilesInTwoFoldersAreDownloadedAndInstalledAtProgramEnd) {
     ASSERT_TRUE(Nova().DokonciAktualizaci());
     EXPECT_EQ(Precti(program / "a.exe"), server.Soubory["a.exe"]);
     EXPECT_EQ(Precti(program / "lib" / "b.dll"), server.Soubory["b.dll"]);
+    EXPECT_TRUE(fs::is_regular_file(program / "lib" / "data" / "prazdny.txt"));
     EXPECT_EQ(instalace, (std::vector<bool>{true, false}));
     EXPECT_FALSE(ExistujeStav());
     EXPECT_FALSE(ExistujeStazene());
@@ -307,6 +311,9 @@ TEST_P(PoskozeneUseky, AreSkippedAndTheFileStillComesWhole) {
     server.Aktualizace = Nabidka(111, "a.exe;", "?;");
     server.Poskodit[1] = GetParam().poskodit;
     ASSERT_TRUE(Nova().ZkontrolujAktualizaci());
+    // The second chunk is asked for again: nothing of the faulty answer went to the file.
+    ASSERT_GE(server.Stahovani.size(), 3u);
+    EXPECT_EQ(server.Stahovani[2].second, 65536);
     ASSERT_TRUE(Nova().DokonciAktualizaci());
     EXPECT_EQ(Precti(program / "a.exe"), server.Soubory["a.exe"]);
     EXPECT_EQ(novaVerze, 0);
@@ -517,6 +524,23 @@ TEST_F(Aktualizace, LinkInTheDownloadFolderIsNotFollowed) {
     EXPECT_FALSE(Nova().DokonciAktualizaci());
     EXPECT_EQ(Precti(venku / "b.dll"), "cizí");
     EXPECT_TRUE(ExistujeStav());
+}
+
+// Through the real form client: one page that answers both scripts, so the loopback server can
+// serve it to every request.
+TEST_F(Aktualizace, WebSenderCarriesBinaryChunksWhole) {
+    const std::string obsah("a:]b\\c\0d[e", 10);
+    const std::string telo = Nabidka(111, "b.dll;", "?;") + Polozka("Velikost", "10") +
+                             Polozka("Delka", "10") + Polozka("StazenoVse", "1") + Polozka("Data", obsah) +
+                             Polozka("Podpis", klice.Podpis(obsah));
+    test::LoopbackServer sluzba(test::LoopbackServer::Chovani::Odpovez, telo);
+    TNAktualizace akt(program.Cesta(), sluzba.Adresa(), VerzeProgramu, klice.VerejnyHex(), &zavira);
+    akt.Cekej = [](std::chrono::milliseconds) {};
+    ASSERT_TRUE(akt.ZkontrolujAktualizaci());
+    EXPECT_NE(sluzba.Pozadavek().find("GET /download.php?soubor=b%2Edll&verze=111&odkud=0&maxlength=65536 "),
+              std::string::npos);
+    ASSERT_TRUE(akt.DokonciAktualizaci());
+    EXPECT_EQ(Precti(program / "b.dll"), obsah);
 }
 
 }  // namespace

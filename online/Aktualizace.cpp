@@ -1,0 +1,554 @@
+#include "online/Aktualizace.h"
+
+#include <sodium.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "core/Cp1250.h"
+#include "core/Soubor.h"
+
+namespace diskotar {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::chrono::milliseconds PauzaMeziPokusy{700};
+constexpr size_t DelkaPodpisuHex = 2 * crypto_sign_BYTES;
+
+// A name of the server's list (Windows-1250 bytes) as a path part.
+fs::path Cesta(std::string_view cp1250) {
+    const std::string utf8 = cp1250::DoUtf8(cp1250);
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+// One path part as the server may name it: no separator, no drive or stream, no control
+// character, nothing that walks up or stays in place.
+bool PlatnaCast(std::string_view cast) {
+    if (cast.empty() || cast.size() > TNAktualizace::MaxDelkaNazvu || cast == "." || cast == "..") {
+        return false;
+    }
+    return std::none_of(cast.begin(), cast.end(), [](char c) {
+        return c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20;
+    });
+}
+
+bool StejnyNazev(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// Every name once (the download folder holds them side by side, and Windows does not tell
+// upper from lower case) and every file with an allowed name and target folder.
+bool PlatnySeznam(const std::vector<TNSouborAktualizace>& soubory) {
+    if (soubory.empty() || soubory.size() > TNAktualizace::MaxPocetSouboru) {
+        return false;
+    }
+    for (size_t i = 0; i < soubory.size(); ++i) {
+        const std::string_view nazev = soubory[i].NazevSouboru.Pohled();
+        if (!PlatnaCast(nazev) || !CilovaCesta(soubory[i].CilovaSlozka.Pohled())) {
+            return false;
+        }
+        for (size_t j = 0; j < i; ++j) {
+            if (StejnyNazev(nazev, soubory[j].NazevSouboru.Pohled())) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The parts of a list, each ended by ";"; what follows the last ";" is not an entry.
+std::vector<std::string_view> Casti(std::string_view seznam, size_t maxCasti) {
+    std::vector<std::string_view> casti;
+    for (size_t konec = seznam.find(';'); konec != std::string_view::npos && casti.size() <= maxCasti;
+         konec = seznam.find(';')) {
+        casti.push_back(seznam.substr(0, konec));
+        seznam.remove_prefix(konec + 1);
+    }
+    return casti;
+}
+
+// Exactly 2 × n hex digits into n bytes.
+bool ZHex(std::string_view hex, uint8_t* bajty, size_t n) {
+    size_t delka = 0;
+    const char* konec = nullptr;
+    return hex.size() == 2 * n &&
+           sodium_hex2bin(bajty, n, hex.data(), hex.size(), nullptr, &delka, &konec) == 0 && delka == n &&
+           konec == hex.data() + hex.size();
+}
+
+// A folder that exists as itself, not through a link that could lead out of the program folder.
+bool JeSkutecnaSlozka(const fs::path& cesta) {
+    std::error_code chyba;
+    return fs::symlink_status(cesta, chyba).type() == fs::file_type::directory;
+}
+
+bool ZajistiSlozku(const fs::path& cesta) {
+    std::error_code chyba;
+    if (fs::symlink_status(cesta, chyba).type() == fs::file_type::not_found) {
+        fs::create_directory(cesta, chyba);
+    }
+    return JeSkutecnaSlozka(cesta);
+}
+
+// The size of a partial download; whatever stands there that is not a plain file is removed
+// (a link is not followed), -1 when that fails.
+int64_t VelikostNaDisku(const fs::path& cesta) {
+    std::error_code chyba;
+    const fs::file_type typ = fs::symlink_status(cesta, chyba).type();
+    if (typ == fs::file_type::regular) {
+        const uintmax_t velikost = fs::file_size(cesta, chyba);
+        return chyba ? -1 : static_cast<int64_t>(velikost);
+    }
+    if (typ != fs::file_type::not_found && (!fs::remove(cesta, chyba) || chyba)) {
+        return -1;
+    }
+    return 0;
+}
+
+bool Pripoj(const fs::path& cesta, std::string_view data) {
+#ifdef _WIN32
+    std::FILE* soubor = _wfopen(cesta.c_str(), L"ab");
+    if (soubor == nullptr) {
+        return false;
+    }
+    const bool ok = std::fwrite(data.data(), 1, data.size(), soubor) == data.size();
+    return std::fclose(soubor) == 0 && ok;
+#else
+    const int fd = ::open(cesta.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    bool ok = true;
+    while (ok && !data.empty()) {
+        const ssize_t zapsano = ::write(fd, data.data(), data.size());
+        ok = zapsano > 0;
+        if (ok) {
+            data.remove_prefix(static_cast<size_t>(zapsano));
+        }
+    }
+    return ::close(fd) == 0 && ok;
+#endif
+}
+
+// A packaged installation (a folder of the system) is updated by its package manager: only a
+// folder the user may write to is updated here. The mode bits are checked as well because
+// access() grants everything to root.
+bool SlozkaZapisovatelna(const fs::path& slozka) {
+#ifdef _WIN32
+    (void)slozka;
+    return true;
+#else
+    struct stat st {};
+    return ::stat(slozka.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & 0222) != 0 &&
+           ::access(slozka.c_str(), W_OK) == 0;
+#endif
+}
+
+// Digits only; "0" is a number, an empty or signed value is not.
+bool Cislo(const TNWebDataItem& polozka, int64_t& cislo) {
+    if (polozka.Hodnota.empty() ||
+        (polozka.Cislo == 0 && polozka.Hodnota.find_first_not_of('0') != std::string::npos)) {
+        return false;
+    }
+    cislo = polozka.Cislo;
+    return true;
+}
+
+}  // namespace
+
+std::optional<fs::path> CilovaCesta(std::string_view slozka) {
+    if (slozka == "?") {
+        return fs::path();
+    }
+    if (slozka.size() > TNAktualizace::MaxDelkaNazvu) {
+        return std::nullopt;
+    }
+    fs::path cesta;
+    bool prvni = true;
+    while (true) {
+        const size_t oddelovac = slozka.find('\\');
+        const std::string_view cast = slozka.substr(0, oddelovac);
+        // The download folder is the program's own; a list cannot install into it.
+        if (!PlatnaCast(cast) || (prvni && StejnyNazev(cast, TNAktualizace::SlozkaStahovani))) {
+            return std::nullopt;
+        }
+        cesta /= Cesta(cast);
+        prvni = false;
+        if (oddelovac == std::string_view::npos) {
+            return cesta;
+        }
+        slozka.remove_prefix(oddelovac + 1);
+    }
+}
+
+bool RozdelSeznamy(const std::string& seznamSouboru, const std::string& seznamSlozek,
+                   std::vector<TNSouborAktualizace>& soubory) {
+    const std::vector<std::string_view> nazvy = Casti(seznamSouboru, TNAktualizace::MaxPocetSouboru);
+    const std::vector<std::string_view> slozky = Casti(seznamSlozek, nazvy.size());
+    // Every file needs its folder: one without would land wherever a default put it.
+    if (slozky.size() < nazvy.size()) {
+        return false;
+    }
+    std::vector<TNSouborAktualizace> nove(nazvy.size());
+    for (size_t i = 0; i < nove.size(); ++i) {
+        nove[i].NazevSouboru = TNString(nazvy[i]);
+        nove[i].CilovaSlozka = TNString(slozky[i]);
+    }
+    if (!PlatnySeznam(nove)) {
+        return false;
+    }
+    soubory = std::move(nove);
+    return true;
+}
+
+TNOdesilatel OdesilatelWebu(TNProxy proxy) {
+    return [proxy = std::move(proxy)](const std::string& adresa) {
+        TNWeb web;
+        web.Proxy = proxy;
+        TNOdpovedSluzby odpoved;
+        if (web.Posli(adresa, true) == 1) {
+            odpoved.Text = std::move(web.Odpoved);
+            odpoved.Polozky = std::move(web.Polozky);
+        }
+        return odpoved;
+    };
+}
+
+TNAktualizace::TNAktualizace(fs::path slozkaProgramu, std::string zaklad, int32_t verzeProgramu,
+                             std::string verejnyKlic, const std::atomic<bool>* zavira)
+    : Odesilatel(OdesilatelWebu({})),
+      Cekej([](std::chrono::milliseconds doba) { std::this_thread::sleep_for(doba); }),
+      m_slozkaProgramu(std::move(slozkaProgramu)),
+      m_zaklad(std::move(zaklad)),
+      m_verzeProgramu(verzeProgramu),
+      m_verejnyKlic(std::move(verejnyKlic)),
+      m_zavira(zavira) {
+    // Safe to call from every thread and more than once. Should it fail, the verification still
+    // refuses every file it cannot prove, so nothing unchecked is installed.
+    if (sodium_init() < 0) {
+        m_verejnyKlic.clear();
+    }
+}
+
+bool TNAktualizace::Zavira() const noexcept {
+    return m_zavira != nullptr && m_zavira->load();
+}
+
+void TNAktualizace::UpozorniNaNovouVerzi() {
+    if (!m_upozorneno && Udalosti.NovaVerze) {
+        Udalosti.NovaVerze();
+    }
+    m_upozorneno = true;
+}
+
+fs::path TNAktualizace::SlozkaVerze(int32_t verze) const {
+    return m_slozkaProgramu / SlozkaStahovani / std::to_string(verze);
+}
+
+fs::path TNAktualizace::SlozkaPodpisu(int32_t verze) const {
+    return m_slozkaProgramu / SlozkaStahovani / (std::to_string(verze) + ".podpisy");
+}
+
+void TNAktualizace::ZahodStazene(int32_t verze) const {
+    // Through a linked download folder the removal would reach outside the program folder.
+    if (!JeSkutecnaSlozka(m_slozkaProgramu / SlozkaStahovani)) {
+        return;
+    }
+    std::error_code chyba;
+    fs::remove_all(SlozkaVerze(verze), chyba);
+    fs::remove_all(SlozkaPodpisu(verze), chyba);
+}
+
+bool TNAktualizace::OverSoubor(const TNSouborAktualizace& soubor, int32_t verze,
+                               std::vector<uint8_t>* obsah) const {
+    std::array<uint8_t, crypto_sign_PUBLICKEYBYTES> klic{};
+    std::array<uint8_t, crypto_sign_BYTES> podpis{};
+    if (!ZHex(m_verejnyKlic, klic.data(), klic.size()) || soubor.CelkovaVelikost < 0 ||
+        soubor.CelkovaVelikost > MaxVelikostSouboru) {
+        return false;
+    }
+    const fs::path nazev = Cesta(soubor.NazevSouboru.Pohled());
+    const fs::path cestaPodpisu = SlozkaPodpisu(verze) / nazev;
+    const fs::path cesta = SlozkaVerze(verze) / nazev;
+    std::error_code chyba;
+    if (fs::symlink_status(cestaPodpisu, chyba).type() != fs::file_type::regular ||
+        fs::symlink_status(cesta, chyba).type() != fs::file_type::regular) {
+        return false;
+    }
+    std::vector<uint8_t> text;
+    if (!NactiCelySoubor(cestaPodpisu, text, DelkaPodpisuHex + 1) ||
+        !ZHex({reinterpret_cast<const char*>(text.data()), text.size()}, podpis.data(), podpis.size())) {
+        return false;
+    }
+    std::vector<uint8_t> data;
+    if (!NactiCelySoubor(cesta, data, static_cast<size_t>(soubor.CelkovaVelikost) + 1) ||
+        data.size() != static_cast<size_t>(soubor.CelkovaVelikost) ||
+        crypto_sign_verify_detached(podpis.data(), data.data(), data.size(), klic.data()) != 0) {
+        return false;
+    }
+    if (obsah != nullptr) {
+        *obsah = std::move(data);
+    }
+    return true;
+}
+
+bool TNAktualizace::ZkontrolujAktualizaci() {
+    const TNOdpovedSluzby odpoved =
+        Odesilatel(AdresaSkriptu(m_zaklad, "aktualizace.php", {{"verze", std::to_string(m_verzeProgramu)}}));
+    if (odpoved.Text.empty()) {
+        return false;
+    }
+    const TNWebData& polozky = odpoved.Polozky;
+    if (const int chyba = polozky.NajdiPolozku("ErrorCode"); chyba >= 0) {
+        if (Udalosti.Chyba) {
+            Udalosti.Chyba(cp1250::DoUtf8(polozky.Polozka(chyba).Hodnota));
+        }
+        return false;
+    }
+    const int nova = polozky.NajdiPolozku("NovaVerze");
+    const int soubory = polozky.NajdiPolozku("SeznamSouboru");
+    const int slozky = polozky.NajdiPolozku("SeznamSlozek");
+    // An older or the same version is never "new": a faulty server cannot downgrade us.
+    if (nova < 0 || soubory < 0 || slozky < 0 || polozky.Polozka(nova).Cislo <= m_verzeProgramu || Zavira()) {
+        return false;
+    }
+    if (!PripravAktualizaci(polozky.Polozka(nova).Cislo, m_zaklad, polozky.Polozka(slozky).Hodnota,
+                            polozky.Polozka(soubory).Hodnota)) {
+        return false;
+    }
+    if (Udalosti.Stazeno) {
+        Udalosti.Stazeno();
+    }
+    return true;
+}
+
+bool TNAktualizace::PripravAktualizaci(int32_t novaVerze, const std::string& zakladniAdresa,
+                                       const std::string& seznamSlozek, const std::string& seznamSouboru) {
+    std::array<uint8_t, crypto_sign_PUBLICKEYBYTES> klic{};
+    // Without a place to install into or a key to check the files with, downloading is pointless:
+    // the user gets the new-version entry and updates by hand (or through the package manager).
+    if (!SlozkaZapisovatelna(m_slozkaProgramu) || !ZHex(m_verejnyKlic, klic.data(), klic.size())) {
+        UpozorniNaNovouVerzi();
+        return false;
+    }
+    if (novaVerze <= 0) {
+        return false;
+    }
+    TNUpdate stav;
+    (void)stav.NactiAktualizaci(m_slozkaProgramu);
+    if (stav.Pripraveno && stav.Dokonceno && PlatnySeznam(stav.Soubory)) {
+        m_stav = std::move(stav);
+        return true;
+    }
+    if (stav.NovaVerze != novaVerze || !PlatnySeznam(stav.Soubory)) {
+        std::vector<TNSouborAktualizace> soubory;
+        if (!RozdelSeznamy(seznamSouboru, seznamSlozek, soubory)) {
+            return false;
+        }
+        if (stav.NovaVerze != novaVerze) {
+            ZahodStazene(stav.NovaVerze);
+        }
+        stav = TNUpdate();
+        stav.NovaVerze = novaVerze;
+        stav.ZakladniAdresa = TNString(zakladniAdresa);
+        stav.SeznamSouboru = TNString(seznamSouboru);
+        stav.SeznamSlozek = TNString(seznamSlozek);
+        stav.Soubory = std::move(soubory);
+        if (!stav.UlozAktualizaci(m_slozkaProgramu)) {
+            UpozorniNaNovouVerzi();
+            return false;
+        }
+    }
+    m_stav = std::move(stav);
+    m_stav.Pripraveno = true;
+    m_stav.Dokonceno = false;
+    for (size_t i = 0; i < m_stav.Soubory.size(); ++i) {
+        if (!StahniSoubor(i)) {
+            return false;
+        }
+    }
+    m_stav.Dokonceno = true;
+    return m_stav.UlozAktualizaci(m_slozkaProgramu);
+}
+
+bool TNAktualizace::StahniSoubor(size_t index) {
+    if (index >= m_stav.Soubory.size()) {
+        return false;
+    }
+    TNSouborAktualizace& soubor = m_stav.Soubory[index];
+    if (soubor.Stazeno) {
+        return true;
+    }
+    const int32_t verze = m_stav.NovaVerze;
+    const fs::path slozka = SlozkaVerze(verze);
+    const fs::path cesta = slozka / Cesta(soubor.NazevSouboru.Pohled());
+    std::string podpis;
+    // The loop leaves when the program closes, so that the end of the program does not wait for
+    // a server that keeps failing; the partial file is resumed by the next run.
+    while (true) {
+        if (Zavira()) {
+            return false;
+        }
+        int64_t stazeno = -1;
+        if (ZajistiSlozku(m_slozkaProgramu / SlozkaStahovani) && ZajistiSlozku(slozka)) {
+            stazeno = VelikostNaDisku(cesta);
+        }
+        if (stazeno < 0) {
+            UpozorniNaNovouVerzi();
+            Cekej(PauzaMeziPokusy);
+            continue;
+        }
+        if (Udalosti.ZnackaStahovani) {
+            Udalosti.ZnackaStahovani(true);
+        }
+        const TNOdpovedSluzby odpoved =
+            Odesilatel(AdresaSkriptu(m_zaklad, "download.php",
+                                     {{"soubor", soubor.NazevSouboru.Pohled()},
+                                      {"verze", std::to_string(verze)},
+                                      {"odkud", std::to_string(stazeno)},
+                                      {"maxlength", std::to_string(DelkaUseku)}}));
+        bool hotovo = false;
+        const TNWebData& p = odpoved.Polozky;
+        const int iVelikost = p.NajdiPolozku("Velikost");
+        const int iDelka = p.NajdiPolozku("Delka");
+        const int iVse = p.NajdiPolozku("StazenoVse");
+        const int iData = p.NajdiPolozku("Data");
+        int64_t celkem = 0;
+        int64_t delka = 0;
+        if (odpoved.Text.empty()) {
+            // no answer: try again
+        } else if (p.NajdiPolozku("ErrorCode") >= 0) {
+            // The service refuses a start beyond the file's end, which is what a partial file
+            // that is longer than the file (a changed file on the server) leads to: such a file
+            // is started again, and only an error from its beginning goes to the user.
+            if (stazeno > 0) {
+                std::error_code chyba;
+                fs::remove(cesta, chyba);
+            } else {
+                UpozorniNaNovouVerzi();
+            }
+        } else if (iVelikost >= 0 && iDelka >= 0 && iVse >= 0 && iData >= 0 &&
+                   Cislo(p.Polozka(iVelikost), celkem) && celkem <= MaxVelikostSouboru &&
+                   Cislo(p.Polozka(iDelka), delka)) {
+            soubor.CelkovaVelikost = static_cast<int32_t>(celkem);
+            const std::string& data = p.Polozka(iData).Hodnota;
+            if (stazeno > celkem) {
+                // Not a part of this file: start it again.
+                std::error_code chyba;
+                fs::remove(cesta, chyba);
+            } else if (stazeno < celkem && !data.empty() && static_cast<size_t>(delka) == data.size() &&
+                       stazeno + delka <= celkem) {
+                if (!Pripoj(cesta, data)) {
+                    UpozorniNaNovouVerzi();
+                }
+            }
+            if (celkem == 0 && stazeno == 0) {
+                (void)Pripoj(cesta, {});  // an empty file has no chunk that would create it
+            }
+            stazeno = VelikostNaDisku(cesta);
+            soubor.StazenaVelikost = static_cast<int32_t>(std::clamp<int64_t>(stazeno, 0, celkem));
+            if (p.Polozka(iVse).Cislo != 0 && stazeno == celkem) {
+                hotovo = true;
+                const int iPodpis = p.NajdiPolozku("Podpis");
+                podpis = iPodpis >= 0 ? p.Polozka(iPodpis).Hodnota : std::string();
+            }
+        }
+        if (Udalosti.ZnackaStahovani) {
+            Udalosti.ZnackaStahovani(false);
+        }
+        if (hotovo) {
+            break;
+        }
+        Cekej(PauzaMeziPokusy);
+    }
+    // The file is checked at once, so a damaged or forged one is not kept until program end.
+    std::array<uint8_t, crypto_sign_BYTES> bajty{};
+    const fs::path cestaPodpisu = SlozkaPodpisu(verze) / Cesta(soubor.NazevSouboru.Pohled());
+    const bool platny =
+        ZHex(podpis, bajty.data(), bajty.size()) && ZajistiSlozku(SlozkaPodpisu(verze)) &&
+        UlozSouborBezpecne(cestaPodpisu, {reinterpret_cast<const uint8_t*>(podpis.data()), podpis.size()})
+            .Ok() &&
+        OverSoubor(soubor, verze, nullptr);
+    if (!platny) {
+        std::error_code chyba;
+        fs::remove(cesta, chyba);
+        fs::remove(cestaPodpisu, chyba);
+        UpozorniNaNovouVerzi();
+        return false;
+    }
+    soubor.Stazeno = true;
+    return m_stav.UlozAktualizaci(m_slozkaProgramu);
+}
+
+bool TNAktualizace::DokonciAktualizaci() {
+    // Read from the file, so that a download finished in an earlier run is installed too.
+    TNUpdate stav;
+    const bool precteno = stav.NactiAktualizaci(m_slozkaProgramu);
+    bool vysledek = true;
+    if (precteno && stav.Pripraveno && stav.Dokonceno) {
+        if (Udalosti.Instalace) {
+            Udalosti.Instalace(true);
+        }
+        const int32_t verze = stav.NovaVerze;
+        bool platne = PlatnySeznam(stav.Soubory);
+        for (size_t i = 0; platne && i < stav.Soubory.size(); ++i) {
+            platne = OverSoubor(stav.Soubory[i], verze, nullptr);
+        }
+        for (size_t i = 0; platne && i < stav.Soubory.size(); ++i) {
+            TNSouborAktualizace& soubor = stav.Soubory[i];
+            // The bytes written are the bytes just checked, not a second read of the file.
+            std::vector<uint8_t> obsah;
+            fs::path slozka = m_slozkaProgramu;
+            const std::optional<fs::path> cilova = CilovaCesta(soubor.CilovaSlozka.Pohled());
+            bool ok = cilova && OverSoubor(soubor, verze, &obsah);
+            if (ok) {
+                for (const fs::path& cast : *cilova) {
+                    slozka /= cast;
+                    ok = ok && ZajistiSlozku(slozka);
+                }
+            }
+            std::error_code chyba;
+            const fs::path cil = slozka / Cesta(soubor.NazevSouboru.Pohled());
+            ok = ok && fs::symlink_status(cil, chyba).type() != fs::file_type::directory &&
+                 UlozSouborBezpecne(cil, obsah).Ok();
+            if (!ok) {
+                // update.dat stays: the next program end starts the installation again.
+                if (Udalosti.Instalace) {
+                    Udalosti.Instalace(false);
+                }
+                m_stav = std::move(stav);
+                return false;
+            }
+            soubor.Nainstalovano = true;
+            (void)stav.UlozAktualizaci(m_slozkaProgramu);
+        }
+        vysledek = platne;
+        ZahodStazene(verze);
+        if (Udalosti.Instalace) {
+            Udalosti.Instalace(false);
+        }
+    }
+    std::error_code chyba;
+    fs::remove(m_slozkaProgramu / TNUpdate::NazevSouboru, chyba);
+    m_stav = TNUpdate();
+    return vysledek;
+}
+
+}  // namespace diskotar

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "online/TNUpdate.h"
+#include "online/TNWeb.h"
+#include "online/TNWebData.h"
+
+namespace diskotar {
+
+// One answer of a service script: the text as received and its items.
+struct TNOdpovedSluzby {
+    std::string Text;  // empty when nothing came back
+    TNWebData Polozky;
+};
+
+// Performs one GET of a full script address and returns the answer.
+using TNOdesilatel = std::function<TNOdpovedSluzby(const std::string& adresa)>;
+
+// A sender through TNWeb with the caller's proxy.
+[[nodiscard]] TNOdesilatel OdesilatelWebu(TNProxy proxy);
+
+// What the update does to the user interface. The check and the download call these on the
+// update thread, so the main window has to hand each call over to its own thread; the
+// installation calls them on the thread that runs it (the main thread at program end).
+// An unset callback is skipped.
+struct TNUdalostiAktualizace {
+    // A message box with the caption TNAktualizace::TitulekChyby and the server's text (UTF-8).
+    std::function<void(const std::string& text)> Chyba;
+    // The new-version entry of the information bar (TfrmMain_UpozorniNaNovouVerzi); called at
+    // most once per TNAktualizace.
+    std::function<void()> NovaVerze;
+    // The information-bar entry of type 6: TNAktualizace::TextStazeno / TextStazenoNapoveda.
+    std::function<void()> Stazeno;
+    // Shows (true) or hides (false) the status-bar marker labelStatusOnlineUpdate.
+    std::function<void(bool)> ZnackaStahovani;
+    // true: the hourglass and the caption TNAktualizace::TitulekInstalace; false: both restored.
+    std::function<void(bool)> Instalace;
+};
+
+// The automatic update: the check and the resumable download of a newer version into the
+// "Update" folder of the program folder (update thread), and its installation over the
+// program's files at program end (main thread, after the update thread has ended).
+//
+// Every downloaded file is checked against the maker's Ed25519 signature that the server sends
+// with it; nothing is installed unless every file of the version passes. The signatures are kept
+// in "Update/<version>.podpisy", beside the files' own folder "Update/<version>", so that no
+// file name of the list can stand for one.
+class TNAktualizace {
+public:
+    static constexpr const char* TitulekChyby = "Chyba Automatické aktualizace";
+    static constexpr const char* TextStazeno =
+        "Byla stažena data pro aktualizaci aplikace. Při ukončení bude program aktualizován.";
+    static constexpr const char* TextStazenoNapoveda = "Kliknutím získáte více informací.";
+    static constexpr const char* TitulekInstalace = "Dokončuji automatickou aktualizaci...";
+    static constexpr const char* SlozkaStahovani = "Update";
+
+    // Bounds on what the server may ask for; a list beyond them is refused.
+    static constexpr int32_t MaxVelikostSouboru = 512 * 1024 * 1024;
+    static constexpr size_t MaxPocetSouboru = 1000;
+    static constexpr size_t MaxDelkaNazvu = 1023;  // also for a target folder
+    static constexpr int32_t DelkaUseku = 65536;
+
+    // zaklad: the service base address (ZakladSluzby()); verzeProgramu: e.g. 110;
+    // verejnyKlic: 64 hex digits (setting AktualizaceVerejnyKlic); zavira: the process-wide
+    // closing flag, may be null.
+    TNAktualizace(std::filesystem::path slozkaProgramu, std::string zaklad, int32_t verzeProgramu,
+                  std::string verejnyKlic, const std::atomic<bool>* zavira);
+
+    // Replaceable for tests; the defaults send through TNWeb without a proxy and sleep.
+    TNOdesilatel Odesilatel;
+    std::function<void(std::chrono::milliseconds)> Cekej;
+    TNUdalostiAktualizace Udalosti;
+
+    // The update thread's one job: asks the server for a newer version and downloads it.
+    // True when a complete download now waits for program end.
+    bool ZkontrolujAktualizaci();
+
+    // Sets up the download of the version (or resumes it) and downloads every file. False when
+    // the list is refused, the program folder cannot be written, the key is unusable, a file
+    // fails, or the program is closing.
+    bool PripravAktualizaci(int32_t novaVerze, const std::string& zakladniAdresa,
+                            const std::string& seznamSlozek, const std::string& seznamSouboru);
+
+    // Downloads one file of the prepared list completely; true also for a file already done.
+    bool StahniSoubor(size_t index);
+
+    // Program end, after the update thread has ended: installs a complete, verified download and
+    // deletes update.dat in every case except a failed copy (then the next end tries again).
+    // True when nothing was left to do or everything was installed.
+    bool DokonciAktualizaci();
+
+private:
+    bool Zavira() const noexcept;
+    void UpozorniNaNovouVerzi();
+    std::filesystem::path SlozkaVerze(int32_t verze) const;
+    std::filesystem::path SlozkaPodpisu(int32_t verze) const;
+    void ZahodStazene(int32_t verze) const;
+    bool OverSoubor(const TNSouborAktualizace& soubor, int32_t verze, std::vector<uint8_t>* obsah) const;
+
+    std::filesystem::path m_slozkaProgramu;
+    std::string m_zaklad;
+    int32_t m_verzeProgramu;
+    std::string m_verejnyKlic;
+    const std::atomic<bool>* m_zavira;
+    bool m_upozorneno = false;
+    TNUpdate m_stav;
+};
+
+// The split of the server's lists into files (names and target folders), checked so that no
+// entry can reach outside the program folder: false for a list that has to be refused.
+[[nodiscard]] bool RozdelSeznamy(const std::string& seznamSouboru, const std::string& seznamSlozek,
+                                 std::vector<TNSouborAktualizace>& soubory);
+
+// The target folder of a file relative to the program folder (an empty path for "?", the folder
+// itself), or nothing for a folder that is not allowed.
+[[nodiscard]] std::optional<std::filesystem::path> CilovaCesta(std::string_view slozka);
+
+}  // namespace diskotar

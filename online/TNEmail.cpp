@@ -16,6 +16,7 @@
 
 #include "core/Cp1250.h"
 #include "core/TNCommon.h"
+#include "core/VymazTajne.h"
 #include "online/TNWeb.h"
 
 namespace diskotar {
@@ -244,7 +245,7 @@ bool TNEmail::OdesliTestovaciEmail(std::string_view jmeno, std::string_view uziv
     ucet.Email = email;
     ucet.Heslo = heslo;
     const bool ok = OdesliTestovaciEmail(ucet);
-    sodium_memzero(ucet.Heslo.data(), ucet.Heslo.size());
+    VymazTajne(ucet.Heslo);
     return ok;
 }
 

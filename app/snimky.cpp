@@ -160,6 +160,20 @@ int main(int argc, char** argv) {
         });
         okno.UniDialog(stranka, index, 0);
     }
+    // The pages of the online services.
+    for (const char* stranka : {"Proxy", "EmailovyUcet", "SMTPAuth", "DoporucitProgram"}) {
+        QTimer::singleShot(0, [&, stranka] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog) {
+                ++chyby;
+                return;
+            }
+            chyby +=
+                !Uloz(dialog, slozka + QStringLiteral("/dialog-%1.png").arg(QString::fromLatin1(stranka)));
+            dialog->close();
+        });
+        okno.UniDialog(stranka, 0, 0);
+    }
     // Qt's own save dialog, in Czech.
     {
         QFileDialog dialog(&okno, QStringLiteral("Zálohovat databázi Kavilon Diskotar..."));

@@ -17,8 +17,12 @@
 #include "dialog/uzivatele/StrankaNovyUzivatel.h"
 #include "dialog/uzivatele/StrankaZadatHesloDatabaze.h"
 #include "dialog/volby/StrankaAutomatickeZalohovani.h"
+#include "dialog/volby/StrankaDoporucitProgram.h"
+#include "dialog/volby/StrankaEmailovyUcet.h"
 #include "dialog/volby/StrankaKontaktNaVyrobce.h"
 #include "dialog/volby/StrankaOProgramu.h"
+#include "dialog/volby/StrankaProxy.h"
+#include "dialog/volby/StrankaSMTPAuth.h"
 #include "dialog/volby/StrankaViteZe.h"
 #include "dialog/volby/StrankaVlastnostiDatabaze.h"
 #include "dialog/zaznam/StrankaZaznamu.h"
@@ -57,6 +61,10 @@ TNRegistrStranek VytvorStrankyProgramu() {
     r.Pridej("KontaktNaVyrobce", Tovarna<StrankaKontaktNaVyrobce>());
     r.Pridej("ViteZe", Tovarna<StrankaViteZe>());
     r.Pridej("AutomatickeZalohovani", Tovarna<StrankaAutomatickeZalohovani>());
+    r.Pridej("Proxy", Tovarna<StrankaProxy>());
+    r.Pridej("EmailovyUcet", Tovarna<StrankaEmailovyUcet>());
+    r.Pridej("SMTPAuth", Tovarna<StrankaSMTPAuth>());
+    r.Pridej("DoporucitProgram", Tovarna<StrankaDoporucitProgram>());
     r.Pridej("Login", Tovarna<StrankaLogin>());
     r.Pridej("NovyUzivatel", Tovarna<StrankaNovyUzivatel>());
     r.Pridej("NastaveniUzivatele", Tovarna<StrankaNastaveniUzivatele>());

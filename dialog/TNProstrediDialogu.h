@@ -87,6 +87,12 @@ struct TNProstrediDialogu {
     std::function<void()> UlozKontaktyPokudZmeneny;
     // Closing page "Login" without logging in ends the program.
     std::function<void()> UkonciProgram;
+    // The installation ID the server gave (page "DoporucitProgram"); empty counts as -1,
+    // no ID yet.
+    std::function<int32_t()> IDInstalace;
+    // The desktop's proxy for an address as "host:port", or "" (page "Proxy"); empty means
+    // the desktop's own settings as the toolkit reads them.
+    std::function<std::string(const std::string& adresa)> ProxySystemu;
 };
 
 }  // namespace diskotar

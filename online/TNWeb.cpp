@@ -146,6 +146,10 @@ void InicializujCurl() {
 
 }  // namespace
 
+bool JeLoopbackHost(std::string_view host) {
+    return JeLoopback(host);
+}
+
 bool PovolenaAdresa(std::string_view adresa) {
     return PovolenaUrl(adresa) != nullptr;
 }

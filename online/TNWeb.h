@@ -78,6 +78,9 @@ public:
 // or plain http only to this computer (localhost, 127.0.0.0/8, ::1). No credentials in it.
 [[nodiscard]] bool PovolenaAdresa(std::string_view adresa);
 
+// True for a host name that is this computer: localhost, 127.0.0.0/8 or ::1 (bracketed).
+[[nodiscard]] bool JeLoopbackHost(std::string_view host);
+
 // The service base address: "DISKOTAR_SERVICE_BASE" from the environment when it is set,
 // otherwise the built-in one. An address that is not allowed or does not end in "/" gives ""
 // so that every request fails instead of going to a server nobody chose.

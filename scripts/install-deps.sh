@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config python3
   googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libsodium-dev
-  libturbojpeg0-dev libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev python3-aiosmtpd qt6-base-dev qt6-multimedia-dev qt6-translations-l10n fonts-liberation2
+  libturbojpeg0-dev libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev python3-aiosmtpd openssl qt6-base-dev qt6-multimedia-dev qt6-translations-l10n fonts-liberation2
 )
 if [[ ${1:-} == --ci ]]; then
   packages+=(clang-format clang-14 libclang-rt-14-dev)

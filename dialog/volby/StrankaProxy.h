@@ -1,0 +1,48 @@
+#pragma once
+
+#include "dialog/TNStrankaDialogu.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace diskotar {
+
+// Page 2 "Proxy": the proxy server of every request, its connection test and its detection.
+class StrankaProxy : public TNStrankaDialogu {
+    Q_OBJECT
+public:
+    explicit StrankaProxy(TfrmUnidlg& dialog);
+
+    std::string_view Nazev() const override { return "Proxy"; }
+    int Cislo() const override { return 2; }
+    QSize VelikostNavrhu() const override { return {341, 276}; }
+    TNNadpisyStranky Nadpisy(int32_t index, int32_t druh) const override;
+    void Aktivuj() override;
+    bool Uloz() override;
+    TNPoUlozeni PoUlozeni() const override { return TNPoUlozeni::UlozitNastaveni; }
+
+    void checkPouzivatProxyClick();
+    void btnNastaveniProxyClick();
+    void btnAutoProxyClick();
+
+private:
+    void NactiNastaveniProxy();
+    void UlozNastaveniProxy();
+
+    QCheckBox* m_checkPouzivatProxy;
+    QLabel* m_labelProxyHost;
+    QLineEdit* m_editProxyHost;
+    QLabel* m_labelProxyPort;
+    QLineEdit* m_editProxyPort;
+    QCheckBox* m_checkPouzivatOvereniProxy;
+    QLabel* m_labelProxyUser;
+    QLineEdit* m_editProxyUser;
+    QLabel* m_labelProxyPass;
+    QLineEdit* m_editProxyPass;
+    QPushButton* m_btnNastaveniProxy;
+    QPushButton* m_btnAutoProxy;
+};
+
+}  // namespace diskotar

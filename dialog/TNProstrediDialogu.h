@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "sluzby/ZaznamySluzby.h"
+
 class QWidget;
 
 namespace diskotar {
@@ -87,6 +89,12 @@ struct TNProstrediDialogu {
     std::function<void()> UlozKontaktyPokudZmeneny;
     // Closing page "Login" without logging in ends the program.
     std::function<void()> UkonciProgram;
+    // What the record editor's online lookup sends: the service settings as the settings store
+    // has them now, the installation ID of the last login and the version. Without it the
+    // editor offers no lookup.
+    std::function<TNSpojeniSluzby()> SpojeniSluzby;
+    // The summary of the last online lookup (UTF-8), which page "AutomatickyZaznam" shows.
+    std::string NahledNalezenehoZaznamu;
 };
 
 }  // namespace diskotar

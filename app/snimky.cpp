@@ -26,12 +26,14 @@
 #include "catalogue/ObrazkyObalu.h"
 #include "contacts/TNKontakty.h"
 #include "core/Soubor.h"
+#include "dialog/TNProstrediDialogu.h"
 #include "mainwindow/TNProstredi.h"
 #include "mainwindow/TfrmMain.h"
 #include "platform/KonzoleZpravy.h"
 #include "platform/OchranaDatSodium.h"
 #include "platform/qt/PrekladQt.h"
 #include "platform/qt/RegistrQt.h"
+#include "sluzby/ZaznamySluzby.h"
 
 namespace {
 
@@ -240,6 +242,32 @@ int main(int argc, char** argv) {
             dialog->close();
         });
         okno.UniDialog("ZaznamAudioVideoKniha", index, e.Typ);
+    }
+
+    // The summary of a film the online lookup found.
+    {
+        TNWebData odpoved;
+        odpoved.Precti(
+            TNString::ZUtf8(
+                "[PocetNalezenych:1:][Schvaleno:0:][HledanoPodle:Název:][Nazev:Černý Petr:]"
+                "[PuvodniNazev:Black Peter:][Interpret:Miloš Forman:][DatumVydaniDen:17:]"
+                "[DatumVydaniMesic:4:][DatumVydaniRok:1964:][Jazyk:česky:][ZemePuvodu:Československo:]"
+                "[Popis:Všední den mladíka, který nastupuje do první práce v samoobsluze.:]"
+                "[Hodnoceni:82:][Distributor:Filmexport:][Kamera:Jan Němec:][Hudba:Jiří Šlitr:]"
+                "[Delka:85:][Barevny:0:][Kategorie:Komedie;Drama;Český;:][Keywords:60. léta;:]")
+                .Pohled());
+        PrevezmiNalezenyZaznam(odpoved, TypVideo, prostredi.Db,
+                               okno.ProstrediDialogu().NahledNalezenehoZaznamu);
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog) {
+                ++chyby;
+                return;
+            }
+            chyby += !Uloz(dialog, slozka + QStringLiteral("/dialog-AutomatickyZaznam.png"));
+            dialog->close();
+        });
+        okno.UniDialog("AutomatickyZaznam", -1, TypVideo);
     }
 
     // The loan pages and the address book, on a dozen loans (some overdue) and a few

@@ -25,6 +25,7 @@
 #include "dialog/volby/StrankaSMTPAuth.h"
 #include "dialog/volby/StrankaViteZe.h"
 #include "dialog/volby/StrankaVlastnostiDatabaze.h"
+#include "dialog/zaznam/StrankaAutomatickyZaznam.h"
 #include "dialog/zaznam/StrankaZaznamu.h"
 
 namespace diskotar {
@@ -51,6 +52,7 @@ TNRegistrStranek VytvorStrankyProgramu() {
     r.Pridej("PridatZaznam", Tovarna<StrankaPridatZaznam>());
     r.Pridej("Sloupce", Tovarna<StrankaSloupce>());
     r.Pridej("ZaznamAudioVideoKniha", Tovarna<StrankaZaznamu>());
+    r.Pridej("AutomatickyZaznam", Tovarna<StrankaAutomatickyZaznam>());
     r.Pridej("Kategorie", Tovarna(ciselniky::Kategorie));
     r.Pridej("KlicovaSlova", Tovarna(ciselniky::KlicovaSlova));
     r.Pridej("SeznamRegionu", Tovarna(ciselniky::SeznamRegionu));

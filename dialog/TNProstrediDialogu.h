@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "sluzby/ZaznamySluzby.h"
+
 class QWidget;
 
 namespace diskotar {
@@ -93,6 +95,12 @@ struct TNProstrediDialogu {
     // The desktop's proxy for an address as "host:port", or "" (page "Proxy"); empty means
     // the desktop's own settings as the toolkit reads them.
     std::function<std::string(const std::string& adresa)> ProxySystemu;
+    // What the record editor's online lookup sends: the service settings as the settings store
+    // has them now, the installation ID of the last login and the version. Without it the
+    // editor offers no lookup.
+    std::function<TNSpojeniSluzby()> SpojeniSluzby;
+    // The summary of the last online lookup (UTF-8), which page "AutomatickyZaznam" shows.
+    std::string NahledNalezenehoZaznamu;
 };
 
 }  // namespace diskotar

@@ -36,6 +36,7 @@
 #include "gui/PrechodovyPanel.h"
 #include "gui/TextQt.h"
 #include "platform/IZpravy.h"
+#include "sluzby/ZaznamySluzby.h"
 
 namespace diskotar {
 
@@ -219,14 +220,18 @@ void StrankaZaznamu::VytvorHorniPanel() {
     m_label15VyhledatAutoraGooglem->setGeometry(xe + se + 8, 32, 136, 21);
     connect(m_label15VyhledatAutoraGooglem, &OdkazLabel::Kliknuto, this,
             &StrankaZaznamu::label15VyhledatAutoraGooglemClick);
-    // The lookup on the program's server comes with the online services; until then
-    // the button is not offered.
     m_btn15AutomatickyVyplnit =
         Tlacitko(this, "btn15AutomatickyVyplnit", "Automaticky vyplnit", xe + se + 8, 56, 130, 24);
     m_btn15AutomatickyVyplnit->setToolTip(
         Qs("Vyhledá název a originální název v internetové databázi a umožní automatické vyplnění nalezených "
            "údajů."));
-    m_btn15AutomatickyVyplnit->hide();
+    connect(m_btn15AutomatickyVyplnit, &QPushButton::clicked, this,
+            &StrankaZaznamu::btn15AutomatickyVyplnitClick);
+    // Offered only where the window has given the services and the page that shows the result.
+    const TNRegistrStranek& stranky = Prostredi().Stranky ? *Prostredi().Stranky : StrankyProgramu();
+    const bool vyplnit = Prostredi().SpojeniSluzby && stranky.Obsahuje("AutomatickyZaznam");
+    m_btn15AutomatickyVyplnit->setVisible(vyplnit);
+    m_btn15AutomatickyVyplnit->setEnabled(vyplnit);
 }
 
 void StrankaZaznamu::VytvorZalozky() {
@@ -629,6 +634,72 @@ bool StrankaZaznamu::OverUlozitelnost() {
     return false;
 }
 
+void StrankaZaznamu::PrevezmiPole() {
+    TNMediaItem& z = m_kontext.Zaznam();
+    z.Kod = Text(m_edit15Kod);
+    z.NaSeznamuPrani = m_check15NaSeznamuPrani->isChecked();
+    z.Nazev = Text(m_edit15Nazev);
+    z.Interpret = Text(m_edit15Autor);
+    z.PuvodniNazev = Text(m_edit15PuvodniNazev);
+    z.DatumPorizeni = VratDatum(*m_date15DatumPorizeni, z.DatumPorizeni);
+    z.Jazyk = Text(m_edit15Jazyk);
+    z.ZemePuvodu = Text(m_edit15ZemePuvodu);
+    z.Homepage = Text(m_edit15Homepage);
+    z.FanClubHomepage = Text(m_edit15FanClubHomepage);
+    z.Poznamka = TextMemo(*m_memo15Poznamka);
+    z.Pujcovne = Castka(Pujcovne, z.Pujcovne);
+    z.PorizovaciCena = Castka(PorizovaciCena, z.PorizovaciCena);
+    z.Hodnoceni = static_cast<int32_t>(m_cisla[Hodnoceni]->Hodnota());
+    if (m_datumVydaniNastaveno) {
+        z.DatumVydani = VratDatum(*m_date15DatumVydani, z.DatumVydani);
+    } else {
+        z.DatumVydani.Rok = 0;
+    }
+    z.PovolitOdeslani = m_check15PovolitOdeslaniNaInternet->isChecked();
+    z.Popis = TextMemo(*m_memo15Popis);
+    z.EAN = Text(m_edit15EAN);
+    z.Original = m_combo15Original->currentIndex();
+    z.MamShlednuto = m_check15MamShlednuto->isChecked();
+    z.Umisteni = Text(m_edit15Umisteni);
+    if (m_typ == TypAudio && z.Audio) {
+        z.Popis = TextMemo(*m_audio->Popis());
+        m_audio->Uloz(*z.Audio);
+    } else if (m_typ == TypVideo && z.Video) {
+        m_film->Uloz(*z.Video);
+    } else if (m_typ == TypKniha && z.Kniha) {
+        m_kniha->Uloz(*z.Kniha);
+    }
+}
+
+void StrankaZaznamu::btn15AutomatickyVyplnitClick() {
+    TNProstrediDialogu& p = Prostredi();
+    if (!p.SpojeniSluzby) {
+        return;
+    }
+    // What was typed since the page opened lives in the fields only; the found values go
+    // over it, so it must be in the working record first.
+    PrevezmiPole();
+    TNMediaList& db = p.Db;
+    const int vysledek =
+        VyhledejZaznam(db, p.SpojeniSluzby(), p.Zpravy, p.PresypaciHodiny, m_typ, -1, Text(m_edit15Nazev),
+                       Text(m_edit15PuvodniNazev), Text(m_edit15Autor), p.NahledNalezenehoZaznamu);
+    // The lookup may have added the found record's categories and keywords to the lists.
+    VypisSeznamKategorii();
+    VypisSeznamKlicovychSlov();
+    if (vysledek < 1) {
+        return;
+    }
+    p.VysledekDialogu.PouzitNalezenyZaznam = false;
+    m_kontext.OtevriVnorenou("AutomatickyZaznam");
+    if (!p.VysledekDialogu.PouzitNalezenyZaznam) {
+        return;
+    }
+    PouzijNalezenyZaznam(db.NalezenyZaznam, m_kontext.Zaznam());
+    ZobrazAktivniZaznamAudioVideoKniha();
+    m_pagec15Vlastnosti->setCurrentWidget(ZalozkaStranky(Zakladni));
+    m_edit15Nazev->setFocus();
+}
+
 bool StrankaZaznamu::UlozAktivniZaznamAudioVideoKniha() {
     if (!OpustPoleSFokusem(m_cisla, Dialog().focusWidget())) {
         return false;
@@ -668,41 +739,9 @@ bool StrankaZaznamu::UlozAktivniZaznamAudioVideoKniha() {
         z.Vytvoreno = ted;
     }
     z.Zmeneno = ted;
-    z.Kod = kod;
-    z.NaSeznamuPrani = m_check15NaSeznamuPrani->isChecked();
-    z.Nazev = Text(m_edit15Nazev);
-    z.Interpret = Text(m_edit15Autor);
-    z.PuvodniNazev = Text(m_edit15PuvodniNazev);
-    z.DatumPorizeni = VratDatum(*m_date15DatumPorizeni, z.DatumPorizeni);
-    z.Jazyk = Text(m_edit15Jazyk);
-    z.ZemePuvodu = Text(m_edit15ZemePuvodu);
-    z.Homepage = Text(m_edit15Homepage);
-    z.FanClubHomepage = Text(m_edit15FanClubHomepage);
-    z.Poznamka = TextMemo(*m_memo15Poznamka);
-    z.Pujcovne = Castka(Pujcovne, z.Pujcovne);
-    z.PorizovaciCena = Castka(PorizovaciCena, z.PorizovaciCena);
-    z.Hodnoceni = static_cast<int32_t>(m_cisla[Hodnoceni]->Hodnota());
-    if (m_datumVydaniNastaveno) {
-        z.DatumVydani = VratDatum(*m_date15DatumVydani, z.DatumVydani);
-    } else {
-        z.DatumVydani.Rok = 0;
-    }
-    z.PovolitOdeslani = m_check15PovolitOdeslaniNaInternet->isChecked();
+    PrevezmiPole();
     if (z.PovolitOdeslani) {
         z.Odeslano = 1;
-    }
-    z.Popis = TextMemo(*m_memo15Popis);
-    z.EAN = Text(m_edit15EAN);
-    z.Original = m_combo15Original->currentIndex();
-    z.MamShlednuto = m_check15MamShlednuto->isChecked();
-    z.Umisteni = Text(m_edit15Umisteni);
-    if (m_typ == TypAudio && z.Audio) {
-        z.Popis = TextMemo(*m_audio->Popis());
-        m_audio->Uloz(*z.Audio);
-    } else if (m_typ == TypVideo && z.Video) {
-        m_film->Uloz(*z.Video);
-    } else if (m_typ == TypKniha && z.Kniha) {
-        m_kniha->Uloz(*z.Kniha);
     }
     if (!OverUlozitelnost()) {
         return false;

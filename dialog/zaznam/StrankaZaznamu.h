@@ -92,6 +92,10 @@ public:
     void btn19KategorieClick();
     void btn15UpravitKlicovaSlovaClick();
     void label15VyhledatAutoraGooglemClick();
+    // "Automaticky vyplnit": the online lookup of the typed name, original name and author; the
+    // found record's summary on page "AutomatickyZaznam", and on "Použít" its values in the
+    // working record. Nothing reaches the catalogue before Save.
+    void btn15AutomatickyVyplnitClick();
     void ZobrazPujcku();
     // "Upravit půjčku": the record's loan on the loan page, then the lent mark from it.
     void btn15PujckaClick();
@@ -111,6 +115,8 @@ private:
     // The amount of a crowns field and its hellers field as Save stores it.
     int32_t Castka(int koruny, int32_t ulozena) const;
     bool OverUlozitelnost();
+    // Every field's value into the working record, without any check.
+    void PrevezmiPole();
 
     TNKontextEditoru m_kontext;
     int32_t m_typ = 0;

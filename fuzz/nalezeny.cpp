@@ -1,0 +1,47 @@
+// The online lookup's answer over arbitrary bytes, for each kind. Whatever the server sends,
+// the found record and the record it is applied to must stay writable to the database file,
+// and the code lists may grow only by a bounded number of names.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "catalogue/TNMediaList.h"
+#include "core/TNCommon.h"
+#include "core/TNVystup.h"
+#include "online/TNWebData.h"
+#include "sluzby/ZaznamySluzby.h"
+
+using namespace diskotar;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const TNCommon common;
+    const std::string_view odpoved(reinterpret_cast<const char*>(data), size);
+    TNWebData polozky;
+    polozky.Precti(odpoved);
+    const int32_t druhy[] = {TypAudio, TypVideo, TypKniha, 0};
+    for (const int32_t druh : druhy) {
+        TNMediaList db(common);
+        const int32_t kategorie = db.Kategorie.Pocet();
+        std::string nahled;
+        const int vysledek = PrevezmiNalezenyZaznam(polozky, druh, db, nahled);
+        if (vysledek < 0 || vysledek > 2 || db.Kategorie.Pocet() > kategorie + 256 ||
+            db.KlicovaSlova.Pocet() > 256) {
+            std::abort();
+        }
+        TNVystup v;
+        if (!db.NalezenyZaznam.Uloz(v) || !db.Kategorie.Uloz(v, "Kategorie") ||
+            !db.KlicovaSlova.Uloz(v, "KlicovaSlova")) {
+            std::abort();
+        }
+        TNMediaItem zaznam;
+        zaznam.Obnov();
+        zaznam.NastavTyp(druh);
+        PouzijNalezenyZaznam(db.NalezenyZaznam, zaznam);
+        if (!zaznam.Uloz(v)) {
+            std::abort();
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,589 @@
+#include "sluzby/ZaznamySluzby.h"
+
+#include <algorithm>
+#include <chrono>
+#include <limits>
+#include <string_view>
+
+#include "catalogue/TNCiselnik.h"
+#include "catalogue/TNMediaList.h"
+#include "core/Cp1250.h"
+#include "core/TNCommon.h"
+#include "online/TNWebData.h"
+#include "platform/IZpravy.h"
+
+namespace diskotar {
+
+namespace {
+
+constexpr const char* KratkeHledani =
+    "Pro Automatické vyplnění je nutné vyplnit minimálně jedno z následujících polí: Název, Původní název či "
+    "Interpret (Režie, Autor).\nMinimální délka textu je dva znaky!";
+constexpr const char* NicNenalezeno =
+    "Informace o tomto záznamu nebyly v internetové databázi nalezeny!\nProtože je databáze aktualizována a "
+    "doplňována denně, zkuste automatické vyplnění opakovat později.\nVáš požadavek byl zároveň odeslán "
+    "správci databáze pro cílené rychlé doplnění Vámi požadovaného záznamu.\n\nMáte-li zájem přispět k "
+    "vývoji "
+    "databáze, stačí, když záznam vyplníte sami. Kavilon Diskotar informace odešle na server databáze (pokud "
+    "toto povolíte), kde může být po kontrole zpřístupněn ostatním uživatelům.";
+
+// What the database file can hold: a text8 field, a text16 field, a code-list name.
+constexpr size_t Text8 = 255;
+constexpr size_t Text16 = 65535;
+// A hostile answer could otherwise fill the code lists with thousands of names.
+constexpr size_t MaxNazvuVSeznamu = 256;
+
+// The query string of a request: every text form-encoded, numbers in decimal.
+class Dotaz {
+public:
+    explicit Dotaz(std::string zacatek) : m_s(std::move(zacatek)) {}
+    Dotaz& Text(std::string_view klic, std::string_view hodnota) {
+        m_s += klic;
+        m_s += TNCommon::ZakodujUrl(hodnota);
+        return *this;
+    }
+    Dotaz& Text(std::string_view klic, const TNString& hodnota) { return Text(klic, hodnota.Pohled()); }
+    Dotaz& Cislo(std::string_view klic, int64_t hodnota) {
+        m_s += klic;
+        m_s += std::to_string(hodnota);
+        return *this;
+    }
+    Dotaz& Datum(std::string_view klic, const TNDatumCas& d) {
+        std::string k(klic);
+        Cislo(k + "Den=", d.Den);
+        Cislo(k + "Mesic=", d.Mesic);
+        return Cislo(k + "Rok=", d.Rok);
+    }
+    std::string Vysledek() { return std::move(m_s); }
+
+private:
+    std::string m_s;
+};
+
+// Reads the found record's items and writes its summary.
+class Ctenar {
+public:
+    Ctenar(const TNWebData& polozky, std::string& nahled) : m_p(polozky), m_nahled(nahled) {}
+
+    const TNWebDataItem* Najdi(std::string_view nazev) const {
+        const int i = m_p.NajdiPolozku(nazev);
+        return i < 0 ? nullptr : &m_p.Polozka(i);
+    }
+    void Radek(std::string_view text) {
+        m_nahled += text;
+        m_nahled += "\r\n";
+    }
+    void Text(std::string_view nazev, std::string_view popisek, TNString* pole, size_t max = Text8) {
+        if (const TNWebDataItem* p = Najdi(nazev)) {
+            if (pole != nullptr) {
+                pole->Prirad(std::string_view(p->Hodnota).substr(0, max));
+            }
+            Radek(std::string(popisek) + cp1250::DoUtf8(p->Hodnota));
+        }
+    }
+    // A number outside 0..max is kept from the record (the file could not hold it), but shown.
+    template <class Cislo>
+    const TNWebDataItem* Cele(std::string_view nazev, Cislo& pole, int64_t max) {
+        const TNWebDataItem* p = Najdi(nazev);
+        if (p != nullptr && p->Cislo <= max) {
+            pole = static_cast<Cislo>(p->Cislo);
+        }
+        return p;
+    }
+    void Cislo(std::string_view nazev, std::string_view popisek, int32_t& pole, int64_t max,
+               std::string_view konec = "") {
+        if (const TNWebDataItem* p = Cele(nazev, pole, max)) {
+            Radek(std::string(popisek) + std::to_string(p->Cislo) + std::string(konec));
+        }
+    }
+    void Datum(std::string_view klic, std::string_view den, std::string_view mesic, std::string_view rok,
+               TNDatumCas& datum) {
+        const std::string k(klic);
+        if (const TNWebDataItem* p = Cele(k + "Den", datum.Den, 31)) {
+            Radek(std::string(den) + std::to_string(p->Cislo) + ".");
+        }
+        if (const TNWebDataItem* p = Cele(k + "Mesic", datum.Mesic, 12)) {
+            Radek(std::string(mesic) + std::to_string(p->Cislo) + ".");
+        }
+        if (const TNWebDataItem* p = Cele(k + "Rok", datum.Rok, 9999)) {
+            Radek(std::string(rok) + std::to_string(p->Cislo));
+        }
+    }
+    void Kod(std::string_view nazev, std::string_view popisek, int32_t& pole,
+             std::string_view (*text)(int32_t)) {
+        if (const TNWebDataItem* p = Najdi(nazev)) {
+            const bool znamy = !text(p->Cislo).empty();
+            if (znamy) {
+                pole = p->Cislo;
+            }
+            Radek(std::string(popisek) + std::string(text(p->Cislo)));
+        }
+    }
+    void Priznak(std::string_view nazev, std::string_view popisek, bool& pole) {
+        if (const TNWebDataItem* p = Najdi(nazev)) {
+            pole = p->Cislo != 0;
+            Radek(std::string(popisek) + (p->Cislo != 0 ? "ANO" : "NE"));
+        }
+    }
+    // The names each ended by ";"; the text after the last ";" and empty names are left out.
+    void Seznam(std::string_view nazev, std::string_view nadpis, TNCiselnik& ciselnik,
+                std::vector<int32_t>& ids) {
+        const TNWebDataItem* p = Najdi(nazev);
+        if (p == nullptr) {
+            return;
+        }
+        m_nahled += nadpis;
+        std::string_view zbytek = p->Hodnota;
+        size_t pocet = 0;
+        for (size_t konec = zbytek.find(';'); konec != std::string_view::npos && pocet < MaxNazvuVSeznamu;
+             konec = zbytek.find(';')) {
+            const std::string_view jmeno = zbytek.substr(0, konec);
+            zbytek.remove_prefix(konec + 1);
+            if (jmeno.empty() || jmeno.size() > Text8) {
+                continue;
+            }
+            ++pocet;
+            const int32_t i = ciselnik.NajdiNazev(TNString(jmeno), true);
+            const int32_t id = ciselnik.IDNaPozici(i);
+            if (id < 0 || std::find(ids.begin(), ids.end(), id) != ids.end()) {
+                continue;
+            }
+            ids.push_back(id);
+            m_nahled += cp1250::DoUtf8(jmeno);
+            m_nahled += ", ";
+        }
+        m_nahled += "\r\n";
+    }
+
+private:
+    const TNWebData& m_p;
+    std::string& m_nahled;
+};
+
+// The buffer of a new lookup: a new record of the kind in which every value the editor would
+// take over is absent (empty, 0), so that only what the server sent is applied.
+void ObnovNalezeny(TNMediaItem& z, int32_t druh) {
+    z.Obnov();
+    z.NastavTyp(druh);
+    z.DatumVydani.Den = 0;
+    z.DatumVydani.Mesic = 0;
+    if (z.Video) {
+        z.Video->Barevny = false;
+    }
+    if (z.Kniha) {
+        z.Kniha->DatumNarozeniAutora = TNDatumCas::Datum(0, 0, 0);
+        z.Kniha->DatumVydaniOriginalu = TNDatumCas::Datum(0, 0, 0);
+        z.Kniha->CisloVydani = 0;
+        z.Kniha->PocetSvazku = 0;
+    }
+}
+
+void Text(const TNString& zdroj, TNString& cil) {
+    if (!zdroj.Prazdny()) {
+        cil = zdroj;
+    }
+}
+template <class Cislo>
+void Kladne(Cislo zdroj, Cislo& cil) {
+    if (zdroj > 0) {
+        cil = zdroj;
+    }
+}
+void Priznak(bool zdroj, bool& cil) {
+    if (zdroj) {
+        cil = true;
+    }
+}
+// Part by part; a day the month cannot hold becomes its last day.
+void Datum(const TNDatumCas& zdroj, TNDatumCas& cil) {
+    Kladne(zdroj.Den, cil.Den);
+    Kladne(zdroj.Mesic, cil.Mesic);
+    Kladne(zdroj.Rok, cil.Rok);
+    if (cil.Mesic >= 1 && cil.Mesic <= 12 && cil.Den > TNDatumCas::DnuVMesici(cil.Mesic, cil.Rok)) {
+        cil.Den = static_cast<uint16_t>(TNDatumCas::DnuVMesici(cil.Mesic, cil.Rok));
+    }
+}
+
+std::string Nazvy(const TNCiselnik& ciselnik, const std::vector<int32_t>& ids) {
+    std::string s;
+    for (const int32_t id : ids) {
+        const int32_t i = ciselnik.NajdiID(id);
+        if (i >= 0) {
+            s += ciselnik.Polozky[static_cast<size_t>(i)].Nazev.Pohled();
+            s += ';';
+        }
+    }
+    return s;
+}
+
+bool PlatnyIndex(const TNMediaList& db, int32_t index) {
+    return index >= 0 && index < db.Pocet();
+}
+
+}  // namespace
+
+std::string AdresaVyhledani(const TNSpojeniSluzby& spojeni, int32_t druh, int32_t odPozice,
+                            const TNString& nazev, const TNString& puvodniNazev, const TNString& interpret) {
+    const TNNastaveniSluzby& n = spojeni.Nastaveni;
+    return Dotaz(n.Zaklad + "automaticky-vyplnit.php?")
+        .Cislo("idinst=", spojeni.IDInstalace)
+        .Cislo("&OdPozice=", odPozice)
+        .Cislo("&Typ=", druh)
+        .Text("&Nazev=", nazev)
+        .Text("&PuvodniNazev=", puvodniNazev)
+        .Text("&Interpret=", interpret)
+        .Cislo("&appid=", TNMediaList::CisloProduktu)
+        .Text("&appprefix=", "diskotar1")
+        .Cislo("&idinst=", spojeni.IDInstalace)
+        .Cislo("&verze=", spojeni.Verze)
+        .Text("&sul=", n.Sul)
+        .Vysledek();
+}
+
+int PrevezmiNalezenyZaznam(const TNWebData& polozky, int32_t druh, TNMediaList& db, std::string& nahled) {
+    TNMediaItem& z = db.NalezenyZaznam;
+    ObnovNalezeny(z, druh);
+    nahled.clear();
+    Ctenar c(polozky, nahled);
+
+    int vysledek = 0;
+    if (const TNWebDataItem* p = c.Najdi("Schvaleno")) {
+        vysledek = p->Cislo != 0 ? 1 : 2;
+        c.Radek(p->Cislo != 0
+                    ? "TENTO ZÁZNAM JE SCHVÁLEN ADMINISTRÁTORY SERVERU."
+                    : "POZOR, TENTO ZÁZNAM NENÍ SCHVÁLEN! Záznam nemusí obsahovat korektní informace!");
+    }
+    c.Text("HledanoPodle", "Nalezeno podle položky: ", nullptr);
+    c.Text("Nazev", "Název: ", &z.Nazev);
+    c.Text("PuvodniNazev", "Původní název: ", &z.PuvodniNazev);
+    if (const TNWebDataItem* p = c.Najdi("Interpret")) {
+        z.Interpret.Prirad(std::string_view(p->Hodnota).substr(0, Text8));
+        const char* popisek = druh == TypAudio   ? "Interpret: "
+                              : druh == TypVideo ? "Režie: "
+                              : druh == TypKniha ? "Autor: "
+                                                 : nullptr;
+        if (popisek != nullptr) {
+            c.Radek(popisek + cp1250::DoUtf8(p->Hodnota));
+        }
+    }
+    nahled += "\r\n";
+    c.Datum("DatumVydani", "Den vydání: ", "Měsíc vydání: ", "Rok vydání: ", z.DatumVydani);
+    c.Text("Jazyk", "Jazyk: ", &z.Jazyk);
+    c.Text("ZemePuvodu", "Země původu: ", &z.ZemePuvodu);
+    c.Text("Poznamka", "Poznámka: ", &z.Poznamka, Text16);
+    c.Text("Popis", "Popis: ", &z.Popis, Text16);
+    c.Cislo("Hodnoceni", "Hodnocení: ", z.Hodnoceni, 100, "%");
+    c.Text("Homepage", "Www stránka: ", &z.Homepage);
+    c.Text("FanClubHomepage", "Www stránka fanklubu: ", &z.FanClubHomepage);
+    nahled += "\r\n";
+
+    if (TNMediaAudio* a = z.Audio.get()) {
+        c.Text("Vydavatel", "Vydavatel: ", &a->Vydavatel);
+        c.Text("WwwStrankyVydavatele", "Www stránky vydavatele: ", &a->WwwStrankyVydavatele);
+        c.Text("OSA", "OSA: ", &a->OSA);
+    } else if (TNMediaVideo* v = z.Video.get()) {
+        c.Text("Distributor", "Distributor: ", &v->Distributor);
+        c.Text("WwwStrankyDistributora", "Www stránky distributora: ", &v->WwwStrankyDistributora);
+        c.Text("Producent", "Producent: ", &v->Producent);
+        c.Text("Namet", "Námět: ", &v->Namet);
+        c.Text("Scenar", "Scénář: ", &v->Scenar);
+        c.Text("Kamera", "Kamera: ", &v->Kamera);
+        c.Text("Hudba", "Hudba: ", &v->Hudba);
+        c.Text("Zvuk", "Zvuk: ", &v->Zvuk);
+        c.Text("OSA", "OSA: ", &v->OSA);
+        c.Text("WwwStrankyIMDB", "Www stránky IMDB: ", &v->WwwStrankyIMDB);
+        c.Cislo("Delka", "Délka: ", v->Delka, std::numeric_limits<int32_t>::max(), " minut");
+        if (const TNWebDataItem* p = c.Najdi("Barevny")) {
+            v->Barevny = p->Cislo != 0;
+            if (p->Cislo == 0 || p->Cislo == 1) {
+                c.Radek(p->Cislo == 1 ? "Barevný: ANO" : "Barevný: NE");
+            }
+        }
+    } else if (TNMediaKniha* k = z.Kniha.get()) {
+        c.Kod("TypKnihy", "Typ knihy: ", k->TypKnihy, moznosti::TypKnihy);
+        c.Text("WwwStrankyAutora", "Www stránky autora: ", &k->WwwStrankyAutora);
+        c.Text("NarodnostAutora", "Národnost autora: ", &k->NarodnostAutora);
+        c.Datum("DatumNarozeniAutora", "Den narození autora: ", "Měsíc narození autora: ",
+                "Rok narození autora: ", k->DatumNarozeniAutora);
+        c.Text("UdajeOAutorovi", "Údaje o autorovi: ", &k->UdajeOAutorovi, Text16);
+        c.Text("JmenoPrekladatele", "Jméno překladatele: ", &k->JmenoPrekladatele);
+        c.Text("JmenoIlustratora", "Jméno ilustrátora: ", &k->JmenoIlustratora);
+        c.Text("Nakladatelstvi", "Nakladatelstí: ", &k->Nakladatelstvi);
+        c.Text("WwwStrankyNakladatelstvi", "Www stránky nakladatelství: ", &k->WwwStrankyNakladatelstvi,
+               Text16);
+        c.Text("ISBN", "ISBN: ", &k->ISBN);
+        c.Cislo("CisloVydani", "Číslo vydání: ", k->CisloVydani, 65535);
+        c.Datum("DatumVydaniOriginalu", "Den vydání originálu: ", "Měsíc vydání originálu: ",
+                "Rok vydání originálu: ", k->DatumVydaniOriginalu);
+        c.Text("FormatKnihy", "Formát knihy: ", &k->FormatKnihy);
+        c.Cislo("PocetStran", "Počet stran: ", k->PocetStran, 65535);
+        c.Kod("Desky", "Desky: ", k->Desky, moznosti::Desky);
+        c.Kod("Vazba", "Vazba: ", k->Vazba, moznosti::Vazba);
+        c.Kod("Papir", "Papír: ", k->Papir, moznosti::Papir);
+        c.Priznak("PapirovaObalka", "Papírová obálka: ", k->PapirovaObalka);
+        c.Priznak("Zalozka", "Záložka: ", k->Zalozka);
+        c.Priznak("ViceSvazkovaKniha", "Vícesvazková kniha: ", k->ViceSvazkovaKniha);
+        c.Cislo("PocetSvazku", "Počet svazků: ", k->PocetSvazku, 65535);
+        if (const TNWebDataItem* p = c.Cele("ObsahujeObrazky", k->ObsahujeObrazky, 255)) {
+            if (p->Cislo == 0 || p->Cislo == 1) {
+                c.Radek(p->Cislo == 1 ? "Obsahuje obrázky: ANO" : "Obsahuje obrázky: NE");
+            }
+        }
+        c.Priznak("KnihaJeBarevna", "Kniha je barevná: ", k->KnihaJeBarevna);
+    }
+    c.Seznam("Kategorie", "\r\nKategorie: ", db.Kategorie, z.Kategorie);
+    c.Seznam("Keywords", "\r\nKlíčová slova: ", db.KlicovaSlova, z.KlicovaSlova);
+    return vysledek;
+}
+
+int VyhledejZaznam(TNMediaList& db, const TNSpojeniSluzby& spojeni, IZpravy& zpravy, IPresypaciHodiny* hodiny,
+                   int32_t druh, int32_t odPozice, const TNString& nazev, const TNString& puvodniNazev,
+                   const TNString& interpret, std::string& nahled) {
+    if (nazev.Delka() <= 1 && puvodniNazev.Delka() <= 1 && interpret.Delka() <= 1) {
+        zpravy.Chyba(KratkeHledani);
+        return 0;
+    }
+    const std::string adresa = AdresaVyhledani(spojeni, druh, odPozice, nazev, puvodniNazev, interpret);
+    nahled.clear();
+    TNWebData polozky;
+    const std::string odpoved = TfrmMain_HttpSend(adresa, spojeni.Nastaveni.Proxy, hodiny, &polozky, true);
+    const int pocet = polozky.NajdiPolozku("PocetNalezenych");
+    if (odpoved.empty() || pocet < 0) {
+        return 0;
+    }
+    if (polozky.Polozka(pocet).Cislo < 1) {
+        zpravy.Zobraz(NicNenalezeno, "Informace nebyla nalezena", TNIkona::Informace, TNTlacitka::OK);
+        return 0;
+    }
+    return PrevezmiNalezenyZaznam(polozky, druh, db, nahled);
+}
+
+void PouzijNalezenyZaznam(const TNMediaItem& n, TNMediaItem& z) {
+    Text(n.Nazev, z.Nazev);
+    Text(n.PuvodniNazev, z.PuvodniNazev);
+    Text(n.Interpret, z.Interpret);
+    Datum(n.DatumVydani, z.DatumVydani);
+    Text(n.Jazyk, z.Jazyk);
+    Text(n.ZemePuvodu, z.ZemePuvodu);
+    Text(n.Poznamka, z.Poznamka);
+    Text(n.Popis, z.Popis);
+    Kladne(n.Hodnoceni, z.Hodnoceni);
+    Text(n.Homepage, z.Homepage);
+    Text(n.FanClubHomepage, z.FanClubHomepage);
+    if (n.Audio && z.Audio) {
+        const TNMediaAudio& a = *n.Audio;
+        TNMediaAudio& c = *z.Audio;
+        Text(a.Vydavatel, c.Vydavatel);
+        Text(a.WwwStrankyVydavatele, c.WwwStrankyVydavatele);
+        Text(a.OSA, c.OSA);
+    }
+    if (n.Video && z.Video) {
+        const TNMediaVideo& v = *n.Video;
+        TNMediaVideo& c = *z.Video;
+        Text(v.Distributor, c.Distributor);
+        Text(v.WwwStrankyDistributora, c.WwwStrankyDistributora);
+        Text(v.Producent, c.Producent);
+        Text(v.Namet, c.Namet);
+        Text(v.Scenar, c.Scenar);
+        Text(v.Kamera, c.Kamera);
+        Text(v.Hudba, c.Hudba);
+        Text(v.Zvuk, c.Zvuk);
+        Text(v.OSA, c.OSA);
+        Text(v.WwwStrankyIMDB, c.WwwStrankyIMDB);
+        Kladne(v.Delka, c.Delka);
+        Priznak(v.Barevny, c.Barevny);
+    }
+    if (n.Kniha && z.Kniha) {
+        const TNMediaKniha& k = *n.Kniha;
+        TNMediaKniha& c = *z.Kniha;
+        Kladne(k.TypKnihy, c.TypKnihy);
+        Text(k.WwwStrankyAutora, c.WwwStrankyAutora);
+        Text(k.NarodnostAutora, c.NarodnostAutora);
+        Datum(k.DatumNarozeniAutora, c.DatumNarozeniAutora);
+        Text(k.UdajeOAutorovi, c.UdajeOAutorovi);
+        Text(k.JmenoPrekladatele, c.JmenoPrekladatele);
+        Text(k.JmenoIlustratora, c.JmenoIlustratora);
+        Text(k.Nakladatelstvi, c.Nakladatelstvi);
+        Text(k.WwwStrankyNakladatelstvi, c.WwwStrankyNakladatelstvi);
+        Text(k.ISBN, c.ISBN);
+        Kladne(k.CisloVydani, c.CisloVydani);
+        Datum(k.DatumVydaniOriginalu, c.DatumVydaniOriginalu);
+        Text(k.FormatKnihy, c.FormatKnihy);
+        Kladne(k.PocetStran, c.PocetStran);
+        Kladne(k.Desky, c.Desky);
+        Kladne(k.Vazba, c.Vazba);
+        Kladne(k.Papir, c.Papir);
+        Priznak(k.PapirovaObalka, c.PapirovaObalka);
+        Priznak(k.Zalozka, c.Zalozka);
+        Priznak(k.ViceSvazkovaKniha, c.ViceSvazkovaKniha);
+        Kladne(k.PocetSvazku, c.PocetSvazku);
+        Kladne(k.ObsahujeObrazky, c.ObsahujeObrazky);
+        Priznak(k.KnihaJeBarevna, c.KnihaJeBarevna);
+    }
+    if (!n.Kategorie.empty()) {
+        z.Kategorie = n.Kategorie;
+    }
+    if (!n.KlicovaSlova.empty()) {
+        z.KlicovaSlova = n.KlicovaSlova;
+    }
+}
+
+std::string SeznamKategorii(const TNMediaList& db, int32_t index) {
+    return PlatnyIndex(db, index) ? Nazvy(db.Kategorie, db.Zaznamy[static_cast<size_t>(index)].Kategorie)
+                                  : std::string();
+}
+
+std::string SeznamKlicovychSlov(const TNMediaList& db, int32_t index) {
+    return PlatnyIndex(db, index)
+               ? Nazvy(db.KlicovaSlova, db.Zaznamy[static_cast<size_t>(index)].KlicovaSlova)
+               : std::string();
+}
+
+std::string SestavOdeslani(const TNMediaList& db, const TNSpojeniSluzby& spojeni, int32_t index) {
+    if (!PlatnyIndex(db, index)) {
+        return {};
+    }
+    const TNMediaItem& z = db.Zaznamy[static_cast<size_t>(index)];
+    Dotaz d(spojeni.Nastaveni.Zaklad + "uloz-mediaitem.php?");
+    d.Cislo("appid=", TNMediaList::CisloProduktu)
+        .Text("&appprefix=", "diskotar1")
+        .Cislo("&idinst=", spojeni.IDInstalace)
+        .Cislo("&verze=", spojeni.Verze)
+        .Text("&IDZaznamu=", std::to_string(z.IDZaznamu))
+        .Text("&Typ=", std::to_string(z.Typ))
+        .Text("&Nazev=", z.Nazev)
+        .Text("&PuvodniNazev=", z.PuvodniNazev)
+        .Text("&Interpret=", z.Interpret)
+        .Datum("&DatumVydani", z.DatumVydani)
+        .Text("&Jazyk=", z.Jazyk)
+        .Text("&ZemePuvodu=", z.ZemePuvodu)
+        .Text("&Poznamka=", z.Poznamka)
+        .Text("&Popis=", z.Popis)
+        .Text("&Homepage=", z.Homepage)
+        .Text("&FanClubHomepage=", z.FanClubHomepage)
+        .Text("&Kategorie=", SeznamKategorii(db, index))
+        .Text("&Keywords=", SeznamKlicovychSlov(db, index));
+    if (z.Typ == TypAudio && z.Audio) {
+        const TNMediaAudio& a = *z.Audio;
+        d.Text("&Vydavatel=", a.Vydavatel)
+            .Text("&WwwStrankyVydavatele=", a.WwwStrankyVydavatele)
+            .Text("&OSA=", a.OSA);
+    } else if (z.Typ == TypVideo && z.Video) {
+        const TNMediaVideo& v = *z.Video;
+        d.Text("&Distributor=", v.Distributor)
+            .Text("&WwwStrankyDistributora=", v.WwwStrankyDistributora)
+            .Text("&Producent=", v.Producent)
+            .Text("&Namet=", v.Namet)
+            .Text("&Scenar=", v.Scenar)
+            .Text("&Kamera=", v.Kamera)
+            .Text("&Hudba=", v.Hudba)
+            .Text("&Zvuk=", v.Zvuk)
+            .Text("&OSA=", v.OSA)
+            .Text("&WwwStrankyIMDB=", v.WwwStrankyIMDB)
+            .Cislo("&Delka=", v.Delka)
+            .Cislo("&Barevny=", v.Barevny ? 1 : 0);
+    } else if (z.Typ == TypKniha && z.Kniha) {
+        const TNMediaKniha& k = *z.Kniha;
+        d.Cislo("&TypKnihy=", k.TypKnihy)
+            .Text("&WwwStrankyAutora=", k.WwwStrankyAutora)
+            .Text("&NarodnostAutora=", k.NarodnostAutora)
+            .Datum("&DatumNarozeniAutora", k.DatumNarozeniAutora)
+            .Text("&UdajeOAutorovi=", k.UdajeOAutorovi)
+            .Text("&JmenoPrekladatele=", k.JmenoPrekladatele)
+            .Text("&JmenoIlustratora=", k.JmenoIlustratora)
+            .Text("&Nakladatelstvi=", k.Nakladatelstvi)
+            .Text("&WwwStrankyNakladatelstvi=", k.WwwStrankyNakladatelstvi)
+            .Text("&ISBN=", k.ISBN)
+            .Cislo("&CisloVydani=", k.CisloVydani)
+            .Datum("&DatumVydaniOriginalu", k.DatumVydaniOriginalu)
+            .Text("&FormatKnihy=", k.FormatKnihy)
+            .Cislo("&PocetStran=", k.PocetStran)
+            .Cislo("&Desky=", k.Desky)
+            .Cislo("&Vazba=", k.Vazba)
+            .Cislo("&Papir=", k.Papir)
+            .Cislo("&PapirovaObalka=", k.PapirovaObalka ? 1 : 0)
+            .Cislo("&Zalozka=", k.Zalozka ? 1 : 0)
+            .Cislo("&ViceSvazkovaKniha=", k.ViceSvazkovaKniha ? 1 : 0)
+            .Cislo("&PocetSvazku=", k.PocetSvazku)
+            .Cislo("&ObsahujeObrazky=", k.ObsahujeObrazky)
+            .Cislo("&KnihaJeBarevna=", k.KnihaJeBarevna ? 1 : 0);
+    }
+    return d.Vysledek();
+}
+
+bool CekaNaOdeslani(const TNMediaItem& z) noexcept {
+    return !z.Smazany && z.PovolitOdeslani && z.Odeslano <= 1 && z.IDZaznamu != -2;
+}
+
+std::optional<TNOdesilanyZaznam> VyberKOdeslani(const TNMediaList& db, const TNSpojeniSluzby& spojeni) {
+    for (int32_t i = 0; i < db.Pocet(); ++i) {
+        const TNMediaItem& z = db.Zaznamy[static_cast<size_t>(i)];
+        if (CekaNaOdeslani(z)) {
+            return TNOdesilanyZaznam{z.ID, SestavOdeslani(db, spojeni, i), spojeni.Nastaveni.Proxy};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int32_t> PosliZaznam(const TNOdesilanyZaznam& odesilany) {
+    TNWebData polozky;
+    (void)TfrmMain_HttpSend(odesilany.Adresa, odesilany.Proxy, nullptr, &polozky, true);
+    const int i = polozky.NajdiPolozku("IDZaznamu");
+    if (i < 0) {
+        return std::nullopt;
+    }
+    return polozky.Polozka(i).Cislo;
+}
+
+bool PouzijOdpovedOdeslani(TNMediaList& db, int32_t id, std::optional<int32_t> idZaznamu, int64_t ted) {
+    if (!idZaznamu) {
+        return false;
+    }
+    const auto z = std::find_if(db.Zaznamy.begin(), db.Zaznamy.end(),
+                                [id](const TNMediaItem& zaznam) { return zaznam.ID == id; });
+    if (z == db.Zaznamy.end()) {
+        return false;
+    }
+    if (*idZaznamu > 0) {
+        z->IDZaznamu = *idZaznamu;
+    }
+    // 0 and 1 mean "not yet", so a clock that far back still marks the record as sent.
+    z->Odeslano = static_cast<int32_t>(std::clamp<int64_t>(ted, 2, std::numeric_limits<int32_t>::max()));
+    db.NastavZmeny(true, true);
+    return true;
+}
+
+int64_t SekundyOd1970() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+void TNOdesilani::Tik() noexcept {
+    const int32_t n = m_pocitadlo.load();
+    if (n >= 1 && n < Krok) {
+        m_pocitadlo.store(n + 1);
+    }
+}
+
+bool TNOdesilani::Zacni() noexcept {
+    if (m_pocitadlo.load() < Krok) {
+        return false;
+    }
+    m_pocitadlo.store(0);
+    return true;
+}
+
+bool OdesliZaznam(TNOdesilani& odesilani, TNMediaList& db, const TNSpojeniSluzby& spojeni, int64_t ted) {
+    if (!odesilani.Zacni()) {
+        return false;
+    }
+    const std::optional<TNOdesilanyZaznam> odesilany = VyberKOdeslani(db, spojeni);
+    if (odesilany) {
+        PouzijOdpovedOdeslani(db, odesilany->ID, PosliZaznam(*odesilany), ted);
+    }
+    odesilani.Dokonceno();
+    return odesilany.has_value();
+}
+
+}  // namespace diskotar

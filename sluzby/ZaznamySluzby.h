@@ -1,0 +1,117 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "catalogue/TNMediaItem.h"
+#include "core/TNString.h"
+#include "sluzby/Sluzby.h"
+
+namespace diskotar {
+
+class IPresypaciHodiny;
+class IZpravy;
+class TNMediaList;
+class TNWebData;
+
+// The program's own version number, sent as "verze".
+inline constexpr int32_t VerzeProgramu = 110;
+
+// What the lookup and the upload send besides the record: the service settings (read on the
+// main thread), the installation's ID from the last login and the version.
+struct TNSpojeniSluzby {
+    TNNastaveniSluzby Nastaveni;
+    int32_t IDInstalace = -1;
+    int32_t Verze = VerzeProgramu;
+};
+
+// ---- the lookup ("Automaticky vyplnit") ----
+
+// The lookup's request: the service base, the script and the values in the server's order.
+[[nodiscard]] std::string AdresaVyhledani(const TNSpojeniSluzby& spojeni, int32_t druh, int32_t odPozice,
+                                          const TNString& nazev, const TNString& puvodniNazev,
+                                          const TNString& interpret);
+
+// Reads a lookup answer that has at least one found record into the found-record buffer
+// db.NalezenyZaznam (reset first, then set to the kind druh) and builds its summary (UTF-8,
+// lines ended by "\r\n"). Category and keyword names missing from the catalogue's lists are
+// added to them. 1 approved, 2 not approved, 0 when the answer does not say.
+int PrevezmiNalezenyZaznam(const TNWebData& polozky, int32_t druh, TNMediaList& db, std::string& nahled);
+
+// The whole lookup on the main thread: 0 nothing to show (a refused search with its message,
+// a failed connection silently, nothing found with its message, or a found record the server
+// does not call approved or not), 1 found and approved, 2 found and not approved. On 1 and 2
+// db.NalezenyZaznam and nahled hold the found record and its summary.
+int VyhledejZaznam(TNMediaList& db, const TNSpojeniSluzby& spojeni, IZpravy& zpravy, IPresypaciHodiny* hodiny,
+                   int32_t druh, int32_t odPozice, const TNString& nazev, const TNString& puvodniNazev,
+                   const TNString& interpret, std::string& nahled);
+
+// Copies into the record every value the found record carries: a text when not empty, a number
+// when above 0, a date part or a flag when not 0; categories and keywords when the found record
+// has at least one. Nothing the found record lacks is emptied.
+void PouzijNalezenyZaznam(const TNMediaItem& nalezeny, TNMediaItem& zaznam);
+
+// ---- the upload ----
+
+// The record's category / keyword names, each followed by ";"; IDs not in the list are skipped.
+[[nodiscard]] std::string SeznamKategorii(const TNMediaList& db, int32_t index);
+[[nodiscard]] std::string SeznamKlicovychSlov(const TNMediaList& db, int32_t index);
+
+// The upload request of the record at index, or "" for an index outside the catalogue.
+[[nodiscard]] std::string SestavOdeslani(const TNMediaList& db, const TNSpojeniSluzby& spojeni,
+                                         int32_t index);
+
+// Whether a record is waiting to be shared: not deleted, sharing allowed, not uploaded yet and
+// not kept from the shared database.
+[[nodiscard]] bool CekaNaOdeslani(const TNMediaItem& zaznam) noexcept;
+
+// One upload as a worker thread needs it: everything copied out of the catalogue.
+struct TNOdesilanyZaznam {
+    int32_t ID = 0;  // the catalogue's own record ID, to find the record again
+    std::string Adresa;
+    TNProxy Proxy;
+};
+
+// Main thread: the first record waiting, in catalogue order, with its request; none when no
+// record waits.
+[[nodiscard]] std::optional<TNOdesilanyZaznam> VyberKOdeslani(const TNMediaList& db,
+                                                              const TNSpojeniSluzby& spojeni);
+
+// Any thread: sends the request; the number of the answer's "IDZaznamu", or none when the
+// answer has no such item (a failed connection included).
+[[nodiscard]] std::optional<int32_t> PosliZaznam(const TNOdesilanyZaznam& odesilany);
+
+// Main thread: applies the answer to the record with the given ID when it still exists: a
+// shared ID above 0 is taken, the record is marked uploaded at ted (seconds since 1970) and the
+// catalogue changed. False when nothing was changed (no answer item, the record is gone).
+bool PouzijOdpovedOdeslani(TNMediaList& db, int32_t id, std::optional<int32_t> idZaznamu, int64_t ted);
+
+// Seconds since 1970 of the system clock, as "Odeslano" keeps them.
+[[nodiscard]] int64_t SekundyOd1970();
+
+// The pacing of the uploads: one step about every 15 seconds. The counter is one word that the
+// main window's clock timer raises and the worker resets, so it needs no lock.
+class TNOdesilani {
+public:
+    static constexpr int32_t Krok = 15;
+
+    // The clock timer, once a second: raises the counter while it is between 1 and 14.
+    void Tik() noexcept;
+    // The worker, on every pass while uploads are allowed: true when a step is due; the counter
+    // is then 0 until Dokonceno.
+    [[nodiscard]] bool Zacni() noexcept;
+    // After the step, whatever it did: the next one comes about 14 ticks later.
+    void Dokonceno() noexcept { m_pocitadlo.store(1); }
+    [[nodiscard]] int32_t Pocitadlo() const noexcept { return m_pocitadlo.load(); }
+
+private:
+    std::atomic<int32_t> m_pocitadlo{Krok};
+};
+
+// One whole upload step on one thread (the three parts above in a row): whether a record was
+// sent. Does nothing while the counter is not due.
+bool OdesliZaznam(TNOdesilani& odesilani, TNMediaList& db, const TNSpojeniSluzby& spojeni, int64_t ted);
+
+}  // namespace diskotar

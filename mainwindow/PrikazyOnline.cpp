@@ -6,13 +6,15 @@
 
 #include "core/Cp1250.h"
 #include "mainwindow/TNProstredi.h"
+#include "online/Aktualizace.h"
 #include "platform/IZpravy.h"
 #include "sluzby/TOnline.h"
+#include "sluzby/ZaznamySluzby.h"
 
 namespace diskotar {
 
 PrikazyOnline::PrikazyOnline(TNProstredi& p, QObject& kontext, TNVystupOnline vystup)
-    : m_p(p), m_kontext(kontext), m_vystup(std::move(vystup)) {}
+    : m_p(p), m_kontext(kontext), m_vystup(std::move(vystup)), m_odesilani(std::make_unique<TNOdesilani>()) {}
 
 PrikazyOnline::~PrikazyOnline() {
     Ukonci();
@@ -59,6 +61,7 @@ void PrikazyOnline::Spust() {
         NaHlavnimVlakne([this, novinky] { PouzijNovinky(novinky); });
     };
     u.Narozeniny = [this] { NaHlavnimVlakne([this] { OznamNarozeniny(); }); };
+    u.Odesilani = [this](const std::atomic<bool>* preruseni) { Odesli(preruseni); };
     m_online = std::make_unique<TOnline>(stav, NastaveniSluzby(m_p.Setup), std::move(u));
     m_online->Spust();
 }
@@ -74,10 +77,55 @@ void PrikazyOnline::Tik() {
     if (!m_online) {
         return;
     }
-    m_online->NastavNastaveni(NastaveniSluzby(m_p.Setup));
+    const TNNastaveniSluzby nastaveni = NastaveniSluzby(m_p.Setup);
+    m_online->NastavNastaveni(nastaveni);
     if (m_online->Selhal()) {
         m_online->Spust();
     }
+    m_odesilani->Tik();
+    if (m_odesilaSe || !m_online->OdesilaniPovoleno.load() || !m_odesilani->Zacni()) {
+        return;
+    }
+    // Picked here, on the thread that changes the catalogue, so the worker never reads it.
+    const TNSpojeniSluzby spojeni{nastaveni, m_p.Uzivatele.IdInstalace, m_p.Global.VerzeCislo()};
+    std::optional<TNOdesilanyZaznam> k =
+        VyberKOdeslani(m_p.Db, spojeni, [this](int32_t id) { return m_odmitnute.count(id) > 0; });
+    if (!k) {
+        m_odesilani->Dokonceno();
+        return;
+    }
+    m_odesilaSe = true;
+    std::lock_guard zamek(m_zamekOdeslani);
+    m_kOdeslani = std::make_unique<TNOdesilanyZaznam>(std::move(*k));
+}
+
+void PrikazyOnline::Odesli(const std::atomic<bool>* preruseni) {
+    std::unique_ptr<TNOdesilanyZaznam> k;
+    {
+        std::lock_guard zamek(m_zamekOdeslani);
+        k = std::move(m_kOdeslani);
+    }
+    if (!k) {
+        return;
+    }
+    bool odpovezeno = false;
+    const std::optional<int32_t> id = PosliZaznam(*k, &odpovezeno, preruseni);
+    const int64_t ted = SekundyOd1970();
+    NaHlavnimVlakne([this, idZaznamu = k->ID, id, odpovezeno, ted] {
+        bool zmeneno = false;
+        {
+            std::unique_lock zamek(m_p.Db.Zamek);
+            zmeneno = PouzijOdpovedOdeslani(m_p.Db, idZaznamu, id, ted);
+        }
+        if (!id && odpovezeno) {
+            m_odmitnute.insert(idZaznamu);
+        }
+        m_odesilaSe = false;
+        m_odesilani->Dokonceno();
+        if (zmeneno && m_vystup.ZaznamOdeslan) {
+            m_vystup.ZaznamOdeslan();
+        }
+    });
 }
 
 void PrikazyOnline::Ukonci() {
@@ -85,6 +133,82 @@ void PrikazyOnline::Ukonci() {
         m_online->Ukonci();
         m_online.reset();
     }
+    m_konecAktualizace = true;
+    if (m_vlaknoAktualizace.joinable()) {
+        m_vlaknoAktualizace.join();
+    }
+}
+
+std::unique_ptr<TNAktualizace> PrikazyOnline::NovaAktualizace() {
+    const TNNastaveniSluzby n = NastaveniSluzby(m_p.Setup);
+    std::string klic(m_p.Setup.Vrat(nastaveni::AktualizaceVerejnyKlic).Pohled());
+    if (klic.empty()) {
+        klic = nastaveni::AktualizaceVerejnyKlic.Vychozi;
+    }
+    auto a = std::make_unique<TNAktualizace>(m_p.Platforma.SlozkaProgramu, n.Zaklad, m_p.Global.VerzeCislo(),
+                                             klic, &m_konecAktualizace);
+    a->Odesilatel = OdesilatelWebu(n.Proxy);
+    TNUdalostiAktualizace& u = a->Udalosti;
+    u.Chyba = [this](const std::string& text) {
+        NaHlavnimVlakne([this, text] {
+            m_p.Zpravy().Zobraz(text, TNAktualizace::TitulekChyby, TNIkona::Chyba, TNTlacitka::OK);
+        });
+    };
+    u.NovaVerze = [this] { NaHlavnimVlakne([this] { TfrmMain_UpozorniNaNovouVerzi(); }); };
+    u.Stazeno = [this] {
+        NaHlavnimVlakne([this] {
+            const int32_t i = m_p.Global.Informace.PridejInformaci(
+                TNString::ZUtf8(TNAktualizace::TextStazeno),
+                TNString::ZUtf8(TNAktualizace::TextStazenoNapoveda), true, 0, 6);
+            if (i >= 0 && m_vystup.ZobrazInformaci) {
+                m_vystup.ZobrazInformaci(i);
+            }
+        });
+    };
+    u.ZnackaStahovani = [this](bool stahuje) {
+        NaHlavnimVlakne([this, stahuje] {
+            if (m_vystup.StahovaniAktualizace) {
+                m_vystup.StahovaniAktualizace(stahuje);
+            }
+        });
+    };
+    // The installation runs on the window's own thread at the end: no queue is needed.
+    u.Instalace = [this](bool probiha) {
+        if (m_vystup.InstalaceAktualizace) {
+            m_vystup.InstalaceAktualizace(probiha);
+        }
+    };
+    return a;
+}
+
+void PrikazyOnline::SpustAktualizaci() {
+    if (m_aktualizace) {
+        return;
+    }
+    m_aktualizace = NovaAktualizace();
+    m_vlaknoAktualizace = std::thread([a = m_aktualizace.get()] {
+        try {
+            (void)a->ZkontrolujAktualizaci();
+        } catch (const std::exception&) {
+            // The download resumes at the next start; nothing half-done is installed.
+        }
+    });
+}
+
+void PrikazyOnline::DokonciAktualizaci() {
+    Ukonci();
+    // A download finished in an earlier run is installed too: the state lives in its file.
+    if (!m_aktualizace) {
+        m_aktualizace = NovaAktualizace();
+    }
+    (void)m_aktualizace->DokonciAktualizaci();
+}
+
+void PrikazyOnline::InformaceOStazeneAktualizaci() {
+    m_p.Zpravy().Zobraz(
+        "Soubory nové verze programu byly staženy.\nProgram bude aktualizován při svém ukončení; po "
+        "novém spuštění již poběží nová verze.",
+        "Automatická aktualizace", TNIkona::Informace, TNTlacitka::OK);
 }
 
 void PrikazyOnline::PouzijNovinky(const TNNovinky& n) {
@@ -114,6 +238,10 @@ void PrikazyOnline::PouzijNovinky(const TNNovinky& n) {
 }
 
 void PrikazyOnline::PouzijNovouVerzi(int32_t) {
+    if (m_p.Setup.Vrat(nastaveni::PovolitAutomatickouAktualizaci) && !m_aktualizace && !m_p.Konec) {
+        SpustAktualizaci();
+        return;
+    }
     TfrmMain_UpozorniNaNovouVerzi();
 }
 

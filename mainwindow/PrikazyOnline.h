@@ -1,17 +1,25 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <string>
+#include <thread>
 
 class QObject;
 
 namespace diskotar {
 
+class TNAktualizace;
+class TNOdesilani;
 class TNProstredi;
 class TOnline;
 struct TNNovinky;
+struct TNOdesilanyZaznam;
 
 // What the online session shows in the window, on the window's own thread.
 struct TNVystupOnline {
@@ -19,6 +27,9 @@ struct TNVystupOnline {
     std::function<void(bool pripojeno)> Online;          // the status bar's online field
     std::function<void(int32_t index)> ZobrazInformaci;  // an entry just posted to the information bar
     std::function<void()> Narozeniny;                    // the birthday reminder of the address book
+    std::function<void()> ZaznamOdeslan;             // an uploaded record changed: the list shows it again
+    std::function<void(bool)> StahovaniAktualizace;  // the update marker of the online field
+    std::function<void(bool)> InstalaceAktualizace;  // true: caption and hourglass of the installation
 };
 
 // The window's side of the online services: the session worker started with the window and
@@ -34,11 +45,16 @@ public:
 
     // The start timer: the session starts unless it runs.
     void Spust();
-    // The clock timer, once a second: a failed worker starts again, and the next requests take
-    // the current settings (a saved proxy page, another user's settings).
+    // The clock timer, once a second: a failed worker starts again, the next requests take the
+    // current settings (a saved proxy page, another user's settings), and about every 15 seconds
+    // of a connected session the next record to upload is picked for the worker.
     void Tik();
-    // Closing: ends a request in progress and waits for the worker.
+    // Closing: ends the requests in progress and waits for the session and the update download.
     void Ukonci();
+    // At the very end, after every file is saved: installs a completely downloaded update.
+    void DokonciAktualizaci();
+    // The click on the entry "update downloaded".
+    void InformaceOStazeneAktualizaci();
     [[nodiscard]] bool Bezi() const noexcept { return m_online != nullptr; }
 
     // Today's birthdays of the address book, once per run: at the start, so that they show
@@ -59,10 +75,28 @@ private:
     // Runs f on the window's thread, or not at all once the window is gone.
     void NaHlavnimVlakne(std::function<void()> f);
 
+    void SpustAktualizaci();
+    // The worker's part of one upload: the request picked on the main thread, its answer
+    // handed back to the main thread.
+    void Odesli(const std::atomic<bool>* preruseni);
+    std::unique_ptr<TNAktualizace> NovaAktualizace();
+
     TNProstredi& m_p;
     QObject& m_kontext;
     TNVystupOnline m_vystup;
     std::unique_ptr<TOnline> m_online;
+
+    std::unique_ptr<TNOdesilani> m_odesilani;
+    std::mutex m_zamekOdeslani;
+    std::unique_ptr<TNOdesilanyZaznam> m_kOdeslani;  // under m_zamekOdeslani
+    bool m_odesilaSe = false;
+    // Records the server answered without an ID this run: they wait for the next run, so one
+    // record the server will not take cannot hold up every record after it.
+    std::set<int32_t> m_odmitnute;
+
+    std::unique_ptr<TNAktualizace> m_aktualizace;
+    std::atomic<bool> m_konecAktualizace{false};
+    std::thread m_vlaknoAktualizace;
     bool m_novaVerzeOznamena = false;
     bool m_narozeninyOznameny = false;
 };

@@ -38,6 +38,7 @@
 #include "mainwindow/seznam/PanelNahledu.h"
 #include "mainwindow/seznam/PlochaSeznamu.h"
 #include "mainwindow/seznam/SeznamZaznamu.h"
+#include "online/Aktualizace.h"
 #include "platform/IDialogySouboru.h"
 #include "platform/IZpravy.h"
 #include "platform/qt/Prohlizec.h"
@@ -45,6 +46,7 @@
 #include "settings/HesloDatabaze.h"
 #include "settings/KliceNastaveni.h"
 #include "settings/ZaznamRegistru.h"
+#include "sluzby/ZaznamySluzby.h"
 
 namespace diskotar {
 
@@ -94,6 +96,11 @@ TfrmMain::TfrmMain(TNProstredi& prostredi, QWidget* rodic) : QMainWindow(rodic),
     m_prostrediDialogu->Kontakty = &m_p.Kontakty;
     m_prostrediDialogu->DialogySouboru = m_p.Platforma.Dialogy;
     m_prostrediDialogu->OtevriSoubor = [](const std::filesystem::path& soubor) { OtevriSoubor(soubor); };
+    m_prostrediDialogu->IDInstalace = [this] { return m_p.Uzivatele.IdInstalace; };
+    m_prostrediDialogu->SpojeniSluzby = [this] {
+        return TNSpojeniSluzby{NastaveniSluzby(m_p.Setup), m_p.Uzivatele.IdInstalace,
+                               m_p.Global.VerzeCislo()};
+    };
     m_prostrediDialogu->UlozNastaveni = [this] {
         UlozHodnotyNastaveni();
         UlozNastaveniARegistr(false);
@@ -251,6 +258,22 @@ void TfrmMain::VytvorSkupinyPrikazu() {
     vystup.Narozeniny = [this] {
         if (const int32_t narozeniny = m_kontakty->OznamNarozeniny(); narozeniny >= 0) {
             m_o.pInfo->ZobrazInformaci(narozeniny);
+        }
+    };
+    vystup.ZaznamOdeslan = [this] { m_zalozky->ObnovPohled(); };
+    vystup.StahovaniAktualizace = [this](bool stahuje) { m_o.pBottom->NastavStahovaniAktualizace(stahuje); };
+    vystup.InstalaceAktualizace = [this](bool probiha) {
+        IPresypaciHodiny* hodiny = m_p.Platforma.Hodiny;
+        if (probiha) {
+            if (hodiny != nullptr) {
+                hodiny->Zobraz();
+            }
+            setWindowTitle(QString::fromUtf8(TNAktualizace::TitulekInstalace));
+            return;
+        }
+        AktualizujTitulek();
+        if (hodiny != nullptr) {
+            hodiny->Skryj();
         }
     };
     m_online = std::make_unique<PrikazyOnline>(m_p, *this, std::move(vystup));
@@ -459,6 +482,9 @@ void TfrmMain::labelInfoClick(int32_t typ, int32_t hodnota) {
         case 4:
             m_p.OtevriWebovouStranku(std::string(m_p.Setup.Vrat(nastaveni::Novinky_Odkaz).Pohled()), true);
             break;
+        case 6:
+            m_online->InformaceOStazeneAktualizaci();
+            break;
         default:
             break;
     }
@@ -576,6 +602,7 @@ void TfrmMain::FormClose() {
             m_p.Kontakty.UlozSoubor(cesta, true);
         }
     }
+    m_online->DokonciAktualizaci();
 }
 
 void TfrmMain::closeEvent(QCloseEvent* udalost) {

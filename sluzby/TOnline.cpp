@@ -120,7 +120,7 @@ bool TOnline::Krok() {
         PrihlasKServeru();
     }
     if (OdesilaniPovoleno.load() && !m_konec.load() && m_udalosti.Odesilani) {
-        m_udalosti.Odesilani(Nastaveni(), m_stav.IDInstalace);
+        m_udalosti.Odesilani(&m_konec);
     }
     if (NarozeninyChteny.exchange(false)) {
         Vyvolej(m_udalosti.Narozeniny);

@@ -38,8 +38,8 @@ struct TNUdalostiOnline {
     std::function<void(const std::string& adresa)> Homepage;
     std::function<void(const TNNovinky& novinky)> Novinky;
     std::function<void()> Narozeniny;
-    // One pass of the record upload; runs on the worker and paces itself.
-    std::function<void(const TNNastaveniSluzby& nastaveni, int32_t idInstalace)> Odesilani;
+    // One pass of the record upload, on the worker; preruseni is set when the program closes.
+    std::function<void(const std::atomic<bool>* preruseni)> Odesilani;
 };
 
 // What the session remembers between requests: taken from the settings at its start and kept

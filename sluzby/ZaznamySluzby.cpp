@@ -515,19 +515,25 @@ bool CekaNaOdeslani(const TNMediaItem& z) noexcept {
     return !z.Smazany && z.PovolitOdeslani && z.Odeslano <= 1 && z.IDZaznamu != -2;
 }
 
-std::optional<TNOdesilanyZaznam> VyberKOdeslani(const TNMediaList& db, const TNSpojeniSluzby& spojeni) {
+std::optional<TNOdesilanyZaznam> VyberKOdeslani(const TNMediaList& db, const TNSpojeniSluzby& spojeni,
+                                                const std::function<bool(int32_t id)>& preskocit) {
     for (int32_t i = 0; i < db.Pocet(); ++i) {
         const TNMediaItem& z = db.Zaznamy[static_cast<size_t>(i)];
-        if (CekaNaOdeslani(z)) {
+        if (CekaNaOdeslani(z) && !(preskocit && preskocit(z.ID))) {
             return TNOdesilanyZaznam{z.ID, SestavOdeslani(db, spojeni, i), spojeni.Nastaveni.Proxy};
         }
     }
     return std::nullopt;
 }
 
-std::optional<int32_t> PosliZaznam(const TNOdesilanyZaznam& odesilany) {
+std::optional<int32_t> PosliZaznam(const TNOdesilanyZaznam& odesilany, bool* odpovezeno,
+                                   const std::atomic<bool>* preruseni) {
     TNWebData polozky;
-    (void)TfrmMain_HttpSend(odesilany.Adresa, odesilany.Proxy, nullptr, &polozky, true);
+    const std::string odpoved =
+        TfrmMain_HttpSend(odesilany.Adresa, odesilany.Proxy, nullptr, &polozky, true, preruseni);
+    if (odpovezeno != nullptr) {
+        *odpovezeno = !odpoved.empty() && odpoved != TNWeb::TextVyjimky;
+    }
     const int i = polozky.NajdiPolozku("IDZaznamu");
     if (i < 0) {
         return std::nullopt;

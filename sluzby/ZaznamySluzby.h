@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -75,13 +76,17 @@ struct TNOdesilanyZaznam {
 };
 
 // Main thread: the first record waiting, in catalogue order, with its request; none when no
-// record waits.
-[[nodiscard]] std::optional<TNOdesilanyZaznam> VyberKOdeslani(const TNMediaList& db,
-                                                              const TNSpojeniSluzby& spojeni);
+// record waits. Records whose ID preskocit accepts are passed over.
+[[nodiscard]] std::optional<TNOdesilanyZaznam> VyberKOdeslani(
+    const TNMediaList& db, const TNSpojeniSluzby& spojeni,
+    const std::function<bool(int32_t id)>& preskocit = {});
 
 // Any thread: sends the request; the number of the answer's "IDZaznamu", or none when the
-// answer has no such item (a failed connection included).
-[[nodiscard]] std::optional<int32_t> PosliZaznam(const TNOdesilanyZaznam& odesilany);
+// answer has no such item (a failed connection included). odpovezeno (when given) tells whether
+// the server answered at all; preruseni, when set, ends the request at once.
+[[nodiscard]] std::optional<int32_t> PosliZaznam(const TNOdesilanyZaznam& odesilany,
+                                                 bool* odpovezeno = nullptr,
+                                                 const std::atomic<bool>* preruseni = nullptr);
 
 // Main thread: applies the answer to the record with the given ID when it still exists: a
 // shared ID above 0 is taken, the record is marked uploaded at ted (seconds since 1970) and the

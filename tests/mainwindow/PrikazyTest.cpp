@@ -66,7 +66,13 @@ struct Pracoviste {
     int zavreno = 0;
     ZavreniProgramu zavreni{*p, soubor, kontakty, otevri, [this] { ++zavreno; }};
     std::vector<int32_t> zobrazeneInformace;
-    PrikazyOnline online{*p, koren, {{}, {}, [this](int32_t i) { zobrazeneInformace.push_back(i); }, {}}};
+    PrikazyOnline online{*p, koren, VystupOnline()};
+
+    TNVystupOnline VystupOnline() {
+        TNVystupOnline v;
+        v.ZobrazInformaci = [this](int32_t i) { zobrazeneInformace.push_back(i); };
+        return v;
+    }
 
     Pracoviste() {
         for (const char* z : {"Databáze", "Seznam přání", "Smazané", "Hledání"}) {
@@ -297,6 +303,8 @@ private slots:
         QCOMPARE(w.zobrazeneInformace.size(), size_t{1});
         QCOMPARE(w.p->Global.Informace.Informace(w.zobrazeneInformace[0])->Typ, 4);
 
+        // With the automatic update off the new version is only announced.
+        w.p->Setup.Nastav(nastaveni::PovolitAutomatickouAktualizaci, false);
         w.online.PouzijNovouVerzi(120);
         w.online.PouzijNovouVerzi(130);
         QCOMPARE(w.zobrazeneInformace.size(), size_t{2});
@@ -306,9 +314,8 @@ private slots:
             verze.Titulek.Utf8(),
             std::string("Na internetu je pro Vás zdarma k dispozici aktualizace aplikace. Stahujte ZDE."));
 
-        const bool pred = w.p->Setup.Vrat(nastaveni::PovolitAutomatickouAktualizaci);
         w.online.PrepniAutomatickouAktualizaci();
-        QCOMPARE(w.p->Setup.Vrat(nastaveni::PovolitAutomatickouAktualizaci), !pred);
+        QVERIFY(w.p->Setup.Vrat(nastaveni::PovolitAutomatickouAktualizaci));
         QCOMPARE(w.domov.zpravy.Zpravy().back().Titulek, std::string("Automatická aktualizace"));
         QCOMPARE(w.domov.zpravy.Zpravy().back().Ikona, TNIkona::Varovani);
     }

@@ -54,7 +54,6 @@ struct Zaznam {
     std::vector<std::string> Akce;
     int Narozeniny = 0;
     int Odesilani = 0;
-    int32_t IDPriOdeslani = 0;
 };
 
 class Relace {
@@ -68,10 +67,7 @@ public:
         u.Homepage = [this](const std::string& a) { z.Homepage.push_back(a); };
         u.Novinky = [this](const TNNovinky& n) { z.Novinky.push_back(n); };
         u.Narozeniny = [this] { ++z.Narozeniny; };
-        u.Odesilani = [this](const TNNastaveniSluzby&, int32_t id) {
-            ++z.Odesilani;
-            z.IDPriOdeslani = id;
-        };
+        u.Odesilani = [this](const std::atomic<bool>*) { ++z.Odesilani; };
         online = std::make_unique<TOnline>(
             stav, TNNastaveniSluzby{Zaklad, "qhz", {}}, std::move(u),
             [this](const std::string& url, const TNProxy&, TNWebData& p, const std::atomic<bool>*) {
@@ -126,7 +122,6 @@ TEST(TOnline, PrihlaseniPosilaIdentituAZapamatujeSiID) {
     EXPECT_EQ(r.z.Online, std::vector<bool>{true});
     // Connected: the uploads run on every pass and the birthdays are announced once.
     EXPECT_EQ(r.z.Odesilani, 1);
-    EXPECT_EQ(r.z.IDPriOdeslani, 77);
     EXPECT_EQ(r.z.Narozeniny, 1);
     r.ted = Cas{} + 60s;
     r.online->Krok();

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 #include <filesystem>
@@ -124,6 +125,14 @@ int main(int argc, char** argv) {
         chyby += !Uloz(&okno, slozka + QStringLiteral("/okno-rezim-%1.png").arg(rezim));
     }
     okno.Akce("mnuZobrZakladni")->trigger();
+    // Connected to the service the screenshot script started, with its news in the bar.
+    for (int i = 0; i < 200 && !prostredi.Global.Online; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(50);
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 500);
+    chyby += !prostredi.Global.Online;
+    chyby += !Uloz(&okno, slozka + QStringLiteral("/okno-pripojeno.png"));
     okno.findChild<QTabBar*>("tabset2Zalozky")->setCurrentIndex(2);
     chyby += !Uloz(&okno, slozka + QStringLiteral("/okno-smazane.png"));
     okno.findChild<QTabBar*>("tabset2Zalozky")->setCurrentIndex(0);

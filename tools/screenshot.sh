@@ -13,14 +13,23 @@ if ! command -v xvfb-run > /dev/null; then
 fi
 build=${DISKOTAR_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-cmake --build "$build" --target diskotar-snimky diskotar-cli
+cmake --build "$build" --target diskotar-snimky diskotar-cli diskotar-server
 
 # A home of its own, so that no file of the user is read or written.
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 mkdir -p "$home/run" && chmod 700 "$home/run"
 "$build/bin/diskotar-cli" generate 2000 "$home/katalog.dtb" > /dev/null
-DISKOTAR_SERVICE_BASE=${DISKOTAR_SERVICE_BASE:-http://127.0.0.1:9/produkty/software/diskotar/app/} \
+
+# Our own service server on a free loopback port, with one news entry, for the connected window.
+"$build/bin/diskotar-server" news --db "$home/sluzba.db" --title "Vyšla nová verze katalogu" \
+  --text "Podívejte se, co je nového." --link "https://diskotar.pelmora.example/novinky/" > /dev/null
+coproc server { exec "$build/bin/diskotar-server" serve --db "$home/sluzba.db" --port 0 2> /dev/null; }
+trap 'kill "$server_PID" 2> /dev/null; rm -rf "$home"' EXIT
+read -r -t 10 radek <&"${server[0]}"
+port=${radek##*:}
+
+DISKOTAR_SERVICE_BASE=http://127.0.0.1:$port/produkty/software/diskotar/app/ \
   HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$home/run" \
   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" \
   "$build/bin/diskotar-snimky" "$home/katalog.dtb" "$out"

@@ -157,12 +157,8 @@ std::unique_ptr<TNAktualizace> PrikazyOnline::NovaAktualizace() {
     u.NovaVerze = [this] { NaHlavnimVlakne([this] { TfrmMain_UpozorniNaNovouVerzi(); }); };
     u.Stazeno = [this] {
         NaHlavnimVlakne([this] {
-            const int32_t i = m_p.Global.Informace.PridejInformaci(
-                TNString::ZUtf8(TNAktualizace::TextStazeno),
-                TNString::ZUtf8(TNAktualizace::TextStazenoNapoveda), true, 0, 6);
-            if (i >= 0 && m_vystup.ZobrazInformaci) {
-                m_vystup.ZobrazInformaci(i);
-            }
+            Oznam(TNString::ZUtf8(TNAktualizace::TextStazeno),
+                  TNString::ZUtf8(TNAktualizace::TextStazenoNapoveda), 6);
         });
     };
     u.ZnackaStahovani = [this](bool stahuje) {
@@ -230,11 +226,7 @@ void PrikazyOnline::PouzijNovinky(const TNNovinky& n) {
     if (!n.Uplne()) {
         return;
     }
-    const int32_t i =
-        m_p.Global.Informace.PridejInformaci(TNString(*n.Nadpis), TNString(*n.Text), true, 0, 4);
-    if (i >= 0 && m_vystup.ZobrazInformaci) {
-        m_vystup.ZobrazInformaci(i);
-    }
+    Oznam(TNString(*n.Nadpis), TNString(*n.Text), 4);
 }
 
 void PrikazyOnline::PouzijNovouVerzi(int32_t) {
@@ -250,9 +242,12 @@ void PrikazyOnline::TfrmMain_UpozorniNaNovouVerzi() {
         return;
     }
     m_novaVerzeOznamena = true;
-    const int32_t i = m_p.Global.Informace.PridejInformaci(
-        TNString::ZUtf8("Na internetu je pro Vás zdarma k dispozici aktualizace aplikace. Stahujte ZDE."),
-        TNString::ZUtf8("Kliknutím otevřete domovskou www stránku programu"), true, 0, 0);
+    Oznam(TNString::ZUtf8("Na internetu je pro Vás zdarma k dispozici aktualizace aplikace. Stahujte ZDE."),
+          TNString::ZUtf8("Kliknutím otevřete domovskou www stránku programu"), 0);
+}
+
+void PrikazyOnline::Oznam(const TNString& titulek, const TNString& text, int32_t typ) {
+    const int32_t i = m_p.Global.Informace.PridejInformaci(titulek, text, true, 0, typ);
     if (i >= 0 && m_vystup.ZobrazInformaci) {
         m_vystup.ZobrazInformaci(i);
     }

@@ -17,6 +17,7 @@ namespace diskotar {
 class TNAktualizace;
 class TNOdesilani;
 class TNProstredi;
+class TNString;
 class TOnline;
 struct TNNovinky;
 struct TNOdesilanyZaznam;
@@ -72,6 +73,8 @@ public:
     void PouzijNovouVerzi(int32_t verze);
 
 private:
+    // Posts an entry of the information bar (one of its type at most) and shows it.
+    void Oznam(const TNString& titulek, const TNString& text, int32_t typ);
     // Runs f on the window's thread, or not at all once the window is gone.
     void NaHlavnimVlakne(std::function<void()> f);
 

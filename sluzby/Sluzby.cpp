@@ -15,26 +15,6 @@ std::string Text(const TNSetup& setup, const KlicTextu& klic) {
     return std::string(setup.Vrat(klic).Pohled());
 }
 
-// Shows the hourglass for the life of the object.
-class Hodiny {
-public:
-    explicit Hodiny(IPresypaciHodiny* hodiny) : m_hodiny(hodiny) {
-        if (m_hodiny != nullptr) {
-            m_hodiny->Zobraz();
-        }
-    }
-    ~Hodiny() {
-        if (m_hodiny != nullptr) {
-            m_hodiny->Skryj();
-        }
-    }
-    Hodiny(const Hodiny&) = delete;
-    Hodiny& operator=(const Hodiny&) = delete;
-
-private:
-    IPresypaciHodiny* m_hodiny;
-};
-
 }  // namespace
 
 std::string ZakladZNastaveni(const TNSetup& setup, const char* prepis) {
@@ -90,7 +70,7 @@ std::string TfrmMain_HttpSend(const std::string& url, const TNProxy& proxy, IPre
     web.Proxy = proxy;
     web.Preruseni = preruseni;
     {
-        Hodiny h(hodiny);
+        TNPresypaciHodiny h(hodiny);
         (void)web.Posli(url, rozebrat && polozky != nullptr);
     }
     if (rozebrat && polozky != nullptr) {

@@ -23,6 +23,8 @@ namespace {
 
 // A picture file larger than this is not read as a cover.
 constexpr size_t MaxVelikostObrazku = 256u << 20;
+// Enough for the signature header of every database file.
+constexpr size_t DelkaHlavicky = 64;
 
 std::string Utf8(const fs::path& cesta) {
     const auto u8 = cesta.u8string();
@@ -146,8 +148,10 @@ bool TNDatabaze::OtevriDatabazi(const fs::path& zadana, bool jakoAktualni) {
     }
 
     TNVysledekNacteni vysledek = TNVysledekNacteni::NelzeOtevrit;
+    // The signature decides before the catalogue is given up; the rest is read through
+    // a window of the file.
     std::vector<uint8_t> data;
-    if (CtiSoubor(cesta, data, SIZE_MAX)) {
+    if (CtiSoubor(cesta, data, DelkaHlavicky)) {
         TNVstup hlavicka(data);
         const int32_t verze = NactiHlavicku2(hlavicka, TNMediaList::Podpis).Verze;
         if (verze != 1 && verze != 2) {
@@ -166,7 +170,11 @@ bool TNDatabaze::OtevriDatabazi(const fs::path& zadana, bool jakoAktualni) {
                 m_hodnoty.NastavSouborMediaList({});
             }
             TNString kandidat = VezmiKandidataHesla(m_hodnoty);
-            vysledek = m_db.Nacti(data, kandidat);
+            TNVstupZeSouboru soubor(cesta);
+            vysledek = soubor.Otevreny() ? m_db.Nacti(soubor, kandidat) : TNVysledekNacteni::NelzeOtevrit;
+            if (soubor.ChybaCteni()) {
+                vysledek = TNVysledekNacteni::NelzeOtevrit;
+            }
             VymazTajne(kandidat);
         }
     }
@@ -256,15 +264,16 @@ bool TNDatabaze::UlozDatabazi(const fs::path& zadana, bool zobrazitChyby, bool j
     }
     const fs::path drivSlozkaObalu = SlozkaObaluBezVytvoreni();
 
-    TNVystup vystup;
+    // Written aside as it is made and renamed: a failed save leaves the previous file whole.
+    BezpecnyZapis zapis(cesta);
+    TNVystup vystup([&zapis](std::span<const uint8_t> davka) { return zapis.Zapis(davka); });
     if (!m_db.Uloz(vystup)) {
         if (zobrazitChyby) {
             m_zpravy.Chyba(ZpravaHodnoty(vystup.ChybaZapisu()));
         }
         return false;
     }
-    // Written aside and renamed: a failed save leaves the previous file whole.
-    if (!UlozSouborBezpecne(cesta, vystup.Data()).Ok()) {
+    if (!vystup.Dokonci() || !zapis.Dokonci().Ok()) {
         return nelzeZapsat();
     }
 

@@ -186,6 +186,8 @@ public:
     // signature or a version other than 1 and 2 gives ChybnaVerze (and a new empty
     // catalogue).
     TNVysledekNacteni Nacti(std::span<const uint8_t> soubor, const TNString& kandidat);
+    // The same from a reader at the start of the file (a window of it, typically).
+    TNVysledekNacteni Nacti(TNVstup& vstup, const TNString& kandidat);
     bool Uloz(TNVystup& vystup);
 
 private:

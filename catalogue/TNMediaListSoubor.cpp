@@ -5,6 +5,7 @@
 #include "core/TNCommon.h"
 #include "core/TNVstup.h"
 #include "core/TNVystup.h"
+#include "core/VelkaPamet.h"
 #include "core/VymazTajne.h"
 
 namespace diskotar {
@@ -129,8 +130,11 @@ TNVysledekNacteni TNMediaList::NactiKatalog(TNVstup& vstup, int32_t verze, const
         return selhani(TNVysledekNacteni::Poskozen);
     }
 
-    // The records' long texts come from the catalogue's pool (freed with the records).
+    // The records' long texts come from the catalogue's pool (freed with the records),
+    // their other pieces from heap prepared for them: in memory they take about
+    // as much again as on file, and heap set aside but never touched costs nothing.
     const TNZasobnikTextu::Aktivni zasobnik(m_texty);
+    const TNHaldaProNacteni halda(vstup.Zbyva() * 2);
     for (auto& z : Zaznamy) {
         if (!z.Nacti(vstup, verze)) {
             return selhani(TNVysledekNacteni::Poskozen);
@@ -184,8 +188,12 @@ bool TNMediaList::UlozKatalog(TNVystup& vystup) {
 }
 
 TNVysledekNacteni TNMediaList::Nacti(std::span<const uint8_t> soubor, const TNString& kandidat) {
-    m_velikostSouboru = soubor.size();
     TNVstup vstup(soubor);
+    return Nacti(vstup, kandidat);
+}
+
+TNVysledekNacteni TNMediaList::Nacti(TNVstup& vstup, const TNString& kandidat) {
+    m_velikostSouboru = vstup.Velikost();
     const TNHlavicka hlavicka = NactiHlavicku2(vstup, Podpis);
     if (hlavicka.Verze != 1 && hlavicka.Verze != 2) {
         NovaDatabaze();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <new>
 #include <random>
 #include <string>
 #include <system_error>
@@ -73,6 +75,99 @@ bool NactiCelySoubor(const fs::path& cesta, std::vector<uint8_t>& data, size_t m
     ::close(fd);
     return ok;
 #endif
+}
+
+TNVstupZeSouboru::TNVstupZeSouboru(const fs::path& cesta, size_t okno) {
+    uintmax_t velikost = 0;
+#ifdef _WIN32
+    m_soubor = _wfopen(cesta.c_str(), L"rb");
+    struct _stat64 st {};
+    if (!m_soubor || _fstat64(_fileno(m_soubor), &st) != 0 || (st.st_mode & _S_IFMT) != _S_IFREG) {
+        return;
+    }
+    velikost = static_cast<uintmax_t>(st.st_size);
+#else
+    m_fd = ::open(cesta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    struct stat st {};
+    if (m_fd < 0 || ::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) {
+        return;
+    }
+    velikost = static_cast<uintmax_t>(st.st_size);
+#endif
+    if (velikost > SIZE_MAX / 2) {
+        return;
+    }
+    m_celkem = static_cast<size_t>(velikost);
+    try {
+        m_okno.resize(std::max<size_t>(1, std::min(okno, m_celkem)));
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    m_otevreny = true;
+    NastavOkno(m_okno.data(), 0, m_celkem);
+}
+
+TNVstupZeSouboru::~TNVstupZeSouboru() {
+#ifdef _WIN32
+    if (m_soubor) {
+        std::fclose(m_soubor);
+    }
+#else
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+#endif
+}
+
+bool TNVstupZeSouboru::Dopln(size_t n) noexcept {
+    if (!m_otevreny) {
+        return false;
+    }
+    // The unread rest of the window moves to its start; a read that needs more than
+    // the window holds (one long text) makes it larger, never beyond what the file has.
+    const size_t zbytek = VOkne();
+    const size_t za = m_celkem - m_nacteno;
+    const size_t potreba = std::min(n, zbytek + za);
+    if (potreba > m_okno.size()) {
+        try {
+            std::vector<uint8_t> vetsi(potreba);
+            std::memcpy(vetsi.data(), Ctene(), zbytek);
+            m_okno.swap(vetsi);
+        } catch (const std::bad_alloc&) {
+            m_chybaCteni = true;
+            return false;
+        }
+    } else if (zbytek) {
+        std::memmove(m_okno.data(), Ctene(), zbytek);
+    }
+    size_t mame = zbytek;
+    const size_t chceme = std::min(m_okno.size(), zbytek + za);
+    while (mame < chceme) {
+#ifdef _WIN32
+        const size_t k = std::fread(m_okno.data() + mame, 1, chceme - mame, m_soubor);
+        if (k == 0) {
+            m_chybaCteni = std::ferror(m_soubor) != 0;
+            break;
+        }
+#else
+        const ssize_t k = ::read(m_fd, m_okno.data() + mame, chceme - mame);
+        if (k < 0 && errno == EINTR) {
+            continue;
+        }
+        if (k <= 0) {
+            m_chybaCteni = k < 0;
+            break;
+        }
+#endif
+        mame += static_cast<size_t>(k);
+        m_nacteno += static_cast<size_t>(k);
+    }
+    // A file that ended early (or failed) has nothing more to give.
+    if (mame < chceme) {
+        m_celkem = m_nacteno;
+    }
+    NastavOkno(m_okno.data(), mame, m_celkem - m_nacteno);
+    return mame >= n;
 }
 
 namespace {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/TNVstup.h"
+
 namespace diskotar {
 
 // Why a whole-file save did not happen. The previous file is intact in every case.
@@ -28,6 +30,41 @@ struct TNVysledekUlozeni {
 // most that many bytes.
 bool NactiCelySoubor(const std::filesystem::path& cesta, std::vector<uint8_t>& data,
                      size_t maxBajtu = SIZE_MAX);
+
+// Reads a file through a window of fixed size that is refilled as the reader goes on,
+// so that a large database is parsed without a buffer of its own size (and without
+// the cost of touching that much fresh memory). Only a regular file is opened, as by
+// NactiCelySoubor; the size seen when it is opened is what the reader may expect.
+// A file that ends sooner (truncated meanwhile) reads as a truncated file.
+class TNVstupZeSouboru : public TNVstup {
+public:
+    static constexpr size_t VychoziOkno = size_t{1} << 20;
+
+    explicit TNVstupZeSouboru(const std::filesystem::path& cesta, size_t okno = VychoziOkno);
+    ~TNVstupZeSouboru() override;
+    TNVstupZeSouboru(const TNVstupZeSouboru&) = delete;
+    TNVstupZeSouboru& operator=(const TNVstupZeSouboru&) = delete;
+
+    // False when the file could not be opened or is not a regular file.
+    bool Otevreny() const noexcept { return m_otevreny; }
+    // True once reading the file has failed (an I/O error, not its end).
+    bool ChybaCteni() const noexcept { return m_chybaCteni; }
+
+protected:
+    bool Dopln(size_t n) noexcept override;
+
+private:
+    std::vector<uint8_t> m_okno;
+    size_t m_nacteno = 0;  // bytes of the file read so far
+    size_t m_celkem = 0;
+    bool m_otevreny = false;
+    bool m_chybaCteni = false;
+#ifdef _WIN32
+    std::FILE* m_soubor = nullptr;
+#else
+    int m_fd = -1;
+#endif
+};
 
 // How a model operation reads a whole file: NactiCelySoubor, unless a read has to fail
 // where no file right can make it fail (a process of root reads every file).

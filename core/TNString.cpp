@@ -182,10 +182,7 @@ bool TNString::Uloz(TNVystup& vystup, bool sPrefixem, int bity, bool invertovany
     }
     const char* d = Data();
     if (invertovany) {
-        auto& data = vystup.Data();
-        const size_t start = data.size();
-        data.resize(start + static_cast<size_t>(n));
-        Invertuj(data.data() + start, d, static_cast<size_t>(n));
+        Invertuj(vystup.Pripoj(static_cast<size_t>(n)), d, static_cast<size_t>(n));
     } else {
         vystup.UlozBajty(d, static_cast<size_t>(n));
     }

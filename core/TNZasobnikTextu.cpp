@@ -1,5 +1,7 @@
 #include "core/TNZasobnikTextu.h"
 
+#include "core/VelkaPamet.h"
+
 #include <algorithm>
 #include <new>
 
@@ -23,11 +25,18 @@ char* TNZasobnikTextu::Alokuj(size_t n) noexcept {
         } catch (const std::bad_alloc&) {
             return nullptr;
         }
-        char* blok = new (std::nothrow) char[velikost];
+        // Large blocks start on a huge page and are advised as such before first use.
+        const bool velky = velikost >= VelkaStranka;
+        char* blok =
+            static_cast<char*>(velky ? ::operator new (velikost, std::align_val_t{VelkaStranka}, std::nothrow)
+                                     : ::operator new(velikost, std::nothrow));
         if (!blok) {
             return nullptr;
         }
-        m_bloky.emplace_back(blok);
+        if (velky) {
+            PoradVelkouPamet(blok, velikost);
+        }
+        m_bloky.push_back(Blok{blok, velky});
         m_obsazeno += velikost;
         if (vlastni) {
             return blok;
@@ -41,7 +50,18 @@ char* TNZasobnikTextu::Alokuj(size_t n) noexcept {
     return p;
 }
 
+TNZasobnikTextu::~TNZasobnikTextu() {
+    Vymaz();
+}
+
 void TNZasobnikTextu::Vymaz() noexcept {
+    for (const Blok& b : m_bloky) {
+        if (b.Zarovnany) {
+            ::operator delete (b.Data, std::align_val_t{VelkaStranka});
+        } else {
+            ::operator delete(b.Data);
+        }
+    }
     m_bloky.clear();
     m_bloky.shrink_to_fit();
     m_volne = nullptr;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <vector>
 
 namespace diskotar {
@@ -17,6 +16,7 @@ namespace diskotar {
 class TNZasobnikTextu {
 public:
     TNZasobnikTextu() = default;
+    ~TNZasobnikTextu();
     TNZasobnikTextu(const TNZasobnikTextu&) = delete;
     TNZasobnikTextu& operator=(const TNZasobnikTextu&) = delete;
 
@@ -42,9 +42,13 @@ public:
 
 private:
     static constexpr size_t kPrvniBlok = 1 << 14;
-    static constexpr size_t kBlok = 1 << 20;
+    static constexpr size_t kBlok = size_t{8} << 20;
 
-    std::vector<std::unique_ptr<char[]>> m_bloky;
+    struct Blok {
+        char* Data;
+        bool Zarovnany;
+    };
+    std::vector<Blok> m_bloky;
     char* m_volne = nullptr;
     size_t m_zbyva = 0;
     size_t m_obsazeno = 0;

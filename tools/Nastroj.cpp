@@ -151,12 +151,17 @@ private:
 
     // Reads a whole database; a protected one asks for its password once.
     int Nacti(const fs::path& cesta, TNMediaList& db, TNHlavicka* hlavicka = nullptr) {
-        std::vector<uint8_t> data;
-        if (!NactiCelySoubor(cesta, data)) {
-            return Chyba(ZpravaNacteni(TNVysledekNacteni::NelzeOtevrit, cesta.string()));
-        }
+        // Through a window of the file: a large database needs no buffer of its size.
+        auto nacti = [&](const TNString& kandidat) {
+            TNVstupZeSouboru soubor(cesta);
+            if (!soubor.Otevreny()) {
+                return TNVysledekNacteni::NelzeOtevrit;
+            }
+            const TNVysledekNacteni v = db.Nacti(soubor, kandidat);
+            return soubor.ChybaCteni() ? TNVysledekNacteni::NelzeOtevrit : v;
+        };
         TNString kandidat;
-        TNVysledekNacteni v = db.Nacti(data, kandidat);
+        TNVysledekNacteni v = nacti(kandidat);
         if (v == TNVysledekNacteni::SpatneHeslo) {
             TNTajnyText heslo;
             const TNVysledekHesla h = NactiHeslo(ZdrojHesla(), "Heslo databáze: ", heslo);
@@ -169,7 +174,7 @@ private:
                 if (auto bajty = cp1250::ZUtf8(heslo.Pohled())) {
                     kandidat.Prirad(std::string_view(*bajty));
                     VymazTajne(*bajty);
-                    v = db.Nacti(data, kandidat);
+                    v = nacti(kandidat);
                     VymazTajne(kandidat);
                 }
             }
@@ -179,7 +184,7 @@ private:
             return Chyba(ZpravaNacteni(v, cesta.string()));
         }
         if (hlavicka) {
-            TNVstup vstup(data);
+            TNVstupZeSouboru vstup(cesta);
             *hlavicka = NactiHlavicku2(vstup, TNMediaList::Podpis);
         }
         return KodOk;
@@ -188,16 +193,20 @@ private:
     // Writes the database whole through a temporary file: a refused value or a
     // failed disk leaves any previous file at cesta as it was.
     int Uloz(const fs::path& cesta, TNMediaList& db) {
-        TNVystup vystup;
-        if (!db.Uloz(vystup)) {
-            return Chyba(ZpravaHodnoty(vystup.ChybaZapisu()), "Soubor nelze uložit");
-        }
-        const TNVysledekUlozeni u = UlozSouborBezpecne(cesta, vystup.Data());
+        BezpecnyZapis zapis(cesta);
+        TNVystup vystup([&zapis](std::span<const uint8_t> davka) { return zapis.Zapis(davka); });
+        const bool ok = db.Uloz(vystup);
+        const bool zapsano = ok && vystup.Dokonci();
         // The buffer holds the password as the file stores it.
         if (!db.Heslo.Prazdny()) {
-            VymazTajne(vystup.Data());
+            auto& davka = vystup.Data();
+            davka.resize(davka.capacity());
+            VymazTajne(davka);
         }
-        if (!u.Ok()) {
+        if (!ok) {
+            return Chyba(ZpravaHodnoty(vystup.ChybaZapisu()), "Soubor nelze uložit");
+        }
+        if (!zapsano || !zapis.Dokonci().Ok()) {
             return Chyba(ZpravaUlozeni(cesta.string()));
         }
         return KodOk;

@@ -12,6 +12,7 @@
 #include "catalogue/ObrazkyObalu.h"
 #include "catalogue/TNDatabaze.h"
 #include "core/Soubor.h"
+#include "core/TNVystup.h"
 #include "tests/support/DocasnaSlozka.h"
 #include "tests/support/ZaznamZprav.h"
 
@@ -373,6 +374,43 @@ TEST_F(DatabazeTest, NeuspesneUlozeniHlasiZpravuANemeniNazev) {
     zpravy.Vymaz();
     EXPECT_FALSE(databaze.UlozDatabazi("c:", false, true));
     EXPECT_TRUE(zpravy.Zpravy().empty());
+}
+
+TEST_F(DatabazeTest, ALargeDatabaseGoesToDiskInPiecesAndARefusedValueLeavesTheFileAsItWas) {
+    // Several megabytes, so that the save hands on many batches and the open refills
+    // its window many times.
+    db.NovaDatabaze();
+    std::string popis(2000, 'p');
+    for (int i = 0; i < 2500; ++i) {
+        const int32_t k = db.Pridej(1 + i % 3);
+        popis[static_cast<size_t>(i % 2000)] = static_cast<char>('a' + i % 26);
+        db.Zaznamy[static_cast<size_t>(k)].Popis.Prirad(popis);
+        db.Zaznamy[static_cast<size_t>(k)].Nazev.Prirad("Záznam " + std::to_string(i));
+    }
+    const std::vector<TNMediaItem> zaznamy = db.Zaznamy;
+    const fs::path p = slozka / "velka.dtb";
+    ASSERT_TRUE(databaze.UlozDatabazi(p, true, true));
+    ASSERT_GT(fs::file_size(p), 5u * TNVystup::VelikostDavky);
+    const std::string ulozeno = Obsah(p);
+
+    ASSERT_TRUE(databaze.OtevriDatabazi(p, true));
+    EXPECT_EQ(db.Zaznamy, zaznamy);
+
+    // A value the file cannot hold in the last record: by then most of the file has
+    // gone to the temporary file, which must vanish with the failed save.
+    db.Zaznamy.back().Kod.Prirad(std::string(256, 'k'));
+    zpravy.Vymaz();
+    EXPECT_FALSE(databaze.UlozDatabazi(p, true, true));
+    ASSERT_EQ(zpravy.Zpravy().size(), 1u);
+    EXPECT_EQ(zpravy.Zpravy()[0].Text, "Text položky Kod je příliš dlouhý, soubor pojme nejvýše 255 bajtů.");
+    EXPECT_EQ(Obsah(p), ulozeno);
+    std::vector<fs::path> soubory;
+    for (const auto& e : fs::directory_iterator(slozka.Cesta())) {
+        if (e.is_regular_file()) {
+            soubory.push_back(e.path().filename());
+        }
+    }
+    EXPECT_EQ(soubory, std::vector<fs::path>{"velka.dtb"});
 }
 
 // --- backups ---

@@ -5,10 +5,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "core/Soubor.h"
 #include "core/TNCommon.h"
+#include "core/TNString.h"
+#include "core/TNVystup.h"
 #include "tests/support/DocasnaSlozka.h"
 
 namespace diskotar {
@@ -167,6 +171,121 @@ TEST(Soubor, OnlyRegularFilesAreRead) {
     EXPECT_TRUE(d.empty());
     ASSERT_EQ(::mkfifo((slozka / "roura").c_str(), 0600), 0);
     EXPECT_FALSE(NactiCelySoubor(slozka / "roura", d));
+    EXPECT_FALSE(TNVstupZeSouboru("/dev/zero").Otevreny());
+    EXPECT_FALSE(TNVstupZeSouboru(slozka / "roura").Otevreny());
+    EXPECT_FALSE(TNVstupZeSouboru(slozka / "neni").Otevreny());
+    EXPECT_FALSE(TNVstupZeSouboru(slozka.Cesta()).Otevreny());
+}
+
+// Everything a reader can ask, one step of a script: what it got, and where the reader is.
+std::string Krok(TNVstup& v, int druh, size_t n) {
+    std::string s;
+    switch (druh) {
+        case 0:
+            s = std::to_string(v.NactiCislo(static_cast<int>(n % 4) + 1));
+            break;
+        case 1: {
+            const auto b = v.Vezmi(n);
+            s = std::to_string(b.size()) + ":" + std::string(b.begin(), b.end());
+            break;
+        }
+        case 2: {
+            std::string b(n, '\0');
+            s = std::to_string(v.NactiBajty(b.data(), n)) + ":" + b;
+            break;
+        }
+        default:
+            v.Presun(v.Pozice() + n);
+            break;
+    }
+    return s + "@" + std::to_string(v.Pozice()) + "/" + std::to_string(v.Zbyva()) + "/" +
+           std::to_string(v.Velikost()) + (v.Preteceni() ? "!" : "");
+}
+
+TEST(Soubor, AFileWindowReadsExactlyLikeTheBytesInMemory) {
+    test::DocasnaSlozka slozka;
+    std::mt19937 nahoda(7);
+    std::vector<uint8_t> data(5000);
+    for (auto& b : data) {
+        b = static_cast<uint8_t>(nahoda());
+    }
+    const fs::path cesta = slozka / "data.bin";
+    ASSERT_TRUE(UlozSouborBezpecne(cesta, data).Ok());
+    // Reads smaller and larger than the window, across its edges, forward jumps, and on
+    // past the end, where a missing byte of a number counts as the end value.
+    for (const size_t okno : {size_t{1}, size_t{3}, size_t{64}, size_t{4096}, size_t{1} << 20}) {
+        SCOPED_TRACE(okno);
+        TNVstup pamet(data);
+        TNVstupZeSouboru soubor(cesta, okno);
+        ASSERT_TRUE(soubor.Otevreny());
+        std::mt19937 skript(11);
+        for (int i = 0; i < 600; ++i) {
+            const int druh = static_cast<int>(skript() % 4);
+            const size_t n = skript() % (i % 50 == 49 ? 3000 : 40);
+            ASSERT_EQ(Krok(soubor, druh, n), Krok(pamet, druh, n)) << "step " << i;
+        }
+        EXPECT_TRUE(soubor.Preteceni());
+        EXPECT_FALSE(soubor.ChybaCteni());
+    }
+}
+
+TEST(Soubor, AFileThatShrinksWhileReadReadsAsTruncated) {
+    test::DocasnaSlozka slozka;
+    const fs::path cesta = slozka / "data.bin";
+    ASSERT_TRUE(UlozSouborBezpecne(cesta, std::vector<uint8_t>(1000, 5)).Ok());
+    TNVstupZeSouboru soubor(cesta, 16);
+    ASSERT_TRUE(soubor.Otevreny());
+    EXPECT_EQ(soubor.NactiCislo(4), 0x05050505);
+    fs::resize_file(cesta, 100);
+    EXPECT_EQ(soubor.Vezmi(500).size(), 0u);
+    EXPECT_TRUE(soubor.Preteceni());
+    EXPECT_TRUE(soubor.NaKonci());
+}
+
+// The bytes a writer makes, in memory or handed on in batches, are the same file.
+void Zapis(TNVystup& w) {
+    TNString dlouhy;
+    dlouhy.NastavDelku(70000);
+    for (int i = 0; i < 40000; ++i) {
+        w.UlozCislo(i, i % 4 + 1);
+        w.UlozBool(i % 3 == 0);
+        if (i % 500 == 0) {
+            dlouhy.Data()[i] = static_cast<char>(i);
+            dlouhy.Uloz(w, true, 32, true);
+            const std::vector<uint8_t> blok(static_cast<size_t>(i) * 7, static_cast<uint8_t>(i));
+            w.UlozBajty(blok.data(), blok.size());
+        }
+    }
+}
+
+TEST(Soubor, AWriterWithAnOutletHandsOnTheSameBytesInBatches) {
+    TNVystup pamet;
+    Zapis(pamet);
+    ASSERT_GT(pamet.Velikost(), 4 * TNVystup::VelikostDavky);
+
+    std::vector<uint8_t> prijato;
+    size_t davek = 0;
+    TNVystup proud([&](std::span<const uint8_t> d) {
+        EXPECT_LT(d.size(), TNVystup::VelikostDavky + 400000);
+        prijato.insert(prijato.end(), d.begin(), d.end());
+        ++davek;
+        return true;
+    });
+    Zapis(proud);
+    // Nothing like the whole file waits in memory: a batch is at most one write over the mark.
+    EXPECT_LT(proud.Data().size(), TNVystup::VelikostDavky + 400000);
+    EXPECT_EQ(proud.Velikost(), pamet.Velikost());
+    EXPECT_TRUE(proud.Dokonci());
+    EXPECT_EQ(prijato, pamet.Data());
+    EXPECT_GT(davek, 3u);
+
+    // A failed batch is reported at the end, and nothing more reaches the outlet.
+    size_t volani = 0;
+    TNVystup selhani([&](std::span<const uint8_t>) { return ++volani != 2; });
+    Zapis(selhani);
+    EXPECT_FALSE(selhani.Dokonci());
+    EXPECT_EQ(volani, 2u);
+    EXPECT_EQ(selhani.Velikost(), pamet.Velikost());
 }
 
 }  // namespace

@@ -13,8 +13,9 @@
 // smallest size of a block. Each is a plain template walked at compile time.
 namespace diskotar::pole {
 
-// Reads a block of the given layout version. The first text or list that fails
-// stops the reading: the fields after it keep what they held.
+// Reads a block of the given layout version. The first text, list or collection
+// that fails stops the reading of those: they keep what they held. Numbers may
+// still be read after it, which is harmless: the block is refused as a whole.
 class CtenarPoli {
 public:
     CtenarPoli(TNVstup& vstup, int32_t verze) noexcept : m_vstup(vstup), m_verze(verze) {}
@@ -23,25 +24,15 @@ public:
     bool Ok() const noexcept { return m_ok && !m_vstup.Preteceni(); }
 
     void Cislo(const char*, int32_t& h, Sirka s, Od od = {}) {
-        if (m_ok) {
-            h = m_verze >= od.Verze ? m_vstup.NactiCislo(Bajtu(s)) : od.Vychozi;
-        }
+        h = Ma(od) ? m_vstup.NactiCislo(Bajtu(s)) : od.Vychozi;
     }
-    void Bajt(const char*, uint8_t& h) {
-        if (m_ok) {
-            h = static_cast<uint8_t>(m_vstup.NactiCislo(1));
-        }
-    }
-    void Bool(const char*, bool& h, Od od = {}) {
-        if (m_ok) {
-            h = m_verze >= od.Verze && m_vstup.NactiBool();
-        }
-    }
+    void Bajt(const char*, uint8_t& h) { h = static_cast<uint8_t>(m_vstup.NactiCislo(1)); }
+    void Bool(const char*, bool& h, Od od = {}) { h = Ma(od) && m_vstup.NactiBool(); }
     void Text(const char*, TNString& t, int bity, Od od = {}) {
         if (!m_ok) {
             return;
         }
-        if (m_verze >= od.Verze) {
+        if (Ma(od)) {
             m_ok = t.Nacti(m_vstup, true, bity, true);
         } else {
             t.Vyprazdni();
@@ -52,16 +43,8 @@ public:
             m_ok = t.Nacti(m_vstup, true, bity, false);
         }
     }
-    void Datum(const char*, TNDatumCas& d) {
-        if (m_ok) {
-            NactiDatum(m_vstup, d);
-        }
-    }
-    void DatumCas(const char*, TNDatumCas& d) {
-        if (m_ok) {
-            NactiDatumCas(m_vstup, d);
-        }
-    }
+    void Datum(const char*, TNDatumCas& d) { NactiDatum(m_vstup, d); }
+    void DatumCas(const char*, TNDatumCas& d) { NactiDatumCas(m_vstup, d); }
     void Cisla(const char*, std::vector<int32_t>& seznam) {
         if (m_ok) {
             m_ok = NactiSeznamID(m_vstup, seznam);
@@ -76,18 +59,14 @@ public:
         if (!m_ok) {
             return;
         }
-        if (m_verze >= od.Verze) {
+        if (Ma(od)) {
             m_ok = kolekce.Nacti(m_vstup);
         } else {
             kolekce.Vymaz();
         }
     }
-    void CisloKdyz(const char* k, int32_t& h, Sirka s, bool ulozeno, int32_t jinak) {
-        if (ulozeno) {
-            Cislo(k, h, s);
-        } else if (m_ok) {
-            h = jinak;
-        }
+    void CisloKdyz(const char*, int32_t& h, Sirka s, bool ulozeno, int32_t jinak) {
+        h = ulozeno ? m_vstup.NactiCislo(Bajtu(s)) : jinak;
     }
     // A presence byte and the block for the three kinds, nothing at all for
     // another kind; an absent block leaves the defaults of the kind.
@@ -116,36 +95,40 @@ private:
     TNVstup& m_vstup;
     int32_t m_verze;
     bool m_ok = true;
+
+    // Written so that a field every version has costs no test.
+    bool Ma(Od od) const noexcept { return od.Verze <= 1 || m_verze >= od.Verze; }
 };
 
 // Writes a block in the layout of the given version. A value the file cannot hold
 // is refused by the stream under the field's name (or under jmeno when given: the
-// entries of a code list are named by the list).
+// entries of a code list are named by the list); the block then reports failure,
+// as does any block written after a refusal into the same stream.
 class ZapisovacPoli {
 public:
     ZapisovacPoli(TNVystup& vystup, int32_t verze, const char* jmeno = nullptr) noexcept
         : m_vystup(vystup), m_verze(verze), m_jmeno(jmeno) {}
 
     int32_t Verze() const noexcept { return m_verze; }
-    bool Ok() const noexcept { return m_ok; }
+    bool Ok() const noexcept { return !m_vystup.Chyba(); }
 
     void Cislo(const char* k, int32_t h, Sirka s, Od = {}) {
         if (s == Sirka::I32) {
             m_vystup.UlozCislo(h, 4);
         } else {
-            m_ok &= m_vystup.UlozPole(h, Bajtu(s), Jmeno(k));
+            m_vystup.UlozPole(h, Bajtu(s), Jmeno(k));
         }
     }
     void Bajt(const char*, uint8_t h) { m_vystup.UlozCislo(h, 1); }
     void Bool(const char*, bool h, Od = {}) { m_vystup.UlozBool(h); }
     void Text(const char* k, const TNString& t, int bity, Od = {}) {
-        m_ok &= t.Uloz(m_vystup, true, bity, true, Jmeno(k));
+        t.Uloz(m_vystup, true, bity, true, Jmeno(k));
     }
     void Binarni(const char* k, const TNString& t, int bity) {
-        m_ok &= t.Uloz(m_vystup, true, bity, false, Jmeno(k));
+        t.Uloz(m_vystup, true, bity, false, Jmeno(k));
     }
-    void Datum(const char* k, const TNDatumCas& d) { m_ok &= d.UlozDatum(m_vystup, Jmeno(k)); }
-    void DatumCas(const char* k, const TNDatumCas& d) { m_ok &= d.UlozDatumCas(m_vystup, Jmeno(k)); }
+    void Datum(const char* k, const TNDatumCas& d) { d.UlozDatum(m_vystup, Jmeno(k)); }
+    void DatumCas(const char* k, const TNDatumCas& d) { d.UlozDatumCas(m_vystup, Jmeno(k)); }
     void Cisla(const char*, const std::vector<int32_t>& seznam) { UlozSeznamID(m_vystup, seznam); }
     template <class T, class F>
     void Objekt(const char*, const T& o, F popis) {
@@ -153,7 +136,7 @@ public:
     }
     template <class T>
     void Kolekce(const char*, const TNKolekce<T>& kolekce, Od = {}) {
-        m_ok &= kolekce.Uloz(m_vystup);
+        kolekce.Uloz(m_vystup);
     }
     void CisloKdyz(const char* k, int32_t h, Sirka s, bool ulozeno, int32_t) {
         if (ulozeno) {
@@ -185,7 +168,6 @@ private:
     TNVystup& m_vystup;
     int32_t m_verze;
     const char* m_jmeno;
-    bool m_ok = true;
 
     const char* Jmeno(const char* k) const noexcept { return m_jmeno ? m_jmeno : k; }
 };
@@ -227,15 +209,23 @@ private:
     void Pridej(Od od, size_t n) noexcept { Velikost += m_verze >= od.Verze ? n : 0; }
 };
 
+// The description, the visitor and the stream's number access are inlined into
+// one function, so that the visitor lives in registers as a hand-written reader would.
+#if defined(__GNUC__)
+#define DISKOTAR_ROZVIN [[gnu::flatten]]
+#else
+#define DISKOTAR_ROZVIN
+#endif
+
 template <class T>
-bool Nacti(TNVstup& vstup, T& x, int32_t verze = 1) {
+DISKOTAR_ROZVIN bool Nacti(TNVstup& vstup, T& x, int32_t verze = 1) {
     CtenarPoli r(vstup, verze);
     Popis(r, x);
     return r.Ok();
 }
 
 template <class T>
-bool Uloz(TNVystup& vystup, const T& x, int32_t verze = 1) {
+DISKOTAR_ROZVIN bool Uloz(TNVystup& vystup, const T& x, int32_t verze = 1) {
     ZapisovacPoli w(vystup, verze);
     Popis(w, x);
     return w.Ok();

@@ -9,17 +9,10 @@
 #include <typeinfo>
 #include <utility>
 
-#include "catalogue/PoleSouboru.h"
+#include "catalogue/BinarniPole.h"
 #include "core/TNCommon.h"
 
 namespace diskotar {
-
-namespace {
-
-// The smallest entry on file: ID and an empty name.
-constexpr size_t MinVelikostPolozky = 5;
-
-}  // namespace
 
 void TNCiselnik::Vychozi(const TNCommon& common) {
     // Every new, reset or opened catalogue starts from the defaults, and a file is read
@@ -159,7 +152,7 @@ bool TNCiselnik::Nacti(TNVstup& vstup, const TNCommon& common) {
     Vychozi(common);
     const int32_t pocet = vstup.NactiCislo(4);
     DalsiID = vstup.NactiCislo(4);
-    if (vstup.Preteceni() || !vstup.MuzeObsahovat(pocet, MinVelikostPolozky)) {
+    if (vstup.Preteceni() || !vstup.MuzeObsahovat(pocet, pole::MinVelikost<TNPolozkaCiselniku>())) {
         return false;
     }
     // The file's entries replace the defaults: the result is exactly the file's list.
@@ -167,25 +160,23 @@ bool TNCiselnik::Nacti(TNVstup& vstup, const TNCommon& common) {
     if (!NastavPocet(pocet)) {
         return false;
     }
+    pole::CtenarPoli ctenar(vstup, 1);
     for (auto& p : Polozky) {
-        p.ID = vstup.NactiCislo(4);
-        if (!pole::Nacti8(vstup, p.Nazev)) {
-            return false;
-        }
+        pole::Popis(ctenar, p);
     }
-    return !vstup.Preteceni();
+    return ctenar.Ok();
 }
 
 bool TNCiselnik::Uloz(TNVystup& vystup, const char* nazevPole) const {
     vystup.UlozCislo(1, 2);
     vystup.UlozCislo(Pocet(), 4);
     vystup.UlozCislo(DalsiID, 4);
-    bool ok = true;
+    // A refused name is reported under the list's name.
+    pole::ZapisovacPoli zapisovac(vystup, 1, nazevPole);
     for (const auto& p : Polozky) {
-        vystup.UlozCislo(p.ID, 4);
-        ok &= pole::Uloz8(vystup, p.Nazev, nazevPole);
+        pole::Popis(zapisovac, p);
     }
-    return ok;
+    return zapisovac.Ok();
 }
 
 std::vector<std::string_view> TNMediaKategorie::VychoziNazvy() const {

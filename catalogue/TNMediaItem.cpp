@@ -3,7 +3,7 @@
 
 #include <new>
 
-#include "catalogue/PoleSouboru.h"
+#include "catalogue/BinarniPole.h"
 
 namespace diskotar {
 
@@ -115,141 +115,11 @@ bool TNMediaItem::ObsahujeText(const TNString& text, int pole) const {
 }
 
 bool TNMediaItem::Nacti(TNVstup& vstup, int32_t verze) {
-    using pole::Nacti16;
-    using pole::Nacti8;
-    const bool v2 = verze >= 2;
-    ID = vstup.NactiCislo(4);
-    Smazany = vstup.NactiBool();
-    NaSeznamuPrani = vstup.NactiBool();
-    pole::NactiDatumCas(vstup, Vytvoreno);
-    pole::NactiDatumCas(vstup, Zmeneno);
-    Typ = vstup.NactiCislo(2);
-    MamShlednuto = v2 ? vstup.NactiBool() : false;
-    if (!Nacti8(vstup, Kod)) {
-        return false;
-    }
-    Barva.Nacti(vstup);
-    if (!Nacti8(vstup, Nazev) || !Nacti8(vstup, PuvodniNazev) || !Nacti8(vstup, Interpret)) {
-        return false;
-    }
-    pole::NactiDatum(vstup, DatumPorizeni);
-    PorizovaciCena = v2 ? vstup.NactiCislo(2) : 0;
-    pole::NactiDatum(vstup, DatumVydani);
-    if (!Nacti8(vstup, Jazyk) || !Nacti8(vstup, ZemePuvodu) || !Nacti16(vstup, Poznamka)) {
-        return false;
-    }
-    if (v2) {
-        if (!Nacti16(vstup, Popis)) {
-            return false;
-        }
-    } else {
-        Popis.Vyprazdni();
-    }
-    if (!Nacti8(vstup, EAN)) {
-        return false;
-    }
-    Original = vstup.NactiCislo(1);
-    Rezerva1 = vstup.NactiBool();
-    PovolitOdeslani = vstup.NactiBool();
-    Hodnoceni = vstup.NactiCislo(1);
-    Rezerva2 = vstup.NactiCislo(1);
-    IDZaznamu = vstup.NactiCislo(4);
-    Odeslano = v2 ? vstup.NactiCislo(4) : 1;
-    Rezerva3 = v2 ? vstup.NactiCislo(4) : 0;
-    if (!pole::NactiSeznamID(vstup, Kategorie) || !pole::NactiSeznamID(vstup, KlicovaSlova)) {
-        return false;
-    }
-    Pujceno = vstup.NactiBool();
-    IDPujcky = Pujceno ? vstup.NactiCislo(4) : -1;
-    Pujcovne = vstup.NactiCislo(2);
-    if (v2) {
-        if (!Obaly.Nacti(vstup)) {
-            return false;
-        }
-    } else {
-        Obaly.Vymaz();
-    }
-    if (!Nacti8(vstup, Homepage) || !Nacti8(vstup, FanClubHomepage)) {
-        return false;
-    }
-    if (v2) {
-        if (!Nacti8(vstup, Umisteni)) {
-            return false;
-        }
-    } else {
-        Umisteni.Vyprazdni();
-    }
-    // The kind part: a presence byte and the block for the three kinds, nothing
-    // at all for another kind; an absent block leaves the defaults.
-    try {
-        NastavTyp(Typ);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    if (Typ >= TypAudio && Typ <= TypKniha && vstup.NactiBool()) {
-        const bool ok = Audio ? Audio->Nacti(vstup) : Video ? Video->Nacti(vstup) : Kniha->Nacti(vstup);
-        if (!ok) {
-            return false;
-        }
-    }
-    return !vstup.Preteceni();
+    return pole::Nacti(vstup, *this, verze);
 }
 
 bool TNMediaItem::Uloz(TNVystup& vystup) const {
-    using pole::Uloz16;
-    using pole::Uloz8;
-    vystup.UlozCislo(ID, 4);
-    vystup.UlozBool(Smazany);
-    vystup.UlozBool(NaSeznamuPrani);
-    bool ok = Vytvoreno.UlozDatumCas(vystup, "Vytvoreno");
-    ok &= Zmeneno.UlozDatumCas(vystup, "Zmeneno");
-    ok &= vystup.UlozPole(Typ, 2, "Typ");
-    vystup.UlozBool(MamShlednuto);
-    ok &= Uloz8(vystup, Kod, "Kod");
-    Barva.Uloz(vystup);
-    ok &= Uloz8(vystup, Nazev, "Nazev");
-    ok &= Uloz8(vystup, PuvodniNazev, "PuvodniNazev");
-    ok &= Uloz8(vystup, Interpret, "Interpret");
-    ok &= DatumPorizeni.UlozDatum(vystup, "DatumPorizeni");
-    ok &= vystup.UlozPole(PorizovaciCena, 2, "PorizovaciCena");
-    ok &= DatumVydani.UlozDatum(vystup, "DatumVydani");
-    ok &= Uloz8(vystup, Jazyk, "Jazyk");
-    ok &= Uloz8(vystup, ZemePuvodu, "ZemePuvodu");
-    ok &= Uloz16(vystup, Poznamka, "Poznamka");
-    ok &= Uloz16(vystup, Popis, "Popis");
-    ok &= Uloz8(vystup, EAN, "EAN");
-    ok &= vystup.UlozPole(Original, 1, "Original");
-    vystup.UlozBool(Rezerva1);
-    vystup.UlozBool(PovolitOdeslani);
-    ok &= vystup.UlozPole(Hodnoceni, 1, "Hodnoceni");
-    ok &= vystup.UlozPole(Rezerva2, 1, "Rezerva2");
-    vystup.UlozCislo(IDZaznamu, 4);
-    vystup.UlozCislo(Odeslano, 4);
-    vystup.UlozCislo(Rezerva3, 4);
-    pole::UlozSeznamID(vystup, Kategorie);
-    pole::UlozSeznamID(vystup, KlicovaSlova);
-    vystup.UlozBool(Pujceno);
-    if (Pujceno) {
-        vystup.UlozCislo(IDPujcky, 4);
-    }
-    ok &= vystup.UlozPole(Pujcovne, 2, "Pujcovne");
-    ok &= Obaly.Uloz(vystup);
-    ok &= Uloz8(vystup, Homepage, "Homepage");
-    ok &= Uloz8(vystup, FanClubHomepage, "FanClubHomepage");
-    ok &= Uloz8(vystup, Umisteni, "Umisteni");
-    if (Typ >= TypAudio && Typ <= TypKniha) {
-        // A record without its part (never the case after NastavTyp) is stored as
-        // "defaults", which is what reading it back gives.
-        const bool pritomna =
-            (Typ == TypAudio && Audio) || (Typ == TypVideo && Video) || (Typ == TypKniha && Kniha);
-        vystup.UlozBool(pritomna);
-        if (pritomna) {
-            ok &= Typ == TypAudio   ? Audio->Uloz(vystup)
-                  : Typ == TypVideo ? Video->Uloz(vystup)
-                                    : Kniha->Uloz(vystup);
-        }
-    }
-    return ok;
+    return pole::Uloz(vystup, *this, 2);
 }
 
 bool operator==(const TNMediaItem& a, const TNMediaItem& b) {

@@ -1,5 +1,6 @@
 #include <new>
 
+#include "catalogue/BinarniPole.h"
 #include "catalogue/PoleSouboru.h"
 #include "catalogue/TNMediaList.h"
 #include "core/TNCommon.h"
@@ -12,11 +13,10 @@ namespace diskotar {
 
 namespace {
 
-// The smallest record on file, fixed fields and empty texts, lists and blocks, by
-// format version (version 1 lacks eight fields). It bounds the record count a
+// The smallest record on file by format version. It bounds the record count a
 // file can hold before a single record is made.
 size_t MinVelikostZaznamu(int32_t verze) {
-    return verze >= 2 ? 80 : 64;
+    return pole::MinVelikost<TNMediaItem>(verze);
 }
 
 }  // namespace

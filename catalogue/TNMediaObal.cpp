@@ -1,21 +1,15 @@
 #include "catalogue/TNMediaObal.h"
 
-#include "catalogue/PoleSouboru.h"
+#include "catalogue/BinarniPole.h"
 
 namespace diskotar {
 
 bool TNMediaObal::Nacti(TNVstup& vstup) {
-    // The thumbnail is a JPEG picture: its bytes are stored as they are.
-    return pole::Nacti16(vstup, Soubor) && Nahled.Nacti(vstup, true, 32, false) &&
-           pole::Nacti16(vstup, Nazev) && pole::Nacti16(vstup, Poznamka);
+    return pole::Nacti(vstup, *this);
 }
 
 bool TNMediaObal::Uloz(TNVystup& vystup) const {
-    bool ok = pole::Uloz16(vystup, Soubor, "Soubor");
-    ok &= Nahled.Uloz(vystup, true, 32, false, "Nahled");
-    ok &= pole::Uloz16(vystup, Nazev, "Nazev");
-    ok &= pole::Uloz16(vystup, Poznamka, "Poznamka");
-    return ok;
+    return pole::Uloz(vystup, *this);
 }
 
 std::vector<std::string> SouboryObalu(const TNMediaObaly& obaly) {

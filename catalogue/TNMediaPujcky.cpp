@@ -5,26 +5,10 @@
 #include <climits>
 #include <new>
 
-#include "catalogue/PoleSouboru.h"
+#include "catalogue/BinarniPole.h"
 #include "core/TNCommon.h"
 
 namespace diskotar {
-
-namespace {
-
-// The smallest loan on file by block version: the fixed fields and empty texts.
-size_t MinVelikostPujcky(int32_t verze) {
-    switch (verze) {
-        case 1:
-            return 56;  // no Kod, Nazev and PuvodniNazev with 2-byte lengths
-        case 2:
-            return 55;
-        default:
-            return 56;  // and the Vraceno byte
-    }
-}
-
-}  // namespace
 
 void TNMediaPujcka::Obnov() {
     const TNDatumCas pujceno = PujcenoDne;
@@ -71,67 +55,11 @@ bool TNMediaPujcka::PoTerminu(const TNDatumCas& dnes) const noexcept {
 }
 
 bool TNMediaPujcka::Nacti(TNVstup& vstup, int32_t verze) {
-    ID = vstup.NactiCislo(4);
-    Typ = vstup.NactiCislo(2);
-    if (verze == 1) {
-        Kod.Vyprazdni();
-        if (!pole::Nacti16(vstup, Nazev) || !pole::Nacti16(vstup, PuvodniNazev)) {
-            return false;
-        }
-    } else if (!pole::Nacti8(vstup, Kod) || !pole::Nacti8(vstup, Nazev) ||
-               !pole::Nacti8(vstup, PuvodniNazev)) {
-        return false;
-    }
-    if (!pole::Nacti8(vstup, Interpret)) {
-        return false;
-    }
-    pole::NactiDatumCas(vstup, DatumVydani);
-    pole::NactiDatumCas(vstup, PujcenoDne);
-    pole::NactiDatumCas(vstup, MaVratitDne);
-    Vraceno = verze >= 3 ? vstup.NactiBool() : false;
-    pole::NactiDatumCas(vstup, VracenoDne);
-    Pujcovne = vstup.NactiCislo(2);
-    Splaceno = vstup.NactiCislo(2);
-    if (!pole::Nacti16(vstup, CeleJmeno)) {
-        return false;
-    }
-    for (TNString* t : {&Ulice, &PSC, &Obec, &Okres, &Kraj, &Stat, &PevnaLinka, &CisloPrukazu, &Telefon,
-                        &Email, &Poznamka}) {
-        if (!pole::Nacti8(vstup, *t)) {
-            return false;
-        }
-    }
-    return !vstup.Preteceni();
+    return pole::Nacti(vstup, *this, verze);
 }
 
 bool TNMediaPujcka::Uloz(TNVystup& vystup) const {
-    using pole::Uloz8;
-    vystup.UlozCislo(ID, 4);
-    bool ok = vystup.UlozPole(Typ, 2, "Typ");
-    ok &= Uloz8(vystup, Kod, "Kod");
-    ok &= Uloz8(vystup, Nazev, "Nazev");
-    ok &= Uloz8(vystup, PuvodniNazev, "PuvodniNazev");
-    ok &= Uloz8(vystup, Interpret, "Interpret");
-    ok &= DatumVydani.UlozDatumCas(vystup, "DatumVydani");
-    ok &= PujcenoDne.UlozDatumCas(vystup, "PujcenoDne");
-    ok &= MaVratitDne.UlozDatumCas(vystup, "MaVratitDne");
-    vystup.UlozBool(Vraceno);
-    ok &= VracenoDne.UlozDatumCas(vystup, "VracenoDne");
-    ok &= vystup.UlozPole(Pujcovne, 2, "Pujcovne");
-    ok &= vystup.UlozPole(Splaceno, 2, "Splaceno");
-    ok &= pole::Uloz16(vystup, CeleJmeno, "CeleJmeno");
-    ok &= Uloz8(vystup, Ulice, "Ulice");
-    ok &= Uloz8(vystup, PSC, "PSC");
-    ok &= Uloz8(vystup, Obec, "Obec");
-    ok &= Uloz8(vystup, Okres, "Okres");
-    ok &= Uloz8(vystup, Kraj, "Kraj");
-    ok &= Uloz8(vystup, Stat, "Stat");
-    ok &= Uloz8(vystup, PevnaLinka, "PevnaLinka");
-    ok &= Uloz8(vystup, CisloPrukazu, "CisloPrukazu");
-    ok &= Uloz8(vystup, Telefon, "Telefon");
-    ok &= Uloz8(vystup, Email, "Email");
-    ok &= Uloz8(vystup, Poznamka, "Poznamka");
-    return ok;
+    return pole::Uloz(vystup, *this, TNMediaPujcky::VerzeZapisu);
 }
 
 TNMediaPujcky::TNMediaPujcky() {
@@ -290,7 +218,7 @@ bool TNMediaPujcky::NactiBlok(TNVstup& vstup) {
     } else {
         VychoziSloupce(Sloupce);
     }
-    if (vstup.Preteceni() || !vstup.MuzeObsahovat(pocet, MinVelikostPujcky(verze))) {
+    if (vstup.Preteceni() || !vstup.MuzeObsahovat(pocet, pole::MinVelikost<TNMediaPujcka>(verze))) {
         return false;
     }
     return NastavPocet(pocet);

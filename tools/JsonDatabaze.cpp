@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "catalogue/PopisPoli.h"
 #include "core/Cp1250.h"
 #include "core/TNCommon.h"
 #include "tools/Base64.h"
@@ -17,9 +18,10 @@ namespace diskotar::nastroj {
 
 namespace {
 
-// How many bytes a number takes in the file; the JSON accepts exactly what fits.
-enum class Sirka { U8, U16, I32 };
+using pole::Od;
+using pole::Sirka;
 
+// The JSON accepts exactly what the file's width holds.
 int64_t Minimum(Sirka s) {
     return s == Sirka::I32 ? INT32_MIN : 0;
 }
@@ -35,282 +37,8 @@ int64_t Maximum(Sirka s) {
     return INT32_MAX;
 }
 
-// --- the one description of every stored structure, used in both directions ---
-//
-// A visitor V gets each stored field in file order with its key and its file form.
-// The writer turns the fields into JSON, the reader fills them from JSON with every
-// check; both walk the same description, so the two directions cannot drift apart.
-
-template <class V, class T>
-void PopisSloupce(V& v, T& s) {
-    v.Cislo("ID", s.ID, Sirka::I32);
-    v.Text("Klic", s.Klic, 8);
-    v.Text("Titulek", s.Titulek, 8);
-    v.Text("Popis", s.Popis, 8);
-    v.Cislo("Sirka", s.Sirka, Sirka::U16);
-    v.Bool("Viditelny", s.Viditelny);
-    v.Bool("MenitelnaSirka", s.MenitelnaSirka);
-    v.Bool("ZarovnaniVlevo", s.ZarovnaniVlevo);
-    v.Cislo("MinVyskaRadku", s.MinVyskaRadku, Sirka::U16);
-    v.Cislo("Radku", s.Radku, Sirka::U8);
-    v.Bool("Raditelny", s.Raditelny);
-    v.Bool("RaditPodle", s.RaditPodle);
-    v.Bool("Vzestupne", s.Vzestupne);
-}
-
-template <class V, class T>
-void PopisSadySloupcu(V& v, T& s) {
-    v.Cislo("DalsiID", s.DalsiID, Sirka::I32);
-    v.Objekty("Sloupce", s.Sloupce, [](auto& w, auto& x) { PopisSloupce(w, x); });
-}
-
-template <class V, class T>
-void PopisPolozkyCiselniku(V& v, T& p) {
-    v.Cislo("ID", p.ID, Sirka::I32);
-    v.Text("Nazev", p.Nazev, 8);
-}
-
-template <class V, class T>
-void PopisCiselniku(V& v, T& c) {
-    v.Cislo("DalsiID", c.DalsiID, Sirka::I32);
-    v.Objekty("Polozky", c.Polozky, [](auto& w, auto& x) { PopisPolozkyCiselniku(w, x); });
-}
-
-template <class V, class T>
-void PopisPujcky(V& v, T& p) {
-    v.Cislo("ID", p.ID, Sirka::I32);
-    v.Cislo("Typ", p.Typ, Sirka::U16);
-    v.Text("Kod", p.Kod, 8);
-    v.Text("Nazev", p.Nazev, 8);
-    v.Text("PuvodniNazev", p.PuvodniNazev, 8);
-    v.Text("Interpret", p.Interpret, 8);
-    v.DatumCas("DatumVydani", p.DatumVydani);
-    v.DatumCas("PujcenoDne", p.PujcenoDne);
-    v.DatumCas("MaVratitDne", p.MaVratitDne);
-    v.Bool("Vraceno", p.Vraceno);
-    v.DatumCas("VracenoDne", p.VracenoDne);
-    v.Cislo("Pujcovne", p.Pujcovne, Sirka::U16);
-    v.Cislo("Splaceno", p.Splaceno, Sirka::U16);
-    v.Text("CeleJmeno", p.CeleJmeno, 16);
-    v.Text("Ulice", p.Ulice, 8);
-    v.Text("PSC", p.PSC, 8);
-    v.Text("Obec", p.Obec, 8);
-    v.Text("Okres", p.Okres, 8);
-    v.Text("Kraj", p.Kraj, 8);
-    v.Text("Stat", p.Stat, 8);
-    v.Text("PevnaLinka", p.PevnaLinka, 8);
-    v.Text("CisloPrukazu", p.CisloPrukazu, 8);
-    v.Text("Telefon", p.Telefon, 8);
-    v.Text("Email", p.Email, 8);
-    v.Text("Poznamka", p.Poznamka, 8);
-}
-
-template <class V, class T>
-void PopisPujcek(V& v, T& p) {
-    v.Cislo("DalsiID", p.DalsiID, Sirka::I32);
-    v.Objekt("Sloupce", p.Sloupce, [](auto& w, auto& x) { PopisSadySloupcu(w, x); });
-    v.Objekty("Polozky", p.Polozky, [](auto& w, auto& x) { PopisPujcky(w, x); });
-}
-
-template <class V, class T>
-void PopisObalu(V& v, T& o) {
-    v.Text("Soubor", o.Soubor, 16);
-    v.Binarni("Nahled", o.Nahled, 32);
-    v.Text("Nazev", o.Nazev, 16);
-    v.Text("Poznamka", o.Poznamka, 16);
-}
-
-template <class V, class T>
-void PopisAudioStopy(V& v, T& s) {
-    v.Cislo("TypStopy", s.TypStopy, Sirka::U8);
-    v.Cislo("Cislo", s.Cislo, Sirka::U16);
-    v.Cislo("Rezerva1", s.Rezerva1, Sirka::U8);
-    v.Cislo("DelkaMinuty", s.DelkaMinuty, Sirka::U8);
-    v.Cislo("DelkaSekundy", s.DelkaSekundy, Sirka::U8);
-    v.Text("Nazev", s.Nazev, 8);
-    v.Text("Interpret", s.Interpret, 8);
-    v.Text("Text", s.Text, 8);
-    v.Text("Hudba", s.Hudba, 8);
-    v.Text("Popis", s.Popis, 16);
-    v.Cislo("DatovyTok", s.DatovyTok, Sirka::I32);
-    v.Cislo("VelikostSouboru", s.VelikostSouboru, Sirka::I32);
-    v.Text("Komprese", s.Komprese, 8);
-}
-
-template <class V, class T>
-void PopisAudioMedia(V& v, T& m) {
-    v.Cislo("TypMedia", m.TypMedia, Sirka::U8);
-    v.Cislo("Rezerva1", m.Rezerva1, Sirka::U8);
-    v.Cislo("Rezerva2", m.Rezerva2, Sirka::U8);
-    v.Cislo("Rezerva3", m.Rezerva3, Sirka::U8);
-    v.Text("Oznaceni", m.Oznaceni, 8);
-    v.Text("Nazev", m.Nazev, 8);
-    v.Text("Obsah", m.Obsah, 8);
-    v.Text("Rezerva4", m.Rezerva4, 16);
-    v.Objekty("Stopy", m.Stopy.Polozky, [](auto& w, auto& x) { PopisAudioStopy(w, x); });
-}
-
-template <class V, class T>
-void PopisAudia(V& v, T& a) {
-    v.Text("Vydavatel", a.Vydavatel, 8);
-    v.Text("WwwStrankyVydavatele", a.WwwStrankyVydavatele, 8);
-    v.Text("OSA", a.OSA, 8);
-    v.Bool("OchranaProtiKopirovani", a.OchranaProtiKopirovani);
-    v.Text("Rezerva1", a.Rezerva1, 8);
-    v.Text("Rezerva2", a.Rezerva2, 8);
-    v.Objekty("Media", a.Media.Polozky, [](auto& w, auto& x) { PopisAudioMedia(w, x); });
-}
-
-template <class V, class T>
-void PopisVideoStopy(V& v, T& s) {
-    v.Cislo("TypStopy", s.TypStopy, Sirka::U8);
-    v.Cislo("Delka", s.Delka, Sirka::U8);
-    v.Text("Nazev", s.Nazev, 8);
-    v.Text("Popis", s.Popis, 16);
-    v.Text("Komprese", s.Komprese, 8);
-    v.Cislo("DatovyTok", s.DatovyTok, Sirka::I32);
-    v.Text("KompreseZvuku", s.KompreseZvuku, 8);
-    v.Cislo("DatovyTokZvuku", s.DatovyTokZvuku, Sirka::I32);
-    v.Cislo("VelikostSouboru", s.VelikostSouboru, Sirka::I32);
-    v.Cislo("FormatObrazu", s.FormatObrazu, Sirka::U8);
-    v.Text("Rozliseni", s.Rozliseni, 8);
-}
-
-template <class V, class T>
-void PopisVideoMedia(V& v, T& m) {
-    v.Cislo("TypMedia", m.TypMedia, Sirka::U8);
-    v.Cislo("Rezerva1", m.Rezerva1, Sirka::U8);
-    v.Cislo("Rezerva2", m.Rezerva2, Sirka::U8);
-    v.Cislo("Rezerva3", m.Rezerva3, Sirka::U8);
-    v.Text("Oznaceni", m.Oznaceni, 8);
-    v.Text("Nazev", m.Nazev, 8);
-    v.Text("Obsah", m.Obsah, 8);
-    v.Objekty("Stopy", m.Stopy.Polozky, [](auto& w, auto& x) { PopisVideoStopy(w, x); });
-}
-
-template <class V, class T>
-void PopisPostavy(V& v, T& p) {
-    v.Bool("HlavniRole", p.HlavniRole);
-    v.Text("Herec", p.Herec, 8);
-    v.Text("Postava", p.Postava, 8);
-    v.Cislo("TypPostavy", p.TypPostavy, Sirka::U8);
-}
-
-template <class V, class T>
-void PopisVidea(V& v, T& x) {
-    v.Text("Distributor", x.Distributor, 8);
-    v.Text("WwwStrankyDistributora", x.WwwStrankyDistributora, 8);
-    v.Text("Producent", x.Producent, 8);
-    v.Text("Namet", x.Namet, 8);
-    v.Text("Scenar", x.Scenar, 8);
-    v.Text("Kamera", x.Kamera, 8);
-    v.Text("Hudba", x.Hudba, 8);
-    v.Text("Zvuk", x.Zvuk, 8);
-    v.Text("OSA", x.OSA, 8);
-    v.Text("WwwStrankyIMDB", x.WwwStrankyIMDB, 8);
-    v.Bool("OchranaProtiKopirovani", x.OchranaProtiKopirovani);
-    v.Cislo("Delka", x.Delka, Sirka::I32);
-    v.Bool("Barevny", x.Barevny);
-    v.Bool("ObsahujeMenu", x.ObsahujeMenu);
-    v.Cislo("NormaObrazu", x.NormaObrazu, Sirka::U8);
-    v.Cislo("FormatObrazu", x.FormatObrazu, Sirka::U8);
-    v.Cislo("KvalitaObrazu", x.KvalitaObrazu, Sirka::U8);
-    v.Cisla("Regiony", x.Regiony);
-    v.Cisla("Zvuky", x.Zvuky);
-    v.Cisla("Titulky", x.Titulky);
-    v.Objekty("Postavy", x.Postavy.Polozky, [](auto& w, auto& y) { PopisPostavy(w, y); });
-    v.Objekty("Media", x.Media.Polozky, [](auto& w, auto& y) { PopisVideoMedia(w, y); });
-}
-
-template <class V, class T>
-void PopisKapitoly(V& v, T& k) {
-    v.Cislo("Cislo", k.Cislo, Sirka::U16);
-    v.Cislo("OdStranky", k.OdStranky, Sirka::U16);
-    v.Cislo("PocetStran", k.PocetStran, Sirka::U16);
-    v.Text("Nazev", k.Nazev, 8);
-    v.Text("Popis", k.Popis, 32);
-}
-
-template <class V, class T>
-void PopisKnihy(V& v, T& k) {
-    v.Cislo("TypKnihy", k.TypKnihy, Sirka::U8);
-    v.Text("WwwStrankyAutora", k.WwwStrankyAutora, 8);
-    v.Text("NarodnostAutora", k.NarodnostAutora, 8);
-    v.Datum("DatumNarozeniAutora", k.DatumNarozeniAutora);
-    v.Text("MistoNarozeniAutora", k.MistoNarozeniAutora, 8);
-    v.Text("UdajeOAutorovi", k.UdajeOAutorovi, 16);
-    v.Text("JmenoPrekladatele", k.JmenoPrekladatele, 8);
-    v.Text("JmenoIlustratora", k.JmenoIlustratora, 8);
-    v.Text("Nakladatelstvi", k.Nakladatelstvi, 8);
-    v.Text("WwwStrankyNakladatelstvi", k.WwwStrankyNakladatelstvi, 16);
-    v.Text("ISBN", k.ISBN, 8);
-    v.Cislo("CisloVydani", k.CisloVydani, Sirka::U16);
-    v.Datum("DatumVydaniOriginalu", k.DatumVydaniOriginalu);
-    v.Text("FormatKnihy", k.FormatKnihy, 8);
-    v.Cislo("PocetStran", k.PocetStran, Sirka::U16);
-    v.Cislo("Desky", k.Desky, Sirka::U8);
-    v.Cislo("Vazba", k.Vazba, Sirka::U8);
-    v.Cislo("Papir", k.Papir, Sirka::U8);
-    v.Bool("PapirovaObalka", k.PapirovaObalka);
-    v.Bool("Zalozka", k.Zalozka);
-    v.Bool("ViceSvazkovaKniha", k.ViceSvazkovaKniha);
-    v.Cislo("PocetSvazku", k.PocetSvazku, Sirka::U16);
-    v.Cislo("ObsahujeObrazky", k.ObsahujeObrazky, Sirka::U8);
-    v.Bool("KnihaJeBarevna", k.KnihaJeBarevna);
-    v.Cislo("StavKnihy", k.StavKnihy, Sirka::U8);
-    v.Objekty("Kapitoly", k.Kapitoly.Polozky, [](auto& w, auto& x) { PopisKapitoly(w, x); });
-}
-
-template <class V, class T>
-void PopisBarvy(V& v, T& b) {
-    v.Bajt("R", b.R);
-    v.Bajt("G", b.G);
-    v.Bajt("B", b.B);
-}
-
-template <class V, class T>
-void PopisZaznamu(V& v, T& z) {
-    v.Cislo("ID", z.ID, Sirka::I32);
-    v.Bool("Smazany", z.Smazany);
-    v.Bool("NaSeznamuPrani", z.NaSeznamuPrani);
-    v.DatumCas("Vytvoreno", z.Vytvoreno);
-    v.DatumCas("Zmeneno", z.Zmeneno);
-    v.Cislo("Typ", z.Typ, Sirka::U16);
-    v.Bool("MamShlednuto", z.MamShlednuto);
-    v.Text("Kod", z.Kod, 8);
-    v.Objekt("Barva", z.Barva, [](auto& w, auto& x) { PopisBarvy(w, x); });
-    v.Text("Nazev", z.Nazev, 8);
-    v.Text("PuvodniNazev", z.PuvodniNazev, 8);
-    v.Text("Interpret", z.Interpret, 8);
-    v.Datum("DatumPorizeni", z.DatumPorizeni);
-    v.Cislo("PorizovaciCena", z.PorizovaciCena, Sirka::U16);
-    v.Datum("DatumVydani", z.DatumVydani);
-    v.Text("Jazyk", z.Jazyk, 8);
-    v.Text("ZemePuvodu", z.ZemePuvodu, 8);
-    v.Text("Poznamka", z.Poznamka, 16);
-    v.Text("Popis", z.Popis, 16);
-    v.Text("EAN", z.EAN, 8);
-    v.Cislo("Original", z.Original, Sirka::U8);
-    v.Bool("Rezerva1", z.Rezerva1);
-    v.Bool("PovolitOdeslani", z.PovolitOdeslani);
-    v.Cislo("Hodnoceni", z.Hodnoceni, Sirka::U8);
-    v.Cislo("Rezerva2", z.Rezerva2, Sirka::U8);
-    v.Cislo("IDZaznamu", z.IDZaznamu, Sirka::I32);
-    v.Cislo("Odeslano", z.Odeslano, Sirka::I32);
-    v.Cislo("Rezerva3", z.Rezerva3, Sirka::I32);
-    v.Cisla("Kategorie", z.Kategorie);
-    v.Cisla("KlicovaSlova", z.KlicovaSlova);
-    v.Bool("Pujceno", z.Pujceno);
-    // The file keeps IDPujcky only while the record is lent; the model keeps it
-    // always (it names a returned loan too), so the dump shows it always.
-    v.Cislo("IDPujcky", z.IDPujcky, Sirka::I32);
-    v.Cislo("Pujcovne", z.Pujcovne, Sirka::U16);
-    v.Objekty("Obaly", z.Obaly.Polozky, [](auto& w, auto& x) { PopisObalu(w, x); });
-    v.Text("Homepage", z.Homepage, 8);
-    v.Text("FanClubHomepage", z.FanClubHomepage, 8);
-    v.Text("Umisteni", z.Umisteni, 8);
-    v.CastDruhu(z);
-}
+// Both directions walk the descriptions of catalogue/PopisPoli.h. JSON has no
+// layout versions: every field is present, so the version marks are ignored.
 
 constexpr const char* kDruhy[] = {"Audio", "Video", "Kniha"};
 constexpr const char* kCiselniky[] = {"Kategorie", "KlicovaSlova", "Regiony", "Zvuky", "Titulky"};
@@ -322,10 +50,12 @@ class Zapisovac {
 public:
     Json Objekt_ = Json::object();
 
-    void Cislo(const char* k, int32_t h, Sirka) { Objekt_[k] = h; }
+    int32_t Verze() const noexcept { return pole::KazdaVerze; }
+    void Cislo(const char* k, int32_t h, Sirka, Od = {}) { Objekt_[k] = h; }
+    void CisloKdyz(const char* k, int32_t h, Sirka s, bool, int32_t) { Cislo(k, h, s); }
     void Bajt(const char* k, uint8_t h) { Objekt_[k] = h; }
-    void Bool(const char* k, bool h) { Objekt_[k] = h; }
-    void Text(const char* k, const TNString& t, int) { Objekt_[k] = cp1250::DoUtf8(t.Pohled()); }
+    void Bool(const char* k, bool h, Od = {}) { Objekt_[k] = h; }
+    void Text(const char* k, const TNString& t, int, Od = {}) { Objekt_[k] = cp1250::DoUtf8(t.Pohled()); }
     void Binarni(const char* k, const TNString& t, int) { Objekt_[k] = base64::Zakoduj(t.Pohled()); }
     void Datum(const char* k, const TNDatumCas& d) { Objekt_[k] = d.TextDatum(); }
     void DatumCas(const char* k, const TNDatumCas& d) { Objekt_[k] = d.TextDatumCas(); }
@@ -351,16 +81,20 @@ public:
     void Objekty(const char* k, const std::vector<T>& prvky, F popis) {
         Objekty(k, std::span<const T>(prvky), popis);
     }
+    template <class T>
+    void Kolekce(const char* k, const TNKolekce<T>& kolekce, Od = {}) {
+        Objekty(k, kolekce.Polozky, [](auto& w, auto& x) { pole::Popis(w, x); });
+    }
 
     void CastDruhu(const TNMediaItem& z) {
         if (z.Audio) {
-            Objekt(kDruhy[0], *z.Audio, [](auto& w, auto& x) { PopisAudia(w, x); });
+            Objekt(kDruhy[0], *z.Audio, [](auto& w, auto& x) { pole::Popis(w, x); });
         }
         if (z.Video) {
-            Objekt(kDruhy[1], *z.Video, [](auto& w, auto& x) { PopisVidea(w, x); });
+            Objekt(kDruhy[1], *z.Video, [](auto& w, auto& x) { pole::Popis(w, x); });
         }
         if (z.Kniha) {
-            Objekt(kDruhy[2], *z.Kniha, [](auto& w, auto& x) { PopisKnihy(w, x); });
+            Objekt(kDruhy[2], *z.Kniha, [](auto& w, auto& x) { pole::Popis(w, x); });
         }
     }
 };
@@ -517,17 +251,19 @@ public:
         }
     }
 
-    void Cislo(const char* k, int32_t& h, Sirka s) {
+    int32_t Verze() const noexcept { return pole::KazdaVerze; }
+    void Cislo(const char* k, int32_t& h, Sirka s, Od = {}) {
         if (const Json* j = Najdi(k)) {
             h = static_cast<int32_t>(CeleCislo(*j, Cesta{&m_cesta, k}, Minimum(s), Maximum(s)));
         }
     }
+    void CisloKdyz(const char* k, int32_t& h, Sirka s, bool, int32_t) { Cislo(k, h, s); }
     void Bajt(const char* k, uint8_t& h) {
         if (const Json* j = Najdi(k)) {
             h = static_cast<uint8_t>(CeleCislo(*j, Cesta{&m_cesta, k}, 0, 255));
         }
     }
-    void Bool(const char* k, bool& h) {
+    void Bool(const char* k, bool& h, Od = {}) {
         if (const Json* j = Najdi(k)) {
             if (!j->is_boolean()) {
                 ChybnyTyp(*j, Cesta{&m_cesta, k}, "logická hodnota (true nebo false)");
@@ -535,7 +271,7 @@ public:
             h = j->get<bool>();
         }
     }
-    void Text(const char* k, TNString& t, int bity) {
+    void Text(const char* k, TNString& t, int bity, Od = {}) {
         const Json* j = Najdi(k);
         if (!j) {
             return;
@@ -608,6 +344,10 @@ public:
             CtiObjekt((*j)[i], Cesta{&c, {}, static_cast<int64_t>(i)}, prvky[i], popis);
         }
     }
+    template <class T>
+    void Kolekce(const char* k, TNKolekce<T>& kolekce, Od = {}) {
+        Objekty(k, kolekce.Polozky, [](auto& w, auto& x) { pole::Popis(w, x); });
+    }
     // A list whose length the file fixes (the stored column sets).
     template <class T, class F>
     void PevneObjekty(const char* k, std::span<T> prvky, F popis) {
@@ -644,11 +384,11 @@ public:
                         c, std::to_string(z.Typ));
             }
             if (z.Audio) {
-                CtiObjekt(*j, c, *z.Audio, [](auto& w, auto& x) { PopisAudia(w, x); });
+                CtiObjekt(*j, c, *z.Audio, [](auto& w, auto& x) { pole::Popis(w, x); });
             } else if (z.Video) {
-                CtiObjekt(*j, c, *z.Video, [](auto& w, auto& x) { PopisVidea(w, x); });
+                CtiObjekt(*j, c, *z.Video, [](auto& w, auto& x) { pole::Popis(w, x); });
             } else if (z.Kniha) {
-                CtiObjekt(*j, c, *z.Kniha, [](auto& w, auto& x) { PopisKnihy(w, x); });
+                CtiObjekt(*j, c, *z.Kniha, [](auto& w, auto& x) { pole::Popis(w, x); });
             }
         }
     }
@@ -773,18 +513,18 @@ Json HlavickaNaJson(const TNMediaList& db) {
     z.Text("PoznamkaDatabaze", db.PoznamkaDatabaze, 16);
     z.Cislo("DalsiID", db.DalsiID, Sirka::I32);
     z.Objekty("Sloupce", std::span<const TNSloupce>(db.Sloupce.data(), kUlozeneSady),
-              [](auto& w, auto& x) { PopisSadySloupcu(w, x); });
-    z.Objekt("Pujcky", db.Pujcky, [](auto& w, auto& x) { PopisPujcek(w, x); });
+              [](auto& w, auto& x) { pole::PopisSadySloupcu(w, x); });
+    z.Objekt("Pujcky", db.Pujcky, [](auto& w, auto& x) { pole::PopisPujcek(w, x); });
     const TNCiselnik* ciselniky[] = {&db.Kategorie, &db.KlicovaSlova, &db.Regiony, &db.Zvuky, &db.Titulky};
     for (int i = 0; i < 5; ++i) {
-        z.Objekt(kCiselniky[i], *ciselniky[i], [](auto& w, auto& x) { PopisCiselniku(w, x); });
+        z.Objekt(kCiselniky[i], *ciselniky[i], [](auto& w, auto& x) { pole::PopisCiselniku(w, x); });
     }
     return std::move(z.Objekt_);
 }
 
 Json ZaznamNaJson(const TNMediaItem& zaznam) {
     Zapisovac z;
-    PopisZaznamu(z, zaznam);
+    pole::Popis(z, zaznam);
     return std::move(z.Objekt_);
 }
 
@@ -859,7 +599,7 @@ private:
         }
         m_db.Zaznamy.emplace_back();
         Ctenar::CtiObjekt(j, Cesta{&seznam, {}, static_cast<int64_t>(m_db.Zaznamy.size() - 1)},
-                          m_db.Zaznamy.back(), [](auto& w, auto& x) { PopisZaznamu(w, x); });
+                          m_db.Zaznamy.back(), [](auto& w, auto& x) { pole::Popis(w, x); });
     }
 };
 
@@ -926,11 +666,11 @@ TNVysledekJson JsonNaDatabazi(std::istream& text, TNMediaList& db) {
         r.Text("PoznamkaDatabaze", db.PoznamkaDatabaze, 16);
         r.Cislo("DalsiID", db.DalsiID, Sirka::I32);
         r.PevneObjekty("Sloupce", std::span<TNSloupce>(db.Sloupce.data(), kUlozeneSady),
-                       [](auto& w, auto& x) { PopisSadySloupcu(w, x); });
-        r.Objekt("Pujcky", db.Pujcky, [](auto& w, auto& x) { PopisPujcek(w, x); });
+                       [](auto& w, auto& x) { pole::PopisSadySloupcu(w, x); });
+        r.Objekt("Pujcky", db.Pujcky, [](auto& w, auto& x) { pole::PopisPujcek(w, x); });
         TNCiselnik* ciselniky[] = {&db.Kategorie, &db.KlicovaSlova, &db.Regiony, &db.Zvuky, &db.Titulky};
         for (int i = 0; i < 5; ++i) {
-            r.Objekt(kCiselniky[i], *ciselniky[i], [](auto& w, auto& x) { PopisCiselniku(w, x); });
+            r.Objekt(kCiselniky[i], *ciselniky[i], [](auto& w, auto& x) { pole::PopisCiselniku(w, x); });
         }
         // The records were taken while parsing; what is left is the emptied list.
         if (const Json* seznam = r.Najdi(kZaznamy); seznam && !seznam->is_array()) {

@@ -4,8 +4,9 @@
 // peak resident memory at that moment (VmHWM). The program reports both itself when
 // DISKOTAR_MERENI_STARTU names a file, and ends right after.
 //
-// Run: build/bin/bench_start [--benchmark_filter=...]; the argument is the number of
-// records (0 is the empty catalogue, to read the others against).
+// Run: build/bin/bench_start [--benchmark_filter=...]; the arguments are the number of
+// records (0 is the empty catalogue, to read the others against) and whether the
+// records have covers (one or two 135-pixel JPEG thumbnails each).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -45,9 +46,9 @@ struct Domov {
     fs::path slozka;
     std::vector<std::string> prostredi;
 
-    explicit Domov(int32_t zaznamu) {
-        slozka = fs::temp_directory_path() /
-                 ("diskotar-bench-start-" + std::to_string(getpid()) + "-" + std::to_string(zaznamu));
+    Domov(int32_t zaznamu, bool obaly) {
+        slozka = fs::temp_directory_path() / ("diskotar-bench-start-" + std::to_string(getpid()) + "-" +
+                                              std::to_string(zaznamu) + (obaly ? "-obaly" : ""));
         fs::create_directories(slozka);
         for (const char* promenna :
              {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
@@ -93,7 +94,7 @@ struct Domov {
         const fs::path nastaveni =
             p.Slozky.ZajistiSlozku(p.Slozky.SouborNastaveni(p.JmenoUzivatele()).parent_path());
         const fs::path databaze = slozka / "katalog.dtb";
-        GenerujDatabazi(p.Db, zaznamu, 1);
+        GenerujDatabazi(p.Db, zaznamu, 1, obaly);
         TNVystup vystup;
         if (!p.Db.Uloz(vystup) || !UlozSouborBezpecne(databaze, vystup.Data()).Ok()) {
             std::abort();
@@ -146,11 +147,12 @@ struct Domov {
     }
 };
 
+// Arguments: the number of records, and 1 when each has one or two covers with thumbnails.
 void Start(benchmark::State& state) {
-    static std::map<int64_t, std::unique_ptr<Domov>> domovy;
-    auto& domov = domovy[state.range(0)];
+    static std::map<std::pair<int64_t, int64_t>, std::unique_ptr<Domov>> domovy;
+    auto& domov = domovy[{state.range(0), state.range(1)}];
     if (!domov) {
-        domov = std::make_unique<Domov>(static_cast<int32_t>(state.range(0)));
+        domov = std::make_unique<Domov>(static_cast<int32_t>(state.range(0)), state.range(1) != 0);
     }
     double nejvic = 0;
     for (auto _ : state) {
@@ -162,9 +164,10 @@ void Start(benchmark::State& state) {
     state.counters["souborMB"] = static_cast<double>(fs::file_size(domov->slozka / "katalog.dtb")) / 1e6;
 }
 BENCHMARK(Start)
-    ->Arg(0)
-    ->Arg(10000)
-    ->Arg(100000)
+    ->Args({0, 0})
+    ->Args({10000, 0})
+    ->Args({100000, 0})
+    ->Args({20000, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);

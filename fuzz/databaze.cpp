@@ -1,11 +1,17 @@
-// The database reader over arbitrary bytes. A file that reads must also write,
-// and what it writes must read back to the same catalogue.
+// The database reader over arbitrary bytes, both from memory and through a small
+// window of a file, which must agree. A file that reads must also write, and what it
+// writes must read back to the same catalogue.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <string>
 
 #include "catalogue/TNMediaList.h"
+#include "core/Soubor.h"
 #include "core/TNCommon.h"
 #include "core/TNDatumCas.h"
 #include "core/TNVystup.h"
@@ -32,12 +38,30 @@ static TNDatumCas PevnyCas() {
     return TNDatumCas::Datum(1, 6, 2020);
 }
 
+// The input as a file: one file in memory, rewritten for each input.
+static std::string SouborVPameti(const uint8_t* data, size_t size) {
+    static const int fd = memfd_create("databaze", MFD_CLOEXEC);
+    if (fd < 0 || ftruncate(fd, 0) != 0 ||
+        (size && pwrite(fd, data, size, 0) != static_cast<ssize_t>(size))) {
+        std::abort();
+    }
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TNHodiny::Nastav(&PevnyCas);
     TNMediaList db(Common());
     // The fuzzer's seeds include protected files; "heslo" opens those.
     const TNString kandidat("heslo");
-    if (db.Nacti(std::span<const uint8_t>(data, size), kandidat) != TNVysledekNacteni::Uspech) {
+    const TNVysledekNacteni vysledek = db.Nacti(std::span<const uint8_t>(data, size), kandidat);
+
+    // A window of a few bytes refills at every field and splits every text and list.
+    TNMediaList zOkna(Common());
+    TNVstupZeSouboru soubor(SouborVPameti(data, size), 1 + size % 61);
+    if (!soubor.Otevreny() || zOkna.Nacti(soubor, kandidat) != vysledek) {
+        std::abort();
+    }
+    if (vysledek != TNVysledekNacteni::Uspech) {
         return 0;
     }
     TNVystup prvni;
@@ -50,6 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     TNVystup druhy;
     if (!znovu.Uloz(druhy) || druhy.Data() != prvni.Data()) {
+        std::abort();
+    }
+    TNVystup zeSouboru;
+    if (!zOkna.Uloz(zeSouboru) || zeSouboru.Data() != prvni.Data()) {
         std::abort();
     }
     return 0;

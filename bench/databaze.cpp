@@ -87,17 +87,15 @@ void PrectiSurove(benchmark::State& state) {
 void Otevri(benchmark::State& state) {
     const Data& d = Databaze();
     for (auto _ : state) {
-        std::vector<uint8_t> data;
-        NactiCelySoubor(d.soubor, data);
+        TNVstupZeSouboru soubor(d.soubor);
         auto db = std::make_unique<TNMediaList>(Common());
-        if (db->Nacti(data, TNString()) != TNVysledekNacteni::Uspech) {
+        if (db->Nacti(soubor, TNString()) != TNVysledekNacteni::Uspech) {
             state.SkipWithError("read failed");
         }
         benchmark::DoNotOptimize(db->Zaznamy.data());
         // Closing the database is not part of opening it.
         state.PauseTiming();
         db.reset();
-        data = {};
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(d.bajty.size()));
@@ -147,12 +145,18 @@ void Uloz(benchmark::State& state) {
     db.Nacti(data, TNString());
     const fs::path cil = d.slozka / "ulozena.dtb";
     for (auto _ : state) {
-        TNVystup w;
-        w.Rezervuj(d.bajty.size());
-        if (!db.Uloz(w)) {
-            state.SkipWithError("save refused");
+        if (!state.range(0)) {
+            TNVystup w;
+            w.Rezervuj(d.bajty.size());
+            if (!db.Uloz(w)) {
+                state.SkipWithError("save refused");
+            }
+            continue;
         }
-        if (state.range(0) && !UlozSouborBezpecne(cil, w.Data()).Ok()) {
+        // As the program saves: batches straight into the temporary file, synced and renamed.
+        BezpecnyZapis zapis(cil);
+        TNVystup w([&zapis](std::span<const uint8_t> davka) { return zapis.Zapis(davka); });
+        if (!db.Uloz(w) || !w.Dokonci() || !zapis.Dokonci().Ok()) {
             state.SkipWithError("save failed");
         }
     }

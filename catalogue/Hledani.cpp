@@ -187,10 +187,28 @@ std::vector<int32_t> NajdiZaznamy(const TNMediaList& db, const TNString& hledany
     const int32_t pocet = db.Pocet();
     const int32_t krok = std::max(1, (pocet + 99) / 100);
     std::vector<int32_t> ids;
+    // The scan itself is quick; what it waits for is memory: the records' fields and
+    // their texts elsewhere. Asking for them a few records ahead lets those waits overlap.
+    constexpr int32_t kZaznamNapred = 8;
+    constexpr int32_t kTextNapred = 4;
+    const int32_t prvniPole = pole == HledatVsude ? HledatNazev : pole;
+    const int32_t posledniPole = pole == HledatVsude ? HledatZemePuvodu : pole;
     for (int32_t i = 0; i < pocet; ++i) {
         if (prubeh && i % krok == 0) {
             prubeh(i);
         }
+#if defined(__GNUC__)
+        if (i + kZaznamNapred < pocet && prvniPole >= HledatNazev && posledniPole <= HledatZemePuvodu) {
+            const TNMediaItem& dalsi = db.Zaznamy[static_cast<size_t>(i + kZaznamNapred)];
+            for (int32_t p = prvniPole; p <= posledniPole; ++p) {
+                __builtin_prefetch(&PoleZaznamu(dalsi, p));
+            }
+            const TNMediaItem& blizsi = db.Zaznamy[static_cast<size_t>(i + kTextNapred)];
+            for (int32_t p = prvniPole; p <= posledniPole; ++p) {
+                __builtin_prefetch(PoleZaznamu(blizsi, p).Data());
+            }
+        }
+#endif
         const TNMediaItem& z = db.Zaznamy[static_cast<size_t>(i)];
         if (text.Vyskyt(z, pole)) {
             ids.push_back(z.ID);

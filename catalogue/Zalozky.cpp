@@ -124,7 +124,17 @@ const std::vector<uint32_t>& PoradiSloupce(TNMediaList& db, const TNString TNMed
     const auto text = [&db, pole](int32_t i) { return (db.Zaznamy[static_cast<size_t>(i)].*pole).Pohled(); };
     const auto otisk = [&text](int32_t i) -> uint64_t { return std::hash<std::string_view>{}(text(i)); };
     bool platne = p.Poradi.size() == db.Zaznamy.size();
+    // Checking is mostly waiting for the records and their texts (in the order of the last
+    // sort, scattered): asking for them a few rows ahead lets those waits overlap.
+    constexpr size_t kZaznamNapred = 8;
+    constexpr size_t kTextNapred = 4;
     for (size_t j = 0; platne && j < indexy.size(); ++j) {
+#if defined(__GNUC__)
+        if (j + kZaznamNapred < indexy.size()) {
+            __builtin_prefetch(&(db.Zaznamy[static_cast<size_t>(indexy[j + kZaznamNapred])].*pole));
+            __builtin_prefetch((db.Zaznamy[static_cast<size_t>(indexy[j + kTextNapred])].*pole).Data());
+        }
+#endif
         platne = p.Otisky[static_cast<size_t>(indexy[j])] == otisk(indexy[j]);
     }
     if (!platne) {

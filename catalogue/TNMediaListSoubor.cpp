@@ -131,10 +131,11 @@ TNVysledekNacteni TNMediaList::NactiKatalog(TNVstup& vstup, int32_t verze, const
     }
 
     // The records' long texts come from the catalogue's pool (freed with the records),
-    // their other pieces from heap prepared for them: in memory they take about
+    // their other pieces from heap prepared for them: in memory they take up to twice
     // as much again as on file, and heap set aside but never touched costs nothing.
     const TNZasobnikTextu::Aktivni zasobnik(m_texty);
-    const TNHaldaProNacteni halda(vstup.Zbyva() * 2);
+    m_texty.Ocekavej(vstup.Zbyva());
+    const TNHaldaProNacteni halda(vstup.Zbyva() * 3);
     for (auto& z : Zaznamy) {
         if (!z.Nacti(vstup, verze)) {
             return selhani(TNVysledekNacteni::Poskozen);

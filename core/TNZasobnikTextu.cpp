@@ -18,7 +18,7 @@ char* TNZasobnikTextu::Alokuj(size_t n) noexcept {
         const bool vlastni = n > kBlok / 4;
         // Blocks grow with the pool: a small file never pays for touching a whole
         // large block, and a large one soon gets large blocks.
-        const size_t dalsi = std::min(kBlok, std::max(kPrvniBlok, m_obsazeno));
+        const size_t dalsi = std::min(kBlok, std::max({kPrvniBlok, m_obsazeno, m_ocekavano}));
         const size_t velikost = vlastni || n > dalsi ? n : dalsi;
         try {
             m_bloky.reserve(m_bloky.size() + 1);
@@ -67,6 +67,7 @@ void TNZasobnikTextu::Vymaz() noexcept {
     m_volne = nullptr;
     m_zbyva = 0;
     m_obsazeno = 0;
+    m_ocekavano = 0;
 }
 
 TNZasobnikTextu::Aktivni::Aktivni(TNZasobnikTextu& zasobnik) noexcept : m_predchozi(g_aktualni) {

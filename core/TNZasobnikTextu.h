@@ -22,6 +22,9 @@ public:
 
     // n bytes, or nullptr on exhausted memory.
     char* Alokuj(size_t n) noexcept;
+    // About how many bytes are coming (a file being read): the blocks are made that large
+    // at once, up to the largest block, instead of growing from small ones.
+    void Ocekavej(size_t n) noexcept { m_ocekavano = n; }
     // Releases every block; no text may borrow from the pool any more.
     void Vymaz() noexcept;
     size_t Obsazeno() const noexcept { return m_obsazeno; }
@@ -52,6 +55,7 @@ private:
     char* m_volne = nullptr;
     size_t m_zbyva = 0;
     size_t m_obsazeno = 0;
+    size_t m_ocekavano = 0;
 };
 
 }  // namespace diskotar

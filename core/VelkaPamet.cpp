@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <vector>
 
 #ifdef __linux__
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -34,8 +34,9 @@ namespace {
 // The allocator's own defaults, restored afterwards.
 constexpr int VychoziPrahMmap = 128 * 1024;
 constexpr int VychoziPrahVraceni = 128 * 1024;
-// Below the largest mmap threshold glibc accepts, so the pieces come from the heap.
-constexpr size_t Kus = size_t{30} << 20;
+constexpr int VychoziPridavek = 128 * 1024;
+// The largest mmap threshold glibc accepts.
+constexpr int MaxPrahMmap = 32 * 1024 * 1024;
 constexpr size_t MaxHalda = size_t{1} << 30;
 }  // namespace
 
@@ -44,46 +45,33 @@ TNHaldaProNacteni::TNHaldaProNacteni(size_t velikost) noexcept {
     if (velikost < 4 * VelkaStranka) {
         return;
     }
-    // The freed pieces must stay with the process until the load has used them.
-    if (mallopt(M_TRIM_THRESHOLD, static_cast<int>(velikost + Kus)) != 1 ||
-        mallopt(M_MMAP_THRESHOLD, static_cast<int>(Kus + VelkaStranka)) != 1) {
-        mallopt(M_TRIM_THRESHOLD, VychoziPrahVraceni);
+    // The heap grows by the whole size at once (the allocator's pad) and is advised
+    // before anything in it is touched: a page the allocator wrote to first would keep
+    // its 2 MiB stretch on small pages. It stays with the process until the load has
+    // used it (the return threshold), and is then carved into the records' pieces.
+    const size_t volnaNahore = mallinfo2().keepcost;
+    if (volnaNahore + 65536 >= static_cast<size_t>(MaxPrahMmap) ||
+        mallopt(M_TRIM_THRESHOLD, static_cast<int>(velikost + velikost / 2)) != 1) {
         return;
     }
     m_pripravena = true;
-    std::vector<void*> kusy;
-    try {
-        kusy.reserve(velikost / Kus + 1);
-    } catch (...) {
-        mallopt(M_MMAP_THRESHOLD, VychoziPrahMmap);
+    if (mallopt(M_TOP_PAD, static_cast<int>(velikost)) != 1 || mallopt(M_MMAP_THRESHOLD, MaxPrahMmap) != 1) {
+        mallopt(M_TOP_PAD, VychoziPridavek);
         return;
     }
-    for (size_t mame = 0; mame < velikost; mame += Kus) {
-        void* p = std::malloc(Kus);
-        if (!p) {
-            break;
+    const auto konecPred = reinterpret_cast<uintptr_t>(sbrk(0));
+    void* p = std::malloc(volnaNahore + 65536);
+    const auto konecPo = reinterpret_cast<uintptr_t>(sbrk(0));
+    // Only where the heap really grew by about that much (it may have had to move
+    // elsewhere): from the end of the block that made it grow.
+    if (p && konecPo >= konecPred + velikost / 2) {
+        const uintptr_t od = reinterpret_cast<uintptr_t>(p) + volnaNahore + 65536 + 64;
+        if (konecPo > od) {
+            PoradVelkouPamet(reinterpret_cast<void*>(od), konecPo - od);
         }
-        kusy.push_back(p);
     }
-    // Pieces that follow one another (the usual case: the heap grew by each) are one
-    // stretch, and the joins between them are advised too; nothing between them that
-    // is not theirs.
-    std::sort(kusy.begin(), kusy.end(), [](void* a, void* b) {
-        return reinterpret_cast<uintptr_t>(a) < reinterpret_cast<uintptr_t>(b);
-    });
-    for (size_t i = 0; i < kusy.size();) {
-        size_t j = i + 1;
-        while (j < kusy.size() &&
-               reinterpret_cast<uintptr_t>(kusy[j]) - reinterpret_cast<uintptr_t>(kusy[j - 1]) <= Kus + 64) {
-            ++j;
-        }
-        const auto od = reinterpret_cast<uintptr_t>(kusy[i]);
-        PoradVelkouPamet(kusy[i], reinterpret_cast<uintptr_t>(kusy[j - 1]) + Kus - od);
-        i = j;
-    }
-    for (void* p : kusy) {
-        std::free(p);
-    }
+    std::free(p);
+    mallopt(M_TOP_PAD, VychoziPridavek);
     mallopt(M_MMAP_THRESHOLD, VychoziPrahMmap);
 }
 

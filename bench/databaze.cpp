@@ -87,9 +87,8 @@ void PrectiSurove(benchmark::State& state) {
 void Otevri(benchmark::State& state) {
     const Data& d = Databaze();
     for (auto _ : state) {
-        TNVstupZeSouboru soubor(d.soubor);
         auto db = std::make_unique<TNMediaList>(Common());
-        if (db->Nacti(soubor, TNString()) != TNVysledekNacteni::Uspech) {
+        if (db->NactiSoubor(d.soubor, TNString()) != TNVysledekNacteni::Uspech) {
             state.SkipWithError("read failed");
         }
         benchmark::DoNotOptimize(db->Zaznamy.data());
@@ -154,9 +153,8 @@ void Uloz(benchmark::State& state) {
             continue;
         }
         // As the program saves: batches straight into the temporary file, synced and renamed.
-        BezpecnyZapis zapis(cil);
-        TNVystup w([&zapis](std::span<const uint8_t> davka) { return zapis.Zapis(davka); });
-        if (!db.Uloz(w) || !w.Dokonci() || !zapis.Dokonci().Ok()) {
+        TNVystupDoSouboru w(cil);
+        if (!db.Uloz(w) || !w.DokonciZapis().Ok()) {
             state.SkipWithError("save failed");
         }
     }

@@ -65,8 +65,7 @@ struct Domov {
         prostredi.push_back("DISKOTAR_SERVICE_BASE=http://127.0.0.1:9/produkty/software/diskotar/app/");
         for (char** e = environ; *e; ++e) {
             const std::string_view v(*e);
-            if (v.rfind("PATH=", 0) == 0 || v.rfind("LANG=", 0) == 0 || v.rfind("LC_", 0) == 0 ||
-                v.rfind("GLIBC_TUNABLES=", 0) == 0) {
+            if (v.rfind("PATH=", 0) == 0 || v.rfind("LANG=", 0) == 0 || v.rfind("LC_", 0) == 0) {
                 prostredi.emplace_back(v);
             }
         }

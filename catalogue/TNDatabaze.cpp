@@ -170,11 +170,7 @@ bool TNDatabaze::OtevriDatabazi(const fs::path& zadana, bool jakoAktualni) {
                 m_hodnoty.NastavSouborMediaList({});
             }
             TNString kandidat = VezmiKandidataHesla(m_hodnoty);
-            TNVstupZeSouboru soubor(cesta);
-            vysledek = soubor.Otevreny() ? m_db.Nacti(soubor, kandidat) : TNVysledekNacteni::NelzeOtevrit;
-            if (soubor.ChybaCteni()) {
-                vysledek = TNVysledekNacteni::NelzeOtevrit;
-            }
+            vysledek = m_db.NactiSoubor(cesta, kandidat);
             VymazTajne(kandidat);
         }
     }
@@ -265,15 +261,14 @@ bool TNDatabaze::UlozDatabazi(const fs::path& zadana, bool zobrazitChyby, bool j
     const fs::path drivSlozkaObalu = SlozkaObaluBezVytvoreni();
 
     // Written aside as it is made and renamed: a failed save leaves the previous file whole.
-    BezpecnyZapis zapis(cesta);
-    TNVystup vystup([&zapis](std::span<const uint8_t> davka) { return zapis.Zapis(davka); });
+    TNVystupDoSouboru vystup(cesta);
     if (!m_db.Uloz(vystup)) {
         if (zobrazitChyby) {
             m_zpravy.Chyba(ZpravaHodnoty(vystup.ChybaZapisu()));
         }
         return false;
     }
-    if (!vystup.Dokonci() || !zapis.Dokonci().Ok()) {
+    if (!vystup.DokonciZapis().Ok()) {
         return nelzeZapsat();
     }
 

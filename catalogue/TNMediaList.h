@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <shared_mutex>
 #include <span>
 #include <string>
@@ -188,6 +189,9 @@ public:
     TNVysledekNacteni Nacti(std::span<const uint8_t> soubor, const TNString& kandidat);
     // The same from a reader at the start of the file (a window of it, typically).
     TNVysledekNacteni Nacti(TNVstup& vstup, const TNString& kandidat);
+    // The database file at cesta through a window of it; NelzeOtevrit when it cannot be
+    // opened or reading it fails.
+    TNVysledekNacteni NactiSoubor(const std::filesystem::path& cesta, const TNString& kandidat);
     bool Uloz(TNVystup& vystup);
 
 private:

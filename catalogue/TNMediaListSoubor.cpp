@@ -3,6 +3,7 @@
 #include "catalogue/BinarniPole.h"
 #include "catalogue/PoleSouboru.h"
 #include "catalogue/TNMediaList.h"
+#include "core/Soubor.h"
 #include "core/TNCommon.h"
 #include "core/TNVstup.h"
 #include "core/TNVystup.h"
@@ -207,6 +208,15 @@ TNVysledekNacteni TNMediaList::Nacti(TNVstup& vstup, const TNString& kandidat) {
         return TNVysledekNacteni::Poskozen;
     }
     return NactiKatalog(vstup, hlavicka.Verze, kandidat);
+}
+
+TNVysledekNacteni TNMediaList::NactiSoubor(const std::filesystem::path& cesta, const TNString& kandidat) {
+    TNVstupZeSouboru soubor(cesta);
+    if (!soubor.Otevreny()) {
+        return TNVysledekNacteni::NelzeOtevrit;
+    }
+    const TNVysledekNacteni v = Nacti(soubor, kandidat);
+    return soubor.ChybaCteni() ? TNVysledekNacteni::NelzeOtevrit : v;
 }
 
 bool TNMediaList::Uloz(TNVystup& vystup) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/TNVstup.h"
+#include "core/TNVystup.h"
 
 namespace diskotar {
 
@@ -109,6 +110,27 @@ private:
 #else
     int m_fd = -1;
 #endif
+};
+
+// A writer whose batches go straight into a BezpecnyZapis of the target, so a large file
+// is saved without a buffer of its size. Destroyed without DokonciZapis (a refused
+// value, say), it leaves the target untouched.
+class TNVystupDoSouboru : public TNVystup {
+public:
+    explicit TNVystupDoSouboru(std::filesystem::path cesta)
+        : TNVystup([this](std::span<const uint8_t> davka) { return m_zapis.Zapis(davka); }),
+          m_zapis(std::move(cesta)) {}
+
+    // Hands on the last batch, then syncs and renames the file into place.
+    [[nodiscard]] TNVysledekUlozeni DokonciZapis() {
+        if (!Dokonci() && m_zapis.Ok()) {
+            return {TNChybaUlozeni::Zapis, 0};
+        }
+        return m_zapis.Dokonci();
+    }
+
+private:
+    BezpecnyZapis m_zapis;
 };
 
 // Writes the bytes through BezpecnyZapis in one piece.

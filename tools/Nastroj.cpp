@@ -151,17 +151,8 @@ private:
 
     // Reads a whole database; a protected one asks for its password once.
     int Nacti(const fs::path& cesta, TNMediaList& db, TNHlavicka* hlavicka = nullptr) {
-        // Through a window of the file: a large database needs no buffer of its size.
-        auto nacti = [&](const TNString& kandidat) {
-            TNVstupZeSouboru soubor(cesta);
-            if (!soubor.Otevreny()) {
-                return TNVysledekNacteni::NelzeOtevrit;
-            }
-            const TNVysledekNacteni v = db.Nacti(soubor, kandidat);
-            return soubor.ChybaCteni() ? TNVysledekNacteni::NelzeOtevrit : v;
-        };
         TNString kandidat;
-        TNVysledekNacteni v = nacti(kandidat);
+        TNVysledekNacteni v = db.NactiSoubor(cesta, kandidat);
         if (v == TNVysledekNacteni::SpatneHeslo) {
             TNTajnyText heslo;
             const TNVysledekHesla h = NactiHeslo(ZdrojHesla(), "Heslo databáze: ", heslo);
@@ -174,7 +165,7 @@ private:
                 if (auto bajty = cp1250::ZUtf8(heslo.Pohled())) {
                     kandidat.Prirad(std::string_view(*bajty));
                     VymazTajne(*bajty);
-                    v = nacti(kandidat);
+                    v = db.NactiSoubor(cesta, kandidat);
                     VymazTajne(kandidat);
                 }
             }
@@ -184,7 +175,9 @@ private:
             return Chyba(ZpravaNacteni(v, cesta.string()));
         }
         if (hlavicka) {
-            TNVstupZeSouboru vstup(cesta);
+            std::vector<uint8_t> zacatek;
+            NactiCelySoubor(cesta, zacatek, 64);
+            TNVstup vstup(zacatek);
             *hlavicka = NactiHlavicku2(vstup, TNMediaList::Podpis);
         }
         return KodOk;
@@ -193,10 +186,9 @@ private:
     // Writes the database whole through a temporary file: a refused value or a
     // failed disk leaves any previous file at cesta as it was.
     int Uloz(const fs::path& cesta, TNMediaList& db) {
-        BezpecnyZapis zapis(cesta);
-        TNVystup vystup([&zapis](std::span<const uint8_t> davka) { return zapis.Zapis(davka); });
+        TNVystupDoSouboru vystup(cesta);
         const bool ok = db.Uloz(vystup);
-        const bool zapsano = ok && vystup.Dokonci();
+        const bool zapsano = ok && vystup.DokonciZapis().Ok();
         // The buffer holds the password as the file stores it.
         if (!db.Heslo.Prazdny()) {
             auto& davka = vystup.Data();
@@ -206,7 +198,7 @@ private:
         if (!ok) {
             return Chyba(ZpravaHodnoty(vystup.ChybaZapisu()), "Soubor nelze uložit");
         }
-        if (!zapsano || !zapis.Dokonci().Ok()) {
+        if (!zapsano) {
             return Chyba(ZpravaUlozeni(cesta.string()));
         }
         return KodOk;

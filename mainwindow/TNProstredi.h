@@ -10,7 +10,6 @@
 #include "contacts/TNKontakty.h"
 #include "core/TNCommon.h"
 #include "mainwindow/TNGlobal.h"
-#include "online/TNUpdate.h"
 #include "settings/TNDiskoveSlozky.h"
 #include "settings/TNSetup.h"
 #include "settings/TNUzivatele.h"
@@ -64,7 +63,6 @@ public:
     TNMediaList Db;
     HodnotyDatabaze HodnotyDatabaze_;
     TNDatabaze Databaze;
-    TNUpdate Update;
     TNGlobal Global;
     // Tells the worker threads to end; only ever changes from false to true.
     std::atomic<bool> Konec{false};

@@ -14,10 +14,10 @@
 
 #include "contacts/TNIndexyKontaktu.h"
 #include "contacts/TNKontakty.h"
+#include "dialog/Formular.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
 #include "dialog/kontakty/SeznamKontaktu.h"
-#include "dialog/zaznam/Formular.h"
 #include "gui/TextQt.h"
 #include "platform/IZpravy.h"
 

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "contacts/TNKontakty.h"
+#include "dialog/Formular.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
-#include "dialog/zaznam/Formular.h"
 #include "gui/OmezeniTextu.h"
 #include "gui/TextQt.h"
 #include "platform/IZpravy.h"

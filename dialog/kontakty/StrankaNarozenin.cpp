@@ -7,9 +7,9 @@
 #include <QStyle>
 
 #include "contacts/TNKontakty.h"
+#include "dialog/Formular.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
-#include "dialog/zaznam/Formular.h"
 #include "gui/TextQt.h"
 
 namespace diskotar {

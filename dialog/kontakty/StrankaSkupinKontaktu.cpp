@@ -7,9 +7,9 @@
 #include <QSignalBlocker>
 
 #include "contacts/TNKontakty.h"
+#include "dialog/Formular.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
-#include "dialog/zaznam/Formular.h"
 #include "gui/CiselnePole.h"
 #include "gui/TextQt.h"
 #include "platform/IZpravy.h"

@@ -17,10 +17,10 @@
 
 #include "catalogue/TNMediaList.h"
 #include "catalogue/TNMediaPujcky.h"
+#include "dialog/Formular.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
 #include "dialog/pujcky/ModelPujcek.h"
-#include "dialog/zaznam/Formular.h"
 #include "gui/KresleniBunek.h"
 #include "gui/TextQt.h"
 #include "platform/IDialogySouboru.h"

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "catalogue/TNMediaList.h"
-#include "dialog/zaznam/Formular.h"
+#include "dialog/Formular.h"
 #include "gui/TextQt.h"
 #include "settings/HesloDatabaze.h"
 

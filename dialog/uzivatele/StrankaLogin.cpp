@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "dialog/Formular.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
 #include "dialog/uzivatele/PoleUctu.h"
-#include "dialog/zaznam/Formular.h"
 #include "gui/OdkazLabel.h"
 #include "gui/TextQt.h"
 #include "settings/TNUzivatele.h"

@@ -4,10 +4,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "dialog/Formular.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
 #include "dialog/uzivatele/PoleUctu.h"
-#include "dialog/zaznam/Formular.h"
 #include "gui/TextQt.h"
 #include "platform/IZpravy.h"
 #include "settings/TNUzivatele.h"

@@ -3,10 +3,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "dialog/Formular.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
 #include "dialog/uzivatele/PoleUctu.h"
-#include "dialog/zaznam/Formular.h"
 #include "gui/TextQt.h"
 #include "settings/HesloDatabaze.h"
 

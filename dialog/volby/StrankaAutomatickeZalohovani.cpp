@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "dialog/Formular.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
-#include "dialog/zaznam/Formular.h"
 #include "gui/TextQt.h"
 #include "platform/IDialogySouboru.h"
 #include "platform/IZpravy.h"

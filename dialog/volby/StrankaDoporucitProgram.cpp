@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/TNCommon.h"
+#include "dialog/Formular.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
 #include "dialog/volby/Informace.h"
-#include "dialog/zaznam/Formular.h"
 #include "gui/OmezeniTextu.h"
 #include "gui/TextQt.h"
 #include "online/TNWeb.h"

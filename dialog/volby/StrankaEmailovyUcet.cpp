@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/VymazTajne.h"
+#include "dialog/Formular.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
-#include "dialog/zaznam/Formular.h"
 #include "gui/TextQt.h"
 #include "online/TNEmail.h"
 #include "platform/IDialogySouboru.h"

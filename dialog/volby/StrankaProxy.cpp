@@ -5,10 +5,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "dialog/Formular.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
 #include "dialog/volby/ProxySystemu.h"
-#include "dialog/zaznam/Formular.h"
 #include "gui/TextQt.h"
 #include "platform/IDialogySouboru.h"
 #include "platform/IZpravy.h"

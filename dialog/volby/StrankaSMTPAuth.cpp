@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "dialog/Formular.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
-#include "dialog/zaznam/Formular.h"
 #include "gui/TextQt.h"
 #include "settings/KliceNastaveni.h"
 #include "settings/TNSetup.h"

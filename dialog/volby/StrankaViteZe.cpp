@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "dialog/Formular.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
 #include "dialog/volby/Informace.h"
-#include "dialog/zaznam/Formular.h"
 #include "gui/TextQt.h"
 #include "settings/KliceNastaveni.h"
 #include "settings/TNSetup.h"

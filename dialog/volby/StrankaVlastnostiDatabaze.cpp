@@ -8,9 +8,9 @@
 #include <cstdio>
 
 #include "catalogue/TNMediaList.h"
+#include "dialog/Formular.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
-#include "dialog/zaznam/Formular.h"
 #include "gui/OmezeniTextu.h"
 #include "gui/TextQt.h"
 #include "settings/KliceNastaveni.h"

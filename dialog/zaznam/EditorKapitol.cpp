@@ -10,9 +10,9 @@
 #include <QStandardItemModel>
 
 #include "catalogue/TNMediaKniha.h"
+#include "dialog/Formular.h"
 #include "dialog/zaznam/CisloPodseznamu.h"
 #include "dialog/zaznam/DelegatPodseznamu.h"
-#include "dialog/zaznam/Formular.h"
 #include "dialog/zaznam/PrvkyPodseznamu.h"
 #include "dialog/zaznam/TNKontextEditoru.h"
 #include "gui/OmezeniTextu.h"

@@ -11,9 +11,9 @@
 #include <type_traits>
 
 #include "catalogue/TNCiselnik.h"
+#include "dialog/Formular.h"
 #include "dialog/zaznam/CisloPodseznamu.h"
 #include "dialog/zaznam/DelegatPodseznamu.h"
-#include "dialog/zaznam/Formular.h"
 #include "dialog/zaznam/PrvkyPodseznamu.h"
 #include "dialog/zaznam/TNKontextEditoru.h"
 #include "gui/OmezeniTextu.h"

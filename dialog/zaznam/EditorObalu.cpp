@@ -15,7 +15,7 @@
 #include "catalogue/ObrazkyObalu.h"
 #include "catalogue/TNDatabaze.h"
 #include "catalogue/TNMediaObal.h"
-#include "dialog/zaznam/Formular.h"
+#include "dialog/Formular.h"
 #include "dialog/zaznam/TNKontextEditoru.h"
 #include "gui/ObrazekObalu.h"
 #include "gui/OmezeniTextu.h"

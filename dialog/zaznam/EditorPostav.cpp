@@ -13,8 +13,8 @@
 
 #include "catalogue/TNCiselnik.h"
 #include "catalogue/TNMediaVideo.h"
+#include "dialog/Formular.h"
 #include "dialog/zaznam/DelegatPodseznamu.h"
-#include "dialog/zaznam/Formular.h"
 #include "dialog/zaznam/PrvkyPodseznamu.h"
 #include "dialog/zaznam/TNKontextEditoru.h"
 #include "gui/TextQt.h"

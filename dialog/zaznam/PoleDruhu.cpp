@@ -13,7 +13,7 @@
 #include "catalogue/TNMediaKniha.h"
 #include "catalogue/TNMediaVideo.h"
 #include "core/TNCommon.h"
-#include "dialog/zaznam/Formular.h"
+#include "dialog/Formular.h"
 #include "gui/CiselnePole.h"
 #include "gui/OmezeniTextu.h"
 #include "gui/TextQt.h"

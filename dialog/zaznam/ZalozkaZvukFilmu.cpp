@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "catalogue/TNMediaList.h"
-#include "dialog/zaznam/Formular.h"
+#include "dialog/Formular.h"
 #include "dialog/zaznam/PrvkyPodseznamu.h"
 #include "dialog/zaznam/SeznamCiselniku.h"
 #include "dialog/zaznam/TNKontextEditoru.h"

@@ -1,4 +1,4 @@
-#include "dialog/zaznam/Formular.h"
+#include "dialog/Formular.h"
 
 #include <QCheckBox>
 #include <QComboBox>

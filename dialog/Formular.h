@@ -18,7 +18,7 @@ class QWidget;
 
 namespace diskotar {
 
-// Places the record editor's labelled controls at their design positions, each under
+// Places the pages' labelled controls at their design positions, each under
 // its designed object name and with the limit of what the database stores for it.
 namespace formular {
 

@@ -18,6 +18,7 @@
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
 #include "gui/CiselnePole.h"
+#include "gui/MezePoli.h"
 #include "gui/OmezeniTextu.h"
 #include "gui/TextQt.h"
 #include "platform/IZpravy.h"
@@ -28,7 +29,11 @@ namespace {
 
 using namespace formular;
 
-constexpr int Text8 = 255;
+// The one-line texts of a loan hold what the file's texts with a one-byte length hold.
+int Text8() {
+    static const int mez = MezTextu(&TNMediaPujcka::Nazev);
+    return mez;
+}
 constexpr int SirkaVpravo = 205;
 
 // The filtered numeric fields in the order of StrankaPujcka::CiselnaPole.
@@ -71,6 +76,8 @@ void Barvy(QLabel& popisek, const char* popredi, const char* pozadi) {
 
 }  // namespace
 
+const int64_t StrankaPujcka::MaxCastka = MezCisla(&TNMediaPujcka::Pujcovne);
+
 StrankaPujcka::StrankaPujcka(TfrmUnidlg& dialog) : TNStrankaDialogu(dialog) {
     setObjectName("Pujcka");
     VytvorLevyPanel();
@@ -82,15 +89,15 @@ void StrankaPujcka::VytvorLevyPanel() {
     m_nav21Typ = Nadpis(this, NadpisTypu(0), x, 6, 280);
     m_nav21Typ->setObjectName("nav21Typ");
     Popisek(this, "Kód:", x, 30, 94);
-    m_edit21Kod = Edit(this, "edit21Kod", xe, 30, se, Text8);
+    m_edit21Kod = Edit(this, "edit21Kod", xe, 30, se, Text8());
     Popisek(this, "Název:", x, 56, 94);
-    m_edit21Nazev = Edit(this, "edit21Nazev", xe, 56, se, Text8);
+    m_edit21Nazev = Edit(this, "edit21Nazev", xe, 56, se, Text8());
     Popisek(this, "Originální:", x, 82, 94);
-    m_edit21PuvodniNazev = Edit(this, "edit21PuvodniNazev", xe, 82, se, Text8);
+    m_edit21PuvodniNazev = Edit(this, "edit21PuvodniNazev", xe, 82, se, Text8());
     m_edit21PuvodniNazev->setToolTip(Qs("Originální název / Původní název"));
     m_label21Interpret = Popisek(this, PopisekAutora(0), x, 108, 94);
     m_label21Interpret->setObjectName("label21Interpret");
-    m_edit21Interpret = Edit(this, "edit21Interpret", xe, 108, se, Text8);
+    m_edit21Interpret = Edit(this, "edit21Interpret", xe, 108, se, Text8());
 
     IZpravy& zpravy = Prostredi().Zpravy;
     const auto cislo = [&](CiselnaPole i, int x0, int y, int sirka) {
@@ -151,7 +158,7 @@ void StrankaPujcka::VytvorPravyPanel() {
     constexpr int x = 314, xe = 396;
     Nadpis(this, " Půjčující:", x, 6, 200);
     const auto pole = [&](const char* popisek, const char* jmeno, int y, int sirka = SirkaVpravo,
-                          int limit = Text8) {
+                          int limit = Text8()) {
         Popisek(this, popisek, x, y, 80);
         return Edit(this, jmeno, xe, y, sirka, limit);
     };
@@ -169,7 +176,7 @@ void StrankaPujcka::VytvorPravyPanel() {
     m_edit21Email = pole("E-mail:", "edit21Email", 290, SirkaVpravo - 34);
     QPushButton* email = Tlacitko(this, "btn21Email", ">>", xe + SirkaVpravo - 30, 290, 30, 21);
     Popisek(this, "Poznámka:", x, 316, 80);
-    m_memo21Poznamka = Memo(this, "memo21Poznamka", xe, 316, SirkaVpravo, 48, Text8);
+    m_memo21Poznamka = Memo(this, "memo21Poznamka", xe, 316, SirkaVpravo, 48, Text8());
     QPushButton* najit =
         Tlacitko(this, "btn21NajitVAdresariKontaktu", "Najít v adresáři kontaktů", xe, 372, SirkaVpravo, 25);
     connect(email, &QPushButton::clicked, this, &StrankaPujcka::btn21EmailClick);

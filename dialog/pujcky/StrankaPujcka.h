@@ -24,8 +24,8 @@ struct TNMediaPujcka;
 class StrankaPujcka : public TNStrankaDialogu {
     Q_OBJECT
 public:
-    // The database keeps the fee and the amount paid in two bytes, in hellers.
-    static constexpr int64_t MaxCastka = 65535;
+    // The most the database keeps of the fee and of the amount paid, in hellers.
+    static const int64_t MaxCastka;
 
     explicit StrankaPujcka(TfrmUnidlg& dialog);
 

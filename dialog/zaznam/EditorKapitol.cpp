@@ -15,6 +15,7 @@
 #include "dialog/zaznam/DelegatPodseznamu.h"
 #include "dialog/zaznam/PrvkyPodseznamu.h"
 #include "dialog/zaznam/TNKontextEditoru.h"
+#include "gui/MezePoli.h"
 #include "gui/OmezeniTextu.h"
 #include "gui/TextQt.h"
 #include "platform/IZpravy.h"
@@ -26,7 +27,6 @@ using namespace formular;
 namespace {
 
 // The file holds a chapter's numbers in two bytes each.
-constexpr int64_t MaxDvaBajty = 65535;
 
 void VyplnRadek(QListWidgetItem& radek, const TNMediaKnihaKapitola& k) {
     radek.setText(NaQString(k.Nazev));
@@ -62,13 +62,13 @@ EditorKapitol::EditorKapitol(TNKontextEditoru& k, QWidget* tab) : QObject(tab), 
     m_editNazev = Edit(tab, "edit15KnihaKapitolyNazev", 288, 8, 248);
     Popisek(tab, "Číslo:", 218, 36, 70);
     m_cislo = new CisloPodseznamu(*Edit(tab, "edit15KnihaKapitolyCislo", 288, 36, 60),
-                                  {"Číslo kapitoly", MaxDvaBajty}, zpravy);
+                                  {"Číslo kapitoly", MezCisla(&TNMediaKnihaKapitola::Cislo)}, zpravy);
     Popisek(tab, "Od stránky:", 218, 64, 70);
     m_odStranky = new CisloPodseznamu(*Edit(tab, "edit15KnihaKapitolyOdStranky", 288, 64, 60),
-                                      {"Od stránky", MaxDvaBajty}, zpravy);
+                                      {"Od stránky", MezCisla(&TNMediaKnihaKapitola::OdStranky)}, zpravy);
     Popisek(tab, "Počet stran:", 218, 92, 70);
     m_pocetStran = new CisloPodseznamu(*Edit(tab, "edit15KnihaKapitolyPocetStran", 288, 92, 60),
-                                       {"Počet stran", MaxDvaBajty}, zpravy);
+                                       {"Počet stran", MezCisla(&TNMediaKnihaKapitola::PocetStran)}, zpravy);
     Popisek(tab, "Popis:", 218, 120, 70);
     m_memoPopis = Memo(tab, "memo15KnihaKapitolyPopis", 288, 120, 248, 170, 32000);
 

@@ -7,7 +7,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <limits>
 #include <type_traits>
 
 #include "catalogue/TNCiselnik.h"
@@ -16,6 +15,7 @@
 #include "dialog/zaznam/DelegatPodseznamu.h"
 #include "dialog/zaznam/PrvkyPodseznamu.h"
 #include "dialog/zaznam/TNKontextEditoru.h"
+#include "gui/MezePoli.h"
 #include "gui/OmezeniTextu.h"
 #include "gui/TextQt.h"
 #include "platform/IZpravy.h"
@@ -29,10 +29,7 @@ namespace {
 constexpr int32_t PocetTypuMedia = 13;
 constexpr int32_t PocetTypuStopy = 14;
 constexpr int32_t PocetFormatuObrazu = 5;
-constexpr int32_t Int32Max = std::numeric_limits<int32_t>::max();
 // What the file holds of a track's numbers (one byte for minutes, two for the number).
-constexpr int64_t MaxBajt = 255;
-constexpr int64_t MaxDvaBajty = 65535;
 
 enum class TNDruhPole { Text, Cislo, Sekundy, TypStopy, FormatObrazu, Memo };
 
@@ -83,7 +80,6 @@ struct TNDefPoleStopy {
     TNString Stopa::*Text = nullptr;
     int32_t Stopa::*Cislo = nullptr;
     const char* Polozka = nullptr;  // a number's name in the messages
-    int64_t MaxUlozeni = Int32Max;
     int X = XPopisku;
     int Y = 0;
     int SirkaPopisku = XPole - XPopisku;
@@ -109,7 +105,6 @@ const std::vector<TNDefPoleStopy<A>>& PoleAudio() {
          .Druh = D::Cislo,
          .Cislo = &A::Cislo,
          .Polozka = "Číslo stopy",
-         .MaxUlozeni = MaxDvaBajty,
          .Y = 36,
          .Sirka = SirkaCisla},
         {.Jmeno = "combo15AudioStopyTyp",
@@ -129,7 +124,6 @@ const std::vector<TNDefPoleStopy<A>>& PoleAudio() {
          .Druh = D::Cislo,
          .Cislo = &A::DelkaMinuty,
          .Polozka = "Délka stopy - minuty",
-         .MaxUlozeni = MaxBajt,
          .Y = 156,
          .Sirka = 44,
          .Jednotka = ":",
@@ -179,7 +173,6 @@ const std::vector<TNDefPoleStopy<V>>& PoleVideo() {
          .Druh = D::Cislo,
          .Cislo = &V::Delka,
          .Polozka = "Délka stopy",
-         .MaxUlozeni = MaxBajt,
          .Y = 84,
          .Sirka = 40,
          .Jednotka = "minut",
@@ -336,7 +329,7 @@ void EditorMedii::VytvorPoleStop(const std::vector<TNDefPoleStopy<Stopa>>& defin
                 QLineEdit* e = Edit(m_tabStopy, d.Jmeno, x, d.Y, d.Sirka);
                 const bool sekundy = d.Druh == TNDruhPole::Sekundy;
                 auto* cislo =
-                    new CisloPodseznamu(*e, {d.Polozka, d.MaxUlozeni, sekundy ? 2 : 6, sekundy}, zpravy);
+                    new CisloPodseznamu(*e, {d.Polozka, MezCisla(d.Cislo), sekundy ? 2 : 6, sekundy}, zpravy);
                 cislo->PriZmene = [zapis, clen = d.Cislo](int32_t h) {
                     zapis([&](Stopa& s) { s.*clen = h; });
                 };

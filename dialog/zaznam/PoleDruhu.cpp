@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <cstdint>
-#include <utility>
+#include <tuple>
 
 #include "catalogue/TNMediaAudio.h"
 #include "catalogue/TNMediaKniha.h"
@@ -15,6 +15,7 @@
 #include "core/TNCommon.h"
 #include "dialog/Formular.h"
 #include "gui/CiselnePole.h"
+#include "gui/MezePoli.h"
 #include "gui/OmezeniTextu.h"
 #include "gui/TextQt.h"
 
@@ -24,9 +25,13 @@ namespace {
 
 using namespace formular;
 
-constexpr int Text8 = 255;
 constexpr int MaxPopis = 32000;
-constexpr int MaxUint16 = 65535;
+
+// The one-line texts of the kind parts hold what the file's texts with a one-byte length hold.
+int Text8() {
+    static const int mez = MezTextu(&TNMediaVideo::Distributor);
+    return mez;
+}
 
 TNString Text(const QLineEdit* e) {
     return ZQStringSNahradou(e->text(), '?');
@@ -50,7 +55,7 @@ int32_t Cislo(const QLineEdit* e) {
 // An edit with the ">" button that opens its address.
 QLineEdit* EditSAdresou(QWidget* r, const char* jmeno, const char* tlacitko, int x, int y, int sirka,
                         const OtevreniAdresyPole& otevri) {
-    QLineEdit* e = Edit(r, jmeno, x, y, sirka - 24, Text8);
+    QLineEdit* e = Edit(r, jmeno, x, y, sirka - 24, Text8());
     QPushButton* b = Tlacitko(r, tlacitko, ">", x + sirka - 22, y, 22, 21);
     b->setToolTip(Qs("Přejít na zadanou www stránku"));
     QObject::connect(b, &QPushButton::clicked, b, [e, otevri] { otevri(*e); });
@@ -70,7 +75,7 @@ struct SloupecPoli {
 
     QLineEdit* Radek(const char* popisek, const char* jmeno) {
         Popisek(Zalozka, popisek, X, Y, 94);
-        QLineEdit* e = Edit(Zalozka, jmeno, XPole, Y, Sirka, Text8);
+        QLineEdit* e = Edit(Zalozka, jmeno, XPole, Y, Sirka, Text8());
         Y += Krok;
         return e;
     }
@@ -86,12 +91,12 @@ struct SloupecPoli {
 
 PoleAudia::PoleAudia(QWidget* z, const OtevreniAdresyPole& otevri) : QObject(z) {
     Popisek(z, "Vydavatel:", 8, 8, 90);
-    m_edit15AudioVydavatel = Edit(z, "edit15AudioVydavatel", 100, 8, 300, Text8);
+    m_edit15AudioVydavatel = Edit(z, "edit15AudioVydavatel", 100, 8, 300, Text8());
     Popisek(z, "Www stránky:", 8, 34, 90);
     m_edit15AudioWwwStrankyVydavatele = EditSAdresou(z, "edit15AudioWwwStrankyVydavatele",
                                                      "btn15AudioWwwStrankyVydavatele", 100, 34, 300, otevri);
     Popisek(z, "Kód OSA:", 8, 60, 90);
-    m_edit15AudioOSA = Edit(z, "edit15AudioOSA", 100, 60, 300, Text8);
+    m_edit15AudioOSA = Edit(z, "edit15AudioOSA", 100, 60, 300, Text8());
     m_check15AudioOchranaProtiKopirovani =
         Zaskrtavatko(z, "check15AudioOchranaProtiKopirovani", "Ochrana proti kopírování", 100, 86, 300);
     Popisek(z, "Popis:", 8, 112, 90);
@@ -227,7 +232,7 @@ PoleKnihy::PoleKnihy(QWidget* z, const OtevreniAdresyPole& otevri, IZpravy& zpra
     m_edit15KnihaCisloVydani = Edit(z, "edit15KnihaCisloVydani", xe2, vpravo("Číslo vydání:"), 60, 6);
     m_date15KnihaDatumVydaniOriginalu =
         Datum(z, "date15KnihaDatumVydaniOriginalu", xe2, vpravo("Datum vydání originálu:"));
-    m_edit15KnihaFormatKnihy = Edit(z, "edit15KnihaFormatKnihy", xe2, vpravo("Formát knihy:"), se2, Text8);
+    m_edit15KnihaFormatKnihy = Edit(z, "edit15KnihaFormatKnihy", xe2, vpravo("Formát knihy:"), se2, Text8());
     m_edit15KnihaPocetStran = Edit(z, "edit15KnihaPocetStran", xe2, vpravo("Počet stran:"), 60, 6);
     m_edit15KnihaPocetSvazku = Edit(z, "edit15KnihaPocetSvazku", xe2, vpravo("Počet svazků:"), 60, 6);
     m_combo15KnihaDesky =
@@ -258,11 +263,12 @@ PoleKnihy::PoleKnihy(QWidget* z, const OtevreniAdresyPole& otevri, IZpravy& zpra
         Zaskrtavatko(z, "check15KnihaVicesvazkovaKniha", "Vícesvazková kniha", x2, y2, 128);
     m_check15KnihaBarevna = Zaskrtavatko(z, "check15KnihaBarevna", "Kniha je barevná", x2 + 132, y2, 124);
 
-    // Edition, pages and volumes are held in two bytes.
-    for (auto [pole, nazev] : {std::pair{m_edit15KnihaCisloVydani, "Číslo vydání"},
-                               std::pair{m_edit15KnihaPocetStran, "Počet stran"},
-                               std::pair{m_edit15KnihaPocetSvazku, "Počet svazků"}}) {
-        HlidejMaximum(*pole, nazev, MaxUint16, zpravy);
+    // Edition, pages and volumes are held in fewer bytes than the fields let the user type.
+    for (auto [pole, nazev, clen] :
+         {std::tuple{m_edit15KnihaCisloVydani, "Číslo vydání", &TNMediaKniha::CisloVydani},
+          std::tuple{m_edit15KnihaPocetStran, "Počet stran", &TNMediaKniha::PocetStran},
+          std::tuple{m_edit15KnihaPocetSvazku, "Počet svazků", &TNMediaKniha::PocetSvazku}}) {
+        HlidejMaximum(*pole, nazev, MezCisla(clen), zpravy);
     }
 }
 

@@ -31,6 +31,7 @@
 #include "dialog/zaznam/SeznamCiselniku.h"
 #include "dialog/zaznam/ZalozkaZvukFilmu.h"
 #include "gui/CiselnePole.h"
+#include "gui/MezePoli.h"
 #include "gui/OdkazLabel.h"
 #include "gui/OmezeniTextu.h"
 #include "gui/PrechodovyPanel.h"
@@ -44,9 +45,16 @@ namespace {
 
 using namespace formular;
 
-constexpr int Text8 = 255;
-// The database keeps both amounts in two bytes, in hellers.
-constexpr int64_t MaxCastka = 65535;
+// The one-line texts of a record hold what the file's texts with a one-byte length hold.
+int Text8() {
+    static const int mez = MezTextu<TNMediaItem>(&TNMediaItem::Nazev);
+    return mez;
+}
+// Both amounts, in hellers.
+int64_t MaxCastka() {
+    static const int64_t mez = MezCisla<TNMediaItem>(&TNMediaItem::PorizovaciCena);
+    return mez;
+}
 
 struct TNZalozkaDruhu {
     const char* Jmeno;
@@ -205,15 +213,15 @@ void StrankaZaznamu::VytvorLevyPanel() {
 void StrankaZaznamu::VytvorHorniPanel() {
     constexpr int x = 184, xe = 296, se = 300;
     Popisek(this, "Název: ", x, 6, 110);
-    m_edit15Nazev = Edit(this, "edit15Nazev", xe, 6, se, Text8);
+    m_edit15Nazev = Edit(this, "edit15Nazev", xe, 6, se, Text8());
     QFont tucne = m_edit15Nazev->font();
     tucne.setBold(true);
     m_edit15Nazev->setFont(tucne);
     m_label15Autor = Popisek(this, "Interpret: ", x, 32, 110);
     m_label15Autor->setObjectName("label15Autor");
-    m_edit15Autor = Edit(this, "edit15Autor", xe, 32, se, Text8);
+    m_edit15Autor = Edit(this, "edit15Autor", xe, 32, se, Text8());
     Popisek(this, "Originální název: ", x, 58, 110);
-    m_edit15PuvodniNazev = Edit(this, "edit15PuvodniNazev", xe, 58, se, Text8);
+    m_edit15PuvodniNazev = Edit(this, "edit15PuvodniNazev", xe, 58, se, Text8());
 
     m_label15VyhledatAutoraGooglem = new OdkazLabel(QString(), this);
     m_label15VyhledatAutoraGooglem->setObjectName("label15VyhledatAutoraGooglem");
@@ -288,12 +296,12 @@ void StrankaZaznamu::VytvorZakladni(QWidget* z) {
     Popisek(z, "Pořízeno dne:", x, 8, 100);
     m_date15DatumPorizeni = Datum(z, "date15DatumPorizeni", xe, 8);
     Popisek(z, "Jazyk:", x, 34, 100);
-    m_edit15Jazyk = Edit(z, "edit15Jazyk", xe, 34, se, Text8);
+    m_edit15Jazyk = Edit(z, "edit15Jazyk", xe, 34, se, Text8());
     Popisek(z, "Země původu:", x, 60, 100);
-    m_edit15ZemePuvodu = Edit(z, "edit15ZemePuvodu", xe, 60, se, Text8);
+    m_edit15ZemePuvodu = Edit(z, "edit15ZemePuvodu", xe, 60, se, Text8());
     const auto adresa = [&](const char* popisek, const char* jmeno, const char* tlacitko, int y) {
         Popisek(z, popisek, x, y, 100);
-        QLineEdit* e = Edit(z, jmeno, xe, y, se - 40, Text8);
+        QLineEdit* e = Edit(z, jmeno, xe, y, se - 40, Text8());
         QPushButton* b = Tlacitko(z, tlacitko, ">>>", xe + se - 36, y, 36, 21);
         b->setToolTip(Qs("Přejít na zadanou www stránku"));
         connect(b, &QPushButton::clicked, this, [this, e] { OtevriAdresuPole(*e); });
@@ -316,7 +324,7 @@ void StrankaZaznamu::VytvorZakladni(QWidget* z) {
         cislo(static_cast<CiselnePolozky>(koruny + 1), xe + 66, y, 26);
         Popisek(z, "Kč", xe + 96, y, 20);
         HlidejCastku(*m_cisla[static_cast<size_t>(koruny)], *m_cisla[static_cast<size_t>(koruny + 1)],
-                     MaxCastka);
+                     MaxCastka());
     };
     castka("Půjčovné:", Pujcovne, 138);
     castka("Pořizovací cena:", PorizovaciCena, 164);
@@ -354,7 +362,7 @@ void StrankaZaznamu::VytvorOstatni(QWidget* z) {
     m_label15MamShlednuto->setObjectName("label15MamShlednuto");
     m_check15MamShlednuto = Zaskrtavatko(z, "check15MamShlednuto", "Mám poslechnuto", xe, 86, 200);
     Popisek(z, "Umístění:", x, 112, 118)->setToolTip(Qs("Místo, kde se médium fyzicky nachází"));
-    m_edit15Umisteni = Edit(z, "edit15Umisteni", xe, 112, se, Text8);
+    m_edit15Umisteni = Edit(z, "edit15Umisteni", xe, 112, se, Text8());
     m_edit15Umisteni->setToolTip(Qs("Místo, kde se médium fyzicky nachází"));
 
     // The loan section only shows the record's loan; the loan itself is edited on its own page.
@@ -363,7 +371,7 @@ void StrankaZaznamu::VytvorOstatni(QWidget* z) {
     m_edit15Pujceno = Edit(z, "edit15Pujceno", xe, 170, 60, 3);
     m_edit15Pujceno->setReadOnly(true);
     Popisek(z, "Půjčující:", x, 196, 118);
-    m_edit15Pujcujici = Edit(z, "edit15Pujcujici", xe, 196, se, Text8);
+    m_edit15Pujcujici = Edit(z, "edit15Pujcujici", xe, 196, se, Text8());
     m_edit15Pujcujici->setReadOnly(true);
     m_label15PujcenoDne = Popisek(z, "Půjčeno dne:", x, 222, 118);
     m_date15PujcenoDne = Datum(z, "date15PujcenoDne", xe, 222);
@@ -722,8 +730,8 @@ bool StrankaZaznamu::UlozAktivniZaznamAudioVideoKniha() {
         return false;
     }
     for (const CiselnePolozky k : {Pujcovne, PorizovaciCena}) {
-        const std::string zprava =
-            KontrolaCastky(*m_cisla[static_cast<size_t>(k)], *m_cisla[static_cast<size_t>(k + 1)], MaxCastka);
+        const std::string zprava = KontrolaCastky(*m_cisla[static_cast<size_t>(k)],
+                                                  *m_cisla[static_cast<size_t>(k + 1)], MaxCastka());
         if (!zprava.empty()) {
             zpravy.Chyba(zprava);
             m_pagec15Vlastnosti->setCurrentWidget(ZalozkaStranky(Zakladni));

@@ -17,6 +17,7 @@
 
 #include "catalogue/TNCiselnik.h"
 #include "catalogue/TNMediaList.h"
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "gui/CiselnePole.h"
 #include "gui/OmezeniTextu.h"
@@ -83,7 +84,7 @@ TNCiselnik& Vyber(TNMediaList& db) {
 namespace ciselniky {
 
 const TNClenCiselniku Kategorie{
-    "Kategorie",
+    stranka::Kategorie,
     26,
     "Kategorie",
     "Kategorie",
@@ -107,7 +108,7 @@ const TNClenCiselniku Kategorie{
 };
 
 const TNClenCiselniku KlicovaSlova{
-    "KlicovaSlova",
+    stranka::KlicovaSlova,
     25,
     "Klíčová slova",
     "Klíčová slova",
@@ -131,7 +132,7 @@ const TNClenCiselniku KlicovaSlova{
 };
 
 const TNClenCiselniku SeznamRegionu{
-    "SeznamRegionu",
+    stranka::SeznamRegionu,
     18,
     "Seznam regionů videa",
     "Seznam regionů videa",
@@ -155,7 +156,7 @@ const TNClenCiselniku SeznamRegionu{
 };
 
 const TNClenCiselniku SeznamZvuku{
-    "SeznamZvuku",
+    stranka::SeznamZvuku,
     19,
     "Seznam zvukových stop videa",
     "Seznam zvukových stop videa",
@@ -179,7 +180,7 @@ const TNClenCiselniku SeznamZvuku{
 };
 
 const TNClenCiselniku SeznamTitulku{
-    "SeznamTitulku",
+    stranka::SeznamTitulku,
     20,
     "Seznam titulků videa",
     "Seznam titulků videa",

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
 #include "gui/TextQt.h"
@@ -66,7 +67,7 @@ QIcon IkonaDruhu(int druh) {
 }  // namespace
 
 StrankaPridatZaznam::StrankaPridatZaznam(TfrmUnidlg& dialog) : TNStrankaDialogu(dialog) {
-    setObjectName("PridatZaznam");
+    setObjectName(stranka::PridatZaznam);
     struct Druh {
         const char* Jmeno;
         const char* Text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNStrankaDialogu.h"
 
 class QPushButton;
@@ -14,7 +15,7 @@ class StrankaPridatZaznam : public TNStrankaDialogu {
 public:
     explicit StrankaPridatZaznam(TfrmUnidlg& dialog);
 
-    std::string_view Nazev() const override { return "PridatZaznam"; }
+    std::string_view Nazev() const override { return stranka::PridatZaznam; }
     int Cislo() const override { return 5; }
     QSize VelikostNavrhu() const override { return {483, 149}; }
     TNNadpisyStranky Nadpisy(int32_t index, int32_t druh) const override;

@@ -10,6 +10,7 @@
 
 #include "catalogue/TNMediaList.h"
 #include "core/TNSloupce.h"
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
 #include "gui/TextQt.h"
@@ -42,7 +43,7 @@ bool KopirujCelou(TNSloupce& cil, const TNSloupce& zdroj) {
 }  // namespace
 
 StrankaSloupce::StrankaSloupce(TfrmUnidlg& dialog) : TNStrankaDialogu(dialog) {
-    setObjectName("Sloupce");
+    setObjectName(stranka::Sloupce);
     m_chlist34Sloupce = new QListWidget(this);
     m_chlist34Sloupce->setObjectName("chlist34Sloupce");
     m_chlist34Sloupce->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNStrankaDialogu.h"
 
 class QListWidget;
@@ -23,7 +24,7 @@ public:
 
     explicit StrankaSloupce(TfrmUnidlg& dialog);
 
-    std::string_view Nazev() const override { return "Sloupce"; }
+    std::string_view Nazev() const override { return stranka::Sloupce; }
     int Cislo() const override { return 34; }
     QSize VelikostNavrhu() const override { return {398, 294}; }
     TNNadpisyStranky Nadpisy(int32_t index, int32_t druh) const override;

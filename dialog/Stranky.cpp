@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "dialog/NazvyStranek.h"
 #include "dialog/StrankaCiselniku.h"
 #include "dialog/StrankaPridatZaznam.h"
 #include "dialog/StrankaSloupce.h"
@@ -49,35 +50,35 @@ TovarnaStranky Tovarna(const TNClenCiselniku& clen) {
 TNRegistrStranek VytvorStrankyProgramu() {
     TNRegistrStranek r;
     // One line per page: its name, by which callers open it, and its class.
-    r.Pridej("PridatZaznam", Tovarna<StrankaPridatZaznam>());
-    r.Pridej("Sloupce", Tovarna<StrankaSloupce>());
-    r.Pridej("ZaznamAudioVideoKniha", Tovarna<StrankaZaznamu>());
-    r.Pridej("AutomatickyZaznam", Tovarna<StrankaAutomatickyZaznam>());
-    r.Pridej("Kategorie", Tovarna(ciselniky::Kategorie));
-    r.Pridej("KlicovaSlova", Tovarna(ciselniky::KlicovaSlova));
-    r.Pridej("SeznamRegionu", Tovarna(ciselniky::SeznamRegionu));
-    r.Pridej("SeznamZvuku", Tovarna(ciselniky::SeznamZvuku));
-    r.Pridej("SeznamTitulku", Tovarna(ciselniky::SeznamTitulku));
-    r.Pridej("VlastnostiDatabaze", Tovarna<StrankaVlastnostiDatabaze>());
-    r.Pridej("OProgramu", Tovarna<StrankaOProgramu>());
-    r.Pridej("KontaktNaVyrobce", Tovarna<StrankaKontaktNaVyrobce>());
-    r.Pridej("ViteZe", Tovarna<StrankaViteZe>());
-    r.Pridej("AutomatickeZalohovani", Tovarna<StrankaAutomatickeZalohovani>());
-    r.Pridej("Proxy", Tovarna<StrankaProxy>());
-    r.Pridej("EmailovyUcet", Tovarna<StrankaEmailovyUcet>());
-    r.Pridej("SMTPAuth", Tovarna<StrankaSMTPAuth>());
-    r.Pridej("DoporucitProgram", Tovarna<StrankaDoporucitProgram>());
-    r.Pridej("Login", Tovarna<StrankaLogin>());
-    r.Pridej("NovyUzivatel", Tovarna<StrankaNovyUzivatel>());
-    r.Pridej("NastaveniUzivatele", Tovarna<StrankaNastaveniUzivatele>());
-    r.Pridej("NastavitHesloDatabaze", Tovarna<StrankaNastavitHesloDatabaze>());
-    r.Pridej("ZadatHesloDatabaze", Tovarna<StrankaZadatHesloDatabaze>());
-    r.Pridej("Pujcka", Tovarna<StrankaPujcka>());
-    r.Pridej("Pujcky", Tovarna<StrankaPrehleduPujcek>());
-    r.Pridej("Adresar", Tovarna<StrankaAdresare>());
-    r.Pridej("NovyKontakt", Tovarna<StrankaKontaktu>());
-    r.Pridej("SkupinyKontaktu", Tovarna<StrankaSkupinKontaktu>());
-    r.Pridej("Narozeniny", Tovarna<StrankaNarozenin>());
+    r.Pridej(stranka::PridatZaznam, Tovarna<StrankaPridatZaznam>());
+    r.Pridej(stranka::Sloupce, Tovarna<StrankaSloupce>());
+    r.Pridej(stranka::ZaznamAudioVideoKniha, Tovarna<StrankaZaznamu>());
+    r.Pridej(stranka::AutomatickyZaznam, Tovarna<StrankaAutomatickyZaznam>());
+    r.Pridej(stranka::Kategorie, Tovarna(ciselniky::Kategorie));
+    r.Pridej(stranka::KlicovaSlova, Tovarna(ciselniky::KlicovaSlova));
+    r.Pridej(stranka::SeznamRegionu, Tovarna(ciselniky::SeznamRegionu));
+    r.Pridej(stranka::SeznamZvuku, Tovarna(ciselniky::SeznamZvuku));
+    r.Pridej(stranka::SeznamTitulku, Tovarna(ciselniky::SeznamTitulku));
+    r.Pridej(stranka::VlastnostiDatabaze, Tovarna<StrankaVlastnostiDatabaze>());
+    r.Pridej(stranka::OProgramu, Tovarna<StrankaOProgramu>());
+    r.Pridej(stranka::KontaktNaVyrobce, Tovarna<StrankaKontaktNaVyrobce>());
+    r.Pridej(stranka::ViteZe, Tovarna<StrankaViteZe>());
+    r.Pridej(stranka::AutomatickeZalohovani, Tovarna<StrankaAutomatickeZalohovani>());
+    r.Pridej(stranka::Proxy, Tovarna<StrankaProxy>());
+    r.Pridej(stranka::EmailovyUcet, Tovarna<StrankaEmailovyUcet>());
+    r.Pridej(stranka::SMTPAuth, Tovarna<StrankaSMTPAuth>());
+    r.Pridej(stranka::DoporucitProgram, Tovarna<StrankaDoporucitProgram>());
+    r.Pridej(stranka::Login, Tovarna<StrankaLogin>());
+    r.Pridej(stranka::NovyUzivatel, Tovarna<StrankaNovyUzivatel>());
+    r.Pridej(stranka::NastaveniUzivatele, Tovarna<StrankaNastaveniUzivatele>());
+    r.Pridej(stranka::NastavitHesloDatabaze, Tovarna<StrankaNastavitHesloDatabaze>());
+    r.Pridej(stranka::ZadatHesloDatabaze, Tovarna<StrankaZadatHesloDatabaze>());
+    r.Pridej(stranka::Pujcka, Tovarna<StrankaPujcka>());
+    r.Pridej(stranka::Pujcky, Tovarna<StrankaPrehleduPujcek>());
+    r.Pridej(stranka::Adresar, Tovarna<StrankaAdresare>());
+    r.Pridej(stranka::NovyKontakt, Tovarna<StrankaKontaktu>());
+    r.Pridej(stranka::SkupinyKontaktu, Tovarna<StrankaSkupinKontaktu>());
+    r.Pridej(stranka::Narozeniny, Tovarna<StrankaNarozenin>());
     return r;
 }
 

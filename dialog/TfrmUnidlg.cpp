@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "dialog/NazvyStranek.h"
 #include "dialog/PrikazyUprav.h"
 #include "dialog/Stranky.h"
 #include "dialog/TNOtevreneDialogy.h"
@@ -212,8 +213,8 @@ void TfrmUnidlg::NastavMenu(bool zobrazit) {
         NastavJednuPolozkuMenu(m->menuAction(), zobrazit);
     }
     // Commands of pages the program does not have yet stay visible but disabled.
-    m_mnuOProgramu->setEnabled(MaStranku("OProgramu"));
-    m_mnuKontaktNaVyrobce->setEnabled(MaStranku("KontaktNaVyrobce"));
+    m_mnuOProgramu->setEnabled(MaStranku(stranka::OProgramu));
+    m_mnuKontaktNaVyrobce->setEnabled(MaStranku(stranka::KontaktNaVyrobce));
     m_menu->setVisible(zobrazit);
 }
 
@@ -418,13 +419,13 @@ bool TfrmUnidlg::eventFilter(QObject* objekt, QEvent* udalost) {
 }
 
 void TfrmUnidlg::mnuOProgramuClick() {
-    if (m_nazevStranky != "OProgramu") {
-        UniDialog("OProgramu", this, 0, 0);
+    if (m_nazevStranky != stranka::OProgramu) {
+        UniDialog(stranka::OProgramu, this, 0, 0);
     }
 }
 
 void TfrmUnidlg::mnuKontaktNaVyrobceClick() {
-    UniDialog("KontaktNaVyrobce", this, 0, 0);
+    UniDialog(stranka::KontaktNaVyrobce, this, 0, 0);
 }
 
 void TfrmUnidlg::mnuHomepageClick() {

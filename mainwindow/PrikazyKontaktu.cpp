@@ -1,7 +1,7 @@
 #include "mainwindow/PrikazyKontaktu.h"
 
 #include "core/ZalohaSouboru.h"
-#include "dialog/Stranky.h"
+#include "dialog/NazvyStranek.h"
 #include "mainwindow/OtazkyUlozeni.h"
 #include "mainwindow/TNProstredi.h"
 #include "platform/IDialogySouboru.h"
@@ -140,8 +140,8 @@ void PrikazyKontaktu::ObnovitZeZalohy() {
 void PrikazyKontaktu::PrepniAutomatickeZalohovani() {
     const bool zapnuto = !m_p.Setup.Vrat(nastaveni::PovolitZalohovaniKontaktu);
     m_p.Setup.Nastav(nastaveni::PovolitZalohovaniKontaktu, zapnuto);
-    if (zapnuto && JeStrankaRegistrovana("AutomatickeZalohovani")) {
-        m_otevri("AutomatickeZalohovani", 1, 0);
+    if (zapnuto) {
+        m_otevri(stranka::AutomatickeZalohovani, 1, 0);
     }
 }
 

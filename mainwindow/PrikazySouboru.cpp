@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "core/ZalohaSouboru.h"
-#include "dialog/Stranky.h"
+#include "dialog/NazvyStranek.h"
 #include "mainwindow/OtazkyUlozeni.h"
 #include "mainwindow/PrikazyZalozek.h"
 #include "mainwindow/TNProstredi.h"
@@ -52,13 +52,11 @@ void PrikazySouboru::Novy() {
         m_p.Db.NovaDatabaze();
     }
     m_zalozky.PouzijSloupce();
-    if (JeStrankaRegistrovana("VlastnostiDatabaze")) {
-        Vlastnosti();
-    }
+    Vlastnosti();
 }
 
 void PrikazySouboru::Vlastnosti() {
-    if (m_otevri("VlastnostiDatabaze", 0, 0)) {
+    if (m_otevri(stranka::VlastnostiDatabaze, 0, 0)) {
         m_zalozky.ObnovPohled();
     }
 }
@@ -162,8 +160,8 @@ void PrikazySouboru::ObnovitZeZalohy() {
 void PrikazySouboru::PrepniAutomatickeZalohovani() {
     const bool zapnuto = !m_p.Setup.Vrat(nastaveni::PovolitZalohovaniMediaListu);
     m_p.Setup.Nastav(nastaveni::PovolitZalohovaniMediaListu, zapnuto);
-    if (zapnuto && JeStrankaRegistrovana("AutomatickeZalohovani")) {
-        m_otevri("AutomatickeZalohovani", 0, 0);
+    if (zapnuto) {
+        m_otevri(stranka::AutomatickeZalohovani, 0, 0);
     }
 }
 

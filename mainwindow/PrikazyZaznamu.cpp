@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "catalogue/Zalozky.h"
-#include "dialog/Stranky.h"
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "mainwindow/PrikazyZalozek.h"
 #include "mainwindow/TNProstredi.h"
@@ -13,12 +13,6 @@
 #include "platform/IZpravy.h"
 
 namespace diskotar {
-
-namespace {
-
-constexpr const char* StrankaEditoru = "ZaznamAudioVideoKniha";
-
-}  // namespace
 
 PrikazyZaznamu::PrikazyZaznamu(TNProstredi& p, const SeznamZaznamu& seznam, PrikazyZalozek& zalozky,
                                OtevreniStranky otevri, TNVysledekDialogu& vysledek)
@@ -69,7 +63,7 @@ void PrikazyZaznamu::NovyZaznam() {
         return;
     }
     m_vysledek.DruhZaznamu = 0;
-    m_otevri("PridatZaznam", 0, 0);
+    m_otevri(stranka::PridatZaznam, 0, 0);
     const int32_t typ = m_vysledek.DruhZaznamu;
     if (typ >= TypAudio && typ <= TypKniha) {
         NovyZaznamPrimo(typ);
@@ -88,12 +82,9 @@ void PrikazyZaznamu::Upravit() {
 }
 
 void PrikazyZaznamu::OtevriEditor(int32_t index, int32_t typ) {
-    if (!JeStrankaRegistrovana(StrankaEditoru)) {
-        return;
-    }
     m_vysledek.ZaznamUlozen = false;
     const int32_t pocet = m_p.Db.Pocet();
-    m_otevri(StrankaEditoru, index, typ);
+    m_otevri(stranka::ZaznamAudioVideoKniha, index, typ);
     if (m_vysledek.ZaznamUlozen) {
         // A new record is the one appended last; the user sees it selected in its tab.
         m_zalozky.PouzijSloupce(index >= 0 && index < pocet ? index : m_p.Db.Pocet() - 1);
@@ -102,22 +93,19 @@ void PrikazyZaznamu::OtevriEditor(int32_t index, int32_t typ) {
 
 void PrikazyZaznamu::PujcitVratit() {
     const int32_t index = AktualniIndex();
-    if (index < 0 || !JeStrankaRegistrovana("Pujcka")) {
+    if (index < 0) {
         return;
     }
     const TNMediaItem& z = m_p.Db.Zaznamy[static_cast<size_t>(index)];
     const int32_t idPujcky = z.Pujceno && z.IDPujcky >= 0 ? z.IDPujcky : -1;
-    m_otevri("Pujcka", idPujcky, index);
+    m_otevri(stranka::Pujcka, idPujcky, index);
     // The record's lent mark may have changed, and with it its place in the loan filter.
     m_zalozky.ZobrazZalozku(m_p.Db.Zalozka, index);
 }
 
 void PrikazyZaznamu::PrehledPujcek() {
-    if (!JeStrankaRegistrovana("Pujcky")) {
-        return;
-    }
     const int32_t index = AktualniIndex();
-    m_otevri("Pujcky", 0, 0);
+    m_otevri(stranka::Pujcky, 0, 0);
     // Loans returned or removed there change the records' lent marks.
     m_zalozky.ZobrazZalozku(m_p.Db.Zalozka, index);
 }

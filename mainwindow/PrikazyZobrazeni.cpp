@@ -1,5 +1,6 @@
 #include "mainwindow/PrikazyZobrazeni.h"
 
+#include "dialog/NazvyStranek.h"
 #include "mainwindow/PrikazyZalozek.h"
 #include "mainwindow/TNProstredi.h"
 #include "settings/KliceNastaveni.h"
@@ -21,7 +22,7 @@ void PrikazyZobrazeni::NastavRezim(TNRezimZobrazeni rezim) {
 }
 
 void PrikazyZobrazeni::NastaveniSloupcu() {
-    m_otevri("Sloupce", 0, 0);
+    m_otevri(stranka::Sloupce, 0, 0);
     m_zalozky.PouzijSloupce();
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "dialog/NazvyStranek.h"
 #include "dialog/PrikazyUprav.h"
 #include "dialog/Stranky.h"
 #include "mainwindow/PrikazyKontaktu.h"
@@ -189,7 +190,7 @@ std::vector<TNRadekPrikazu> TabulkaPrikazu(const TNSkupinyPrikazu& s) {
     }
     pridej(Radek(M::Zobrazit, "mnuNastaveniSloupcu", "Sloupce...",
                  [&zobrazeni] { zobrazeni.NastaveniSloupcu(); })
-               .Povoleno(Stranka("Sloupce"))
+               .Povoleno(Stranka(stranka::Sloupce))
                .Oddelovac());
     pridej(Radek(M::Zobrazit, "mnuDalsiZalozku", "Další záložku", [&zalozky] { zalozky.DalsiZalozka(); })
                .Zkratka(Zkratka(Qt::CTRL | Qt::Key_Tab))
@@ -218,26 +219,26 @@ std::vector<TNRadekPrikazu> TabulkaPrikazu(const TNSkupinyPrikazu& s) {
         Radek(M::Databaze, "mnuDBNovyZaznam", "Přidat nový záznam...", [&zaznamy] { zaznamy.NovyZaznam(); })
             .Zkratka(Zkratka(Qt::Key_F2))
             .Ikona(I::NovyZaznam)
-            .Povoleno(Stranka("PridatZaznam"))
+            .Povoleno(Stranka(stranka::PridatZaznam))
             .Nastroj("btnNovyZaznam", "Přidat nový záznam do databáze", true));
     pridej(Radek(M::DatabazePrimo, "mnuDBNovyAudio", "Audio...",
                  [&zaznamy] { zaznamy.NovyZaznamPrimo(TypAudio); })
                .Zkratka(CtrlNumerickaKlavesa(Qt::Key_1))
-               .Povoleno(Stranka("ZaznamAudioVideoKniha"))
+               .Povoleno(Stranka(stranka::ZaznamAudioVideoKniha))
                .Navigace("btnPridatAudio", "Přidat nové Audio", 1));
     pridej(Radek(M::DatabazePrimo, "mnuDBNovyVideo", "Video...",
                  [&zaznamy] { zaznamy.NovyZaznamPrimo(TypVideo); })
                .Zkratka(CtrlNumerickaKlavesa(Qt::Key_2))
-               .Povoleno(Stranka("ZaznamAudioVideoKniha"))
+               .Povoleno(Stranka(stranka::ZaznamAudioVideoKniha))
                .Navigace("btnPridatVideo", "Přidat nové Video", 2));
     pridej(Radek(M::DatabazePrimo, "mnuDBNovyKniha", "Kniha...",
                  [&zaznamy] { zaznamy.NovyZaznamPrimo(TypKniha); })
                .Zkratka(CtrlNumerickaKlavesa(Qt::Key_3))
-               .Povoleno(Stranka("ZaznamAudioVideoKniha"))
+               .Povoleno(Stranka(stranka::ZaznamAudioVideoKniha))
                .Navigace("btnPridatKnihu", "Přidat novou Knihu", 3));
     pridej(Radek(M::Databaze, "mnuDBUpravitZaznam", "Upravit záznam / Detail...",
                  [&zaznamy] { zaznamy.Upravit(); })
-               .Povoleno(vybranAStranka("ZaznamAudioVideoKniha"))
+               .Povoleno(vybranAStranka(stranka::ZaznamAudioVideoKniha))
                .Navigace("btnUpravitZaznam", "Upravit záznam / Detail", 4));
     pridej(Radek(M::Databaze, "mnuDBDuplikovatZaznam", "Duplikovat záznam...", [&zaznamy] {
                zaznamy.Duplikovat();
@@ -250,23 +251,23 @@ std::vector<TNRadekPrikazu> TabulkaPrikazu(const TNSkupinyPrikazu& s) {
            }).Povoleno(kos));
     pridej(
         Radek(M::Databaze, "mnuDBPrehledPujcek", "Přehled půjček...", [&zaznamy] { zaznamy.PrehledPujcek(); })
-            .Povoleno(Stranka("Pujcky"))
+            .Povoleno(Stranka(stranka::Pujcky))
             .Oddelovac()
             .Navigace("btnPrehledPujcek", "Přehled půjček", 6));
     pridej(
         Radek(M::Databaze, "mnuDBPujcitVratit", "Půjčit / Vrátit...", [&zaznamy] { zaznamy.PujcitVratit(); })
-            .Povoleno(vybranAStranka("Pujcka"))
+            .Povoleno(vybranAStranka(stranka::Pujcka))
             .Navigace("btnPujcitVratit", "Půjčit / Vrátit", 5));
-    pridej(naStranku(M::Databaze, "mnuDBKategorie", "Kategorie...", "Kategorie").Oddelovac());
-    pridej(naStranku(M::Databaze, "mnuDBKlicovaSlova", "Klíčová slova...", "KlicovaSlova"));
+    pridej(naStranku(M::Databaze, "mnuDBKategorie", "Kategorie...", stranka::Kategorie).Oddelovac());
+    pridej(naStranku(M::Databaze, "mnuDBKlicovaSlova", "Klíčová slova...", stranka::KlicovaSlova));
     // Alt+Enter by either Enter key: the keypad's is Key_Enter, the main one Key_Return.
     pridej(Radek(M::Databaze, "mnuDBVlastnosti", "Vlastnosti...", [&soubor] { soubor.Vlastnosti(); })
                .Zkratka(Zkratka(Qt::ALT | Qt::Key_Enter), {Zkratka(Qt::ALT | Qt::Key_Return)})
-               .Povoleno(Stranka("VlastnostiDatabaze"))
+               .Povoleno(Stranka(stranka::VlastnostiDatabaze))
                .Oddelovac());
 
     // Kontakty
-    pridej(naStranku(M::Kontakty, "mnuAdresarKontaktu", "Adresář kontaktů...", "Adresar", -1, -1)
+    pridej(naStranku(M::Kontakty, "mnuAdresarKontaktu", "Adresář kontaktů...", stranka::Adresar, -1, -1)
                .Zkratka(Zkratka(Qt::Key_F5))
                .Ikona(I::Kontakty)
                .Nastroj("btnAdresarKontaktu", "Adresář kontaktů")
@@ -280,11 +281,12 @@ std::vector<TNRadekPrikazu> TabulkaPrikazu(const TNSkupinyPrikazu& s) {
     pridej(Radek(M::SouborKontaktu, "mnuCestaKontaktu", "Cesta aktuálního souboru kontaktů...", [&kontakty] {
                kontakty.UkazCestu();
            }).Oddelovac());
-    pridej(naStranku(M::Kontakty, "mnuPridatNovyKontakt", "Přidat nový kontakt...", "NovyKontakt", -1, 0)
-               .Zkratka(Zkratka(Qt::CTRL | Qt::SHIFT | Qt::Key_N))
-               .Oddelovac());
+    pridej(
+        naStranku(M::Kontakty, "mnuPridatNovyKontakt", "Přidat nový kontakt...", stranka::NovyKontakt, -1, 0)
+            .Zkratka(Zkratka(Qt::CTRL | Qt::SHIFT | Qt::Key_N))
+            .Oddelovac());
     pridej(naStranku(M::Kontakty, "mnuUpravitSkupinyKontaktu", "Upravit skupiny kontaktů...",
-                     "SkupinyKontaktu"));
+                     stranka::SkupinyKontaktu));
 
     // Zálohování
     pridej(Radek(M::Zalohovani, "mnuZalohovatDB", "Jednorázově zálohovat databázi Diskotar...",
@@ -296,7 +298,7 @@ std::vector<TNRadekPrikazu> TabulkaPrikazu(const TNSkupinyPrikazu& s) {
                  [&soubor] { soubor.PrepniAutomatickeZalohovani(); })
                .Zaskrtnuto(zapnuto(nastaveni::PovolitZalohovaniMediaListu)));
     pridej(naStranku(M::Zalohovani, "mnuNastavitAutomatickeZalohovaniDB",
-                     "Nastavení automatického zálohování DB Diskotar...", "AutomatickeZalohovani", 0));
+                     "Nastavení automatického zálohování DB Diskotar...", stranka::AutomatickeZalohovani, 0));
     pridej(Radek(M::Zalohovani, "mnuZalohovatKontakty", "Jednorázově zálohovat databázi kontaktů...",
                  [&kontakty] { kontakty.Zalohovat(); })
                .Oddelovac());
@@ -307,13 +309,13 @@ std::vector<TNRadekPrikazu> TabulkaPrikazu(const TNSkupinyPrikazu& s) {
                  [&kontakty] { kontakty.PrepniAutomatickeZalohovani(); })
                .Zaskrtnuto(zapnuto(nastaveni::PovolitZalohovaniKontaktu)));
     pridej(naStranku(M::Zalohovani, "mnuNastavitAutomatickeZalohovaniKontaktu",
-                     "Nastavení automatického zálohování kontaktů...", "AutomatickeZalohovani", 1));
+                     "Nastavení automatického zálohování kontaktů...", stranka::AutomatickeZalohovani, 1));
 
     // Nastavení
     pridej(Radek(M::Nastaveni, "mnuLogin", "Odhlásit / Přihlásit uživatele...", s.Odhlasit)
-               .Povoleno(Stranka("Login"))
+               .Povoleno(Stranka(stranka::Login))
                .Zkratka(Zkratka(Qt::Key_F9)));
-    pridej(naStranku(M::Nastaveni, "mnuProxyServer", "Proxy server...", "Proxy"));
+    pridej(naStranku(M::Nastaveni, "mnuProxyServer", "Proxy server...", stranka::Proxy));
     pridej(Radek(M::Nastaveni, "mnuPovolitZvuk", "Povolit zvuk", [&zobrazeni] { zobrazeni.PrepniZvuk(); })
                .Zaskrtnuto(zapnuto(nastaveni::PovolitZvuk))
                .Oddelovac());
@@ -334,14 +336,15 @@ std::vector<TNRadekPrikazu> TabulkaPrikazu(const TNSkupinyPrikazu& s) {
     pridej(Radek(M::Napoveda, "mnuCastoKladeneDotazy", "Často kladené dotazy...")
                .Zkratka(Zkratka(Qt::CTRL | Qt::Key_F1))
                .Skryty());
-    pridej(naStranku(M::Napoveda, "mnuOProgramu", "O programu...", "OProgramu")
+    pridej(naStranku(M::Napoveda, "mnuOProgramu", "O programu...", stranka::OProgramu)
                .Zkratka(Zkratka(Qt::SHIFT | Qt::Key_F1)));
-    pridej(naStranku(M::Napoveda, "mnuKontaktNaVyrobce", "Kontakt na výrobce programu...", "KontaktNaVyrobce")
+    pridej(naStranku(M::Napoveda, "mnuKontaktNaVyrobce", "Kontakt na výrobce programu...",
+                     stranka::KontaktNaVyrobce)
                .Zkratka(Zkratka(Qt::CTRL | Qt::SHIFT | Qt::Key_F1)));
     pridej(Radek(M::Napoveda, "mnuHomepage", "Domovská www stránka programu...", [&p] {
                p.OtevriWebovouStranku(std::string(p.Setup.Vrat(nastaveni::Homepage).Pohled()), true);
            }).Zkratka(Zkratka(Qt::CTRL | Qt::Key_H)));
-    pridej(naStranku(M::Napoveda, "mnuDoporucit", "Doporučit program známému...", "DoporucitProgram")
+    pridej(naStranku(M::Napoveda, "mnuDoporucit", "Doporučit program známému...", stranka::DoporucitProgram)
                .Oddelovac());
 
     // The pop-up menus repeat commands of the menu bar in actions of their own.

@@ -15,8 +15,8 @@
 #include <functional>
 #include <mutex>
 
+#include "dialog/NazvyStranek.h"
 #include "dialog/PrikazyUprav.h"
-#include "dialog/Stranky.h"
 #include "dialog/TNOtevreneDialogy.h"
 #include "dialog/TNPopupText.h"
 #include "dialog/TNProstrediDialogu.h"
@@ -165,8 +165,7 @@ TfrmMain::TfrmMain(TNProstredi& prostredi, QWidget* rodic) : QMainWindow(rodic),
     // itself shows nothing of its files before the login page has let someone in.
     m_p.Uzivatele.ZajistiUcty(m_p.Slozky.ZajistiSlozku(m_p.Slozky.SlozkaUctu()));
     const int aktualni = m_p.Uzivatele.AktualniUzivatel();
-    if (JeStrankaRegistrovana("Login") && aktualni >= 0 &&
-        !m_p.Uzivatele.Uzivatel(aktualni).PrihlasovatAutomaticky) {
+    if (aktualni >= 0 && !m_p.Uzivatele.Uzivatel(aktualni).PrihlasovatAutomaticky) {
         // The window waits in its default place and size, the login page over it.
         PouzijOknoZNastaveni();
         m_timerPrihlaseni->start();
@@ -210,7 +209,7 @@ void TfrmMain::Odhlasit() {
 
 void TfrmMain::PrihlasUzivatele() {
     // Closing the page without logging in has ended the program.
-    if (!UniDialog("Login", m_p.Uzivatele.AktualniUzivatel(), 0)) {
+    if (!UniDialog(stranka::Login, m_p.Uzivatele.AktualniUzivatel(), 0)) {
         return;
     }
     NactiVse();
@@ -475,9 +474,7 @@ void TfrmMain::labelInfoClick(int32_t typ, int32_t hodnota) {
             m_p.OtevriWebovouStranku(std::string(m_p.Setup.Vrat(nastaveni::Homepage).Pohled()), true);
             break;
         case 1:
-            if (JeStrankaRegistrovana("Narozeniny")) {
-                UniDialog("Narozeniny", hodnota, 0);
-            }
+            UniDialog(stranka::Narozeniny, hodnota, 0);
             break;
         case 4:
             m_p.OtevriWebovouStranku(std::string(m_p.Setup.Vrat(nastaveni::Novinky_Odkaz).Pohled()), true);
@@ -655,9 +652,7 @@ void TfrmMain::timerHesloTimer() {
     if (!m_p.Databaze.CekaNaHeslo()) {
         return;
     }
-    if (JeStrankaRegistrovana("ZadatHesloDatabaze")) {
-        UniDialog("ZadatHesloDatabaze", 0, 0);
-    }
+    UniDialog(stranka::ZadatHesloDatabaze, 0, 0);
     // Without the password the protected file stays as it is, and so does its path.
     if (m_p.Databaze.CekaNaHeslo()) {
         std::unique_lock zamek(m_p.Db.Zamek);

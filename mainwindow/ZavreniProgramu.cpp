@@ -1,6 +1,6 @@
 #include "mainwindow/ZavreniProgramu.h"
 
-#include "dialog/Stranky.h"
+#include "dialog/NazvyStranek.h"
 #include "mainwindow/PrikazyKontaktu.h"
 #include "mainwindow/PrikazySouboru.h"
 #include "mainwindow/TNProstredi.h"
@@ -31,8 +31,8 @@ bool ZavreniProgramu::DotazPriZavreni() {
     if (!m_soubor.UlozPriZavreni(m_neukladatDatabazi) || !m_kontakty.UlozPriZavreni(m_neukladatKontakty)) {
         return false;
     }
-    if (!m_p.Setup.Vrat(nastaveni::NezobrazovatViteZe) && JeStrankaRegistrovana("ViteZe")) {
-        m_otevri("ViteZe", 0, 0);
+    if (!m_p.Setup.Vrat(nastaveni::NezobrazovatViteZe)) {
+        m_otevri(stranka::ViteZe, 0, 0);
     }
     return true;
 }

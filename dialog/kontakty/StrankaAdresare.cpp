@@ -15,6 +15,7 @@
 #include "contacts/TNIndexyKontaktu.h"
 #include "contacts/TNKontakty.h"
 #include "dialog/Formular.h"
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
 #include "dialog/kontakty/SeznamKontaktu.h"
@@ -37,7 +38,7 @@ std::string ZpravaPlnehoAdresare() {
 
 StrankaAdresare::StrankaAdresare(TfrmUnidlg& dialog)
     : TNStrankaDialogu(dialog), m_index(std::make_unique<TNIndexyKontaktu>()) {
-    setObjectName("Adresar");
+    setObjectName(stranka::Adresar);
     m_combo30Skupiny = Vyber(this, "combo30Skupiny", QStringList(), 8, 8, 210);
     m_label30Skupiny = Nadpis(this, " Zobrazené skupiny (0):", 8, 34, 210);
     m_label30Skupiny->setObjectName("label30Skupiny");
@@ -246,7 +247,7 @@ void StrankaAdresare::btn30NevybratZadnouSkupinuClick() {
 }
 
 void StrankaAdresare::btn30UpravitSkupinyClick() {
-    Dialog().UniDialog("SkupinyKontaktu", &Dialog(), 0, 0);
+    Dialog().UniDialog(stranka::SkupinyKontaktu, &Dialog(), 0, 0);
     NactiAdresar();
 }
 
@@ -280,7 +281,7 @@ void StrankaAdresare::mnuPridatNovyKontaktClick() {
                                   TNTlacitka::OK);
         return;
     }
-    Dialog().UniDialog("NovyKontakt", &Dialog(), -1, 0);
+    Dialog().UniDialog(stranka::NovyKontakt, &Dialog(), -1, 0);
     k.PotrebaSetridit = true;
     NactiAdresar();
 }
@@ -292,7 +293,7 @@ void StrankaAdresare::mnuUpravitKontaktClick() {
             "opakujte.");
         return;
     }
-    Dialog().UniDialog("NovyKontakt", &Dialog(), m_vybrany, 0);
+    Dialog().UniDialog(stranka::NovyKontakt, &Dialog(), m_vybrany, 0);
     K().PotrebaSetridit = true;
     NactiAdresar();
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNStrankaDialogu.h"
 
 class QAction;
@@ -28,7 +29,7 @@ public:
     explicit StrankaAdresare(TfrmUnidlg& dialog);
     ~StrankaAdresare() override;
 
-    std::string_view Nazev() const override { return "Adresar"; }
+    std::string_view Nazev() const override { return stranka::Adresar; }
     int Cislo() const override { return 30; }
     QSize VelikostNavrhu() const override { return {745, 433}; }
     TNNadpisyStranky Nadpisy(int32_t index, int32_t druh) const override;

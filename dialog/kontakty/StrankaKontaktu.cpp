@@ -12,6 +12,7 @@
 
 #include "contacts/TNKontakty.h"
 #include "dialog/Formular.h"
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
 #include "gui/OmezeniTextu.h"
@@ -74,7 +75,7 @@ constexpr TNTextKontaktu TextyKontaktu[] = {
 }  // namespace
 
 StrankaKontaktu::StrankaKontaktu(TfrmUnidlg& dialog) : TNStrankaDialogu(dialog) {
-    setObjectName("NovyKontakt");
+    setObjectName(stranka::NovyKontakt);
     m_pagec7Kontakt = new QTabWidget(this);
     m_pagec7Kontakt->setObjectName("pagec7Kontakt");
     m_pagec7Kontakt->setGeometry(4, 4, 589, 366);
@@ -276,7 +277,7 @@ void StrankaKontaktu::btn7NicClick() {
 }
 
 void StrankaKontaktu::btn7UpravitSkupinyClick() {
-    Dialog().UniDialog("SkupinyKontaktu", &Dialog(), 0, 0);
+    Dialog().UniDialog(stranka::SkupinyKontaktu, &Dialog(), 0, 0);
     VypisSeznamSkupinKontaktu();
     ZaskrtejSkupinyKontaktu();
 }

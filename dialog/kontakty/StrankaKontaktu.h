@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNStrankaDialogu.h"
 
 class QCheckBox;
@@ -24,7 +25,7 @@ class StrankaKontaktu : public TNStrankaDialogu {
 public:
     explicit StrankaKontaktu(TfrmUnidlg& dialog);
 
-    std::string_view Nazev() const override { return "NovyKontakt"; }
+    std::string_view Nazev() const override { return stranka::NovyKontakt; }
     int Cislo() const override { return 7; }
     QSize VelikostNavrhu() const override { return {597, 374}; }
     TNNadpisyStranky Nadpisy(int32_t index, int32_t druh) const override;

@@ -8,6 +8,7 @@
 
 #include "contacts/TNKontakty.h"
 #include "dialog/Formular.h"
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
 #include "gui/TextQt.h"
@@ -21,7 +22,7 @@ using namespace formular;
 }  // namespace
 
 StrankaNarozenin::StrankaNarozenin(TfrmUnidlg& dialog) : TNStrankaDialogu(dialog) {
-    setObjectName("Narozeniny");
+    setObjectName(stranka::Narozeniny);
     auto* obrazek = new QLabel(this);
     obrazek->setObjectName("img10Obrazek");
     obrazek->setGeometry(16, 20, 64, 64);
@@ -72,7 +73,7 @@ void StrankaNarozenin::Zobraz() {
 }
 
 void StrankaNarozenin::btn10UpravitKontaktClick() {
-    Dialog().UniDialog("NovyKontakt", &Dialog(), Dialog().Index(), 0);
+    Dialog().UniDialog(stranka::NovyKontakt, &Dialog(), Dialog().Index(), 0);
     Zobraz();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNStrankaDialogu.h"
 
 class QLabel;
@@ -15,7 +16,7 @@ class StrankaNarozenin : public TNStrankaDialogu {
 public:
     explicit StrankaNarozenin(TfrmUnidlg& dialog);
 
-    std::string_view Nazev() const override { return "Narozeniny"; }
+    std::string_view Nazev() const override { return stranka::Narozeniny; }
     int Cislo() const override { return 10; }
     QSize VelikostNavrhu() const override { return {393, 217}; }
     TNNadpisyStranky Nadpisy(int32_t index, int32_t druh) const override;

@@ -8,6 +8,7 @@
 
 #include "contacts/TNKontakty.h"
 #include "dialog/Formular.h"
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
 #include "gui/CiselnePole.h"
@@ -29,7 +30,7 @@ constexpr const char* NedostatekPameti =
 }  // namespace
 
 StrankaSkupinKontaktu::StrankaSkupinKontaktu(TfrmUnidlg& dialog) : TNStrankaDialogu(dialog) {
-    setObjectName("SkupinyKontaktu");
+    setObjectName(stranka::SkupinyKontaktu);
     m_list8Skupiny = Seznam(this, "list8Skupiny", 8, 8, 180, 238);
     m_list8Skupiny->setStyleSheet(
         QStringLiteral("QListWidget::item:selected { background: #EFEBD7; color: black; }"));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNStrankaDialogu.h"
 
 class QLineEdit;
@@ -20,7 +21,7 @@ class StrankaSkupinKontaktu : public TNStrankaDialogu {
 public:
     explicit StrankaSkupinKontaktu(TfrmUnidlg& dialog);
 
-    std::string_view Nazev() const override { return "SkupinyKontaktu"; }
+    std::string_view Nazev() const override { return stranka::SkupinyKontaktu; }
     int Cislo() const override { return 8; }
     QSize VelikostNavrhu() const override { return {401, 294}; }
     TNNadpisyStranky Nadpisy(int32_t index, int32_t druh) const override;

@@ -18,6 +18,7 @@
 #include "catalogue/TNMediaList.h"
 #include "catalogue/TNMediaPujcky.h"
 #include "dialog/Formular.h"
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
 #include "dialog/pujcky/ModelPujcek.h"
@@ -39,7 +40,7 @@ constexpr int32_t MnohoPujcek = 5000;
 }  // namespace
 
 StrankaPrehleduPujcek::StrankaPrehleduPujcek(TfrmUnidlg& dialog) : TNStrankaDialogu(dialog) {
-    setObjectName("Pujcky");
+    setObjectName(stranka::Pujcky);
     TNMediaPujcky& pujcky = Prostredi().Db.Pujcky;
 
     m_btn17UpravitPujcku = Tlacitko(this, "btn17UpravitPujcku", "Upravit půjčku", 8, 6, 110, 25);
@@ -258,7 +259,7 @@ void StrankaPrehleduPujcek::btn17UpravitPujckuClick() {
     if (!p) {
         return;
     }
-    Dialog().UniDialog("Pujcka", &Dialog(), p->ID, -1);
+    Dialog().UniDialog(stranka::Pujcka, &Dialog(), p->ID, -1);
     ZobrazPujcky();
 }
 

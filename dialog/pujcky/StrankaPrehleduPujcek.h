@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNStrankaDialogu.h"
 
 class QAction;
@@ -27,7 +28,7 @@ public:
 
     explicit StrankaPrehleduPujcek(TfrmUnidlg& dialog);
 
-    std::string_view Nazev() const override { return "Pujcky"; }
+    std::string_view Nazev() const override { return stranka::Pujcky; }
     int Cislo() const override { return 17; }
     QSize VelikostNavrhu() const override { return {745, 433}; }
     TNNadpisyStranky Nadpisy(int32_t index, int32_t druh) const override;

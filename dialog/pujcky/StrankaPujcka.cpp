@@ -15,6 +15,7 @@
 #include "contacts/TNKontakty.h"
 #include "core/TNCommon.h"
 #include "dialog/Formular.h"
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
 #include "gui/CiselnePole.h"
@@ -79,7 +80,7 @@ void Barvy(QLabel& popisek, const char* popredi, const char* pozadi) {
 const int64_t StrankaPujcka::MaxCastka = MezCisla(&TNMediaPujcka::Pujcovne);
 
 StrankaPujcka::StrankaPujcka(TfrmUnidlg& dialog) : TNStrankaDialogu(dialog) {
-    setObjectName("Pujcka");
+    setObjectName(stranka::Pujcka);
     VytvorLevyPanel();
     VytvorPravyPanel();
 }
@@ -304,7 +305,7 @@ void StrankaPujcka::btn21SplacenoVseClick() {
 void StrankaPujcka::btn21NajitVAdresariKontaktuClick() {
     TNProstrediDialogu& pr = Prostredi();
     pr.VysledekDialogu.VybranyKontakt = -1;
-    Dialog().UniDialog("Adresar", &Dialog(), -1, -1);
+    Dialog().UniDialog(stranka::Adresar, &Dialog(), -1, -1);
     const int32_t k = pr.VysledekDialogu.VybranyKontakt;
     if (!pr.Kontakty || k < 0 || k >= pr.Kontakty->Pocet()) {
         return;

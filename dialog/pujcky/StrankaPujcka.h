@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNStrankaDialogu.h"
 
 class QCheckBox;
@@ -29,7 +30,7 @@ public:
 
     explicit StrankaPujcka(TfrmUnidlg& dialog);
 
-    std::string_view Nazev() const override { return "Pujcka"; }
+    std::string_view Nazev() const override { return stranka::Pujcka; }
     int Cislo() const override { return 21; }
     QSize VelikostNavrhu() const override { return {609, 405}; }
     TNNadpisyStranky Nadpisy(int32_t index, int32_t druh) const override;

@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "dialog/Formular.h"
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
 #include "dialog/uzivatele/PoleUctu.h"
@@ -31,7 +32,7 @@ OdkazLabel* Odkaz(QWidget* rodic, const char* jmeno, const char* text, int y) {
 }  // namespace
 
 StrankaLogin::StrankaLogin(TfrmUnidlg& dialog) : TNStrankaDialogu(dialog) {
-    setObjectName("Login");
+    setObjectName(stranka::Login);
     formular::Popisek(this, "Uživatelské jméno:", 16, 12, 130);
     m_combo27Uzivatel = formular::Vyber(this, "combo27Uzivatel", QStringList(), XPole, 12, SirkaPole);
     formular::Popisek(this, "Heslo:", 16, 40, 130);
@@ -110,7 +111,7 @@ void StrankaLogin::combo27UzivatelChange() {
 }
 
 void StrankaLogin::label27PridatUzivateleClick() {
-    if (Dialog().UniDialog("NovyUzivatel", &Dialog(), -1, 0) && Uzivatele()) {
+    if (Dialog().UniDialog(stranka::NovyUzivatel, &Dialog(), -1, 0) && Uzivatele()) {
         // The new account is the last one.
         NactiLogin(Uzivatele()->Pocet() - 1);
     }
@@ -119,7 +120,7 @@ void StrankaLogin::label27PridatUzivateleClick() {
 void StrankaLogin::label27ZmenitNastaveniClick() {
     const int vybrany = m_combo27Uzivatel->currentIndex();
     const int pocetPred = Uzivatele() ? Uzivatele()->Pocet() : 0;
-    Dialog().UniDialog("NastaveniUzivatele", &Dialog(), vybrany, 0);
+    Dialog().UniDialog(stranka::NastaveniUzivatele, &Dialog(), vybrany, 0);
     // A deleted account takes its place in the list away.
     const int pocet = Uzivatele() ? Uzivatele()->Pocet() : 0;
     NactiLogin(pocet == pocetPred ? vybrany : (pocet > 0 ? 0 : -1));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNStrankaDialogu.h"
 
 class QCheckBox;
@@ -19,7 +20,7 @@ class StrankaLogin : public TNStrankaDialogu {
 public:
     explicit StrankaLogin(TfrmUnidlg& dialog);
 
-    std::string_view Nazev() const override { return "Login"; }
+    std::string_view Nazev() const override { return stranka::Login; }
     int Cislo() const override { return 27; }
     QSize VelikostNavrhu() const override { return {425, 229}; }
     TNNadpisyStranky Nadpisy(int32_t index, int32_t druh) const override;

@@ -5,6 +5,7 @@
 #include <QTabWidget>
 
 #include "dialog/Formular.h"
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
 #include "dialog/uzivatele/PoleUctu.h"
@@ -31,7 +32,7 @@ QWidget* Zalozka(QTabWidget* zalozky, const char* jmeno, const char* titulek) {
 }  // namespace
 
 StrankaNastaveniUzivatele::StrankaNastaveniUzivatele(TfrmUnidlg& dialog) : TNStrankaDialogu(dialog) {
-    setObjectName("NastaveniUzivatele");
+    setObjectName(stranka::NastaveniUzivatele);
     m_pagec29 = new QTabWidget(this);
     m_pagec29->setObjectName("pagec29NastaveniUzivatele");
     m_pagec29->setGeometry(4, 4, 401, 169);

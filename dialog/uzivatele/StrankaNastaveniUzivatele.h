@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNStrankaDialogu.h"
 
 class QLineEdit;
@@ -16,7 +17,7 @@ class StrankaNastaveniUzivatele : public TNStrankaDialogu {
 public:
     explicit StrankaNastaveniUzivatele(TfrmUnidlg& dialog);
 
-    std::string_view Nazev() const override { return "NastaveniUzivatele"; }
+    std::string_view Nazev() const override { return stranka::NastaveniUzivatele; }
     int Cislo() const override { return 29; }
     QSize VelikostNavrhu() const override { return {409, 177}; }
     TNNadpisyStranky Nadpisy(int32_t index, int32_t druh) const override;

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "dialog/Formular.h"
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
 #include "dialog/uzivatele/PoleUctu.h"
@@ -20,7 +21,7 @@ constexpr int SirkaPole = 225;
 }  // namespace
 
 StrankaNastavitHesloDatabaze::StrankaNastavitHesloDatabaze(TfrmUnidlg& dialog) : TNStrankaDialogu(dialog) {
-    setObjectName("NastavitHesloDatabaze");
+    setObjectName(stranka::NastavitHesloDatabaze);
     formular::Nadpis(this, "Změna hesla", 8, 6, 200);
     formular::Popisek(this, "Staré heslo:", 8, 32, 140);
     m_edit11StareHeslo = poleuctu::Heslo(this, "edit11StareHeslo", XPole, 32, SirkaPole,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNStrankaDialogu.h"
 
 class QLineEdit;
@@ -13,7 +14,7 @@ class StrankaNastavitHesloDatabaze : public TNStrankaDialogu {
 public:
     explicit StrankaNastavitHesloDatabaze(TfrmUnidlg& dialog);
 
-    std::string_view Nazev() const override { return "NastavitHesloDatabaze"; }
+    std::string_view Nazev() const override { return stranka::NastavitHesloDatabaze; }
     int Cislo() const override { return 11; }
     QSize VelikostNavrhu() const override { return {389, 273}; }
     TNNadpisyStranky Nadpisy(int32_t index, int32_t druh) const override;

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "dialog/Formular.h"
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
 #include "dialog/uzivatele/PoleUctu.h"
@@ -24,7 +25,7 @@ constexpr int MaxHeslo = 35;
 }  // namespace
 
 StrankaNovyUzivatel::StrankaNovyUzivatel(TfrmUnidlg& dialog) : TNStrankaDialogu(dialog) {
-    setObjectName("NovyUzivatel");
+    setObjectName(stranka::NovyUzivatel);
     formular::Popisek(this, "Uživatelské jméno:", 8, 10, 140);
     m_edit28Uzivatel = formular::Edit(this, "edit28Uzivatel", XPole, 10, SirkaPole, MaxJmeno);
     formular::Popisek(this, "Heslo:", 8, 36, 140);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNStrankaDialogu.h"
 
 class QLineEdit;
@@ -13,7 +14,7 @@ class StrankaNovyUzivatel : public TNStrankaDialogu {
 public:
     explicit StrankaNovyUzivatel(TfrmUnidlg& dialog);
 
-    std::string_view Nazev() const override { return "NovyUzivatel"; }
+    std::string_view Nazev() const override { return stranka::NovyUzivatel; }
     int Cislo() const override { return 28; }
     QSize VelikostNavrhu() const override { return {393, 277}; }
     TNNadpisyStranky Nadpisy(int32_t index, int32_t druh) const override;

@@ -8,6 +8,7 @@
 #include "catalogue/TNMediaList.h"
 #include "core/VymazTajne.h"
 #include "dialog/Formular.h"
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
 #include "dialog/uzivatele/PoleUctu.h"
@@ -19,7 +20,7 @@
 namespace diskotar {
 
 StrankaZadatHesloDatabaze::StrankaZadatHesloDatabaze(TfrmUnidlg& dialog) : TNStrankaDialogu(dialog) {
-    setObjectName("ZadatHesloDatabaze");
+    setObjectName(stranka::ZadatHesloDatabaze);
     poleuctu::Poznamka(this,
                        "Přístup do tohoto databázového souboru je chráněn heslem.\r\nPro otevření souboru "
                        "zadejte heslo.",

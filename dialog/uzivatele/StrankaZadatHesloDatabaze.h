@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNStrankaDialogu.h"
 
 class QCheckBox;
@@ -15,7 +16,7 @@ class StrankaZadatHesloDatabaze : public TNStrankaDialogu {
 public:
     explicit StrankaZadatHesloDatabaze(TfrmUnidlg& dialog);
 
-    std::string_view Nazev() const override { return "ZadatHesloDatabaze"; }
+    std::string_view Nazev() const override { return stranka::ZadatHesloDatabaze; }
     int Cislo() const override { return 12; }
     QSize VelikostNavrhu() const override { return {313, 113}; }
     TNNadpisyStranky Nadpisy(int32_t index, int32_t druh) const override;

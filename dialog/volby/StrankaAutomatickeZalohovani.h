@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNStrankaDialogu.h"
 
 class QCheckBox;
@@ -18,7 +19,7 @@ class StrankaAutomatickeZalohovani : public TNStrankaDialogu {
 public:
     explicit StrankaAutomatickeZalohovani(TfrmUnidlg& dialog);
 
-    std::string_view Nazev() const override { return "AutomatickeZalohovani"; }
+    std::string_view Nazev() const override { return stranka::AutomatickeZalohovani; }
     int Cislo() const override { return 16; }
     QSize VelikostNavrhu() const override { return {353, 73}; }
     TNNadpisyStranky Nadpisy(int32_t index, int32_t druh) const override;

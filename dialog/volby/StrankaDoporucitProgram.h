@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNStrankaDialogu.h"
 
 class QLineEdit;
@@ -14,7 +15,7 @@ class StrankaDoporucitProgram : public TNStrankaDialogu {
 public:
     explicit StrankaDoporucitProgram(TfrmUnidlg& dialog);
 
-    std::string_view Nazev() const override { return "DoporucitProgram"; }
+    std::string_view Nazev() const override { return stranka::DoporucitProgram; }
     int Cislo() const override { return 13; }
     QSize VelikostNavrhu() const override { return {481, 369}; }
     TNNadpisyStranky Nadpisy(int32_t index, int32_t druh) const override;

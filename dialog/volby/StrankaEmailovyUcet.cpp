@@ -9,6 +9,7 @@
 
 #include "core/VymazTajne.h"
 #include "dialog/Formular.h"
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
 #include "gui/TextQt.h"
@@ -170,7 +171,7 @@ void StrankaEmailovyUcet::btn31TestClick() {
 }
 
 void StrankaEmailovyUcet::btn31SMTPAuthClick() {
-    Dialog().UniDialog("SMTPAuth", &Dialog(), 0, 0);
+    Dialog().UniDialog(stranka::SMTPAuth, &Dialog(), 0, 0);
 }
 
 bool StrankaEmailovyUcet::Uloz() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNStrankaDialogu.h"
 
 class QCheckBox;
@@ -14,7 +15,7 @@ class StrankaEmailovyUcet : public TNStrankaDialogu {
 public:
     explicit StrankaEmailovyUcet(TfrmUnidlg& dialog);
 
-    std::string_view Nazev() const override { return "EmailovyUcet"; }
+    std::string_view Nazev() const override { return stranka::EmailovyUcet; }
     int Cislo() const override { return 31; }
     QSize VelikostNavrhu() const override { return {505, 293}; }
     TNNadpisyStranky Nadpisy(int32_t index, int32_t druh) const override;

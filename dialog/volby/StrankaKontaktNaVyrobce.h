@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNStrankaDialogu.h"
 
 class QLabel;
@@ -15,7 +16,7 @@ class StrankaKontaktNaVyrobce : public TNStrankaDialogu {
 public:
     explicit StrankaKontaktNaVyrobce(TfrmUnidlg& dialog);
 
-    std::string_view Nazev() const override { return "KontaktNaVyrobce"; }
+    std::string_view Nazev() const override { return stranka::KontaktNaVyrobce; }
     int Cislo() const override { return 4; }
     QSize VelikostNavrhu() const override { return {445, 169}; }
     TNNadpisyStranky Nadpisy(int32_t index, int32_t druh) const override;

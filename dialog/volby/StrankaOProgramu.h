@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNStrankaDialogu.h"
 
 class QLabel;
@@ -15,7 +16,7 @@ class StrankaOProgramu : public TNStrankaDialogu {
 public:
     explicit StrankaOProgramu(TfrmUnidlg& dialog);
 
-    std::string_view Nazev() const override { return "OProgramu"; }
+    std::string_view Nazev() const override { return stranka::OProgramu; }
     int Cislo() const override { return 1; }
     QSize VelikostNavrhu() const override { return {429, 286}; }
     TNNadpisyStranky Nadpisy(int32_t index, int32_t druh) const override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNStrankaDialogu.h"
 
 class QCheckBox;
@@ -15,7 +16,7 @@ class StrankaProxy : public TNStrankaDialogu {
 public:
     explicit StrankaProxy(TfrmUnidlg& dialog);
 
-    std::string_view Nazev() const override { return "Proxy"; }
+    std::string_view Nazev() const override { return stranka::Proxy; }
     int Cislo() const override { return 2; }
     QSize VelikostNavrhu() const override { return {341, 276}; }
     TNNadpisyStranky Nadpisy(int32_t index, int32_t druh) const override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNStrankaDialogu.h"
 
 class QCheckBox;
@@ -14,7 +15,7 @@ class StrankaSMTPAuth : public TNStrankaDialogu {
 public:
     explicit StrankaSMTPAuth(TfrmUnidlg& dialog);
 
-    std::string_view Nazev() const override { return "SMTPAuth"; }
+    std::string_view Nazev() const override { return stranka::SMTPAuth; }
     int Cislo() const override { return 32; }
     QSize VelikostNavrhu() const override { return {325, 161}; }
     TNNadpisyStranky Nadpisy(int32_t index, int32_t druh) const override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNStrankaDialogu.h"
 
 class QCheckBox;
@@ -13,7 +14,7 @@ class StrankaViteZe : public TNStrankaDialogu {
 public:
     explicit StrankaViteZe(TfrmUnidlg& dialog);
 
-    std::string_view Nazev() const override { return "ViteZe"; }
+    std::string_view Nazev() const override { return stranka::ViteZe; }
     int Cislo() const override { return 33; }
     QSize VelikostNavrhu() const override { return {541, 369}; }
     TNNadpisyStranky Nadpisy(int32_t index, int32_t druh) const override;

@@ -9,6 +9,7 @@
 
 #include "catalogue/TNMediaList.h"
 #include "dialog/Formular.h"
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
 #include "gui/OmezeniTextu.h"
@@ -28,8 +29,6 @@ constexpr int SirkaPole = 213;
 // note's own limit.
 constexpr int MaxNazvu = 255;
 constexpr int MaxPoznamky = 1024;
-
-const char* const NastavitHeslo = "NastavitHesloDatabaze";
 
 QLabel* Hodnota(QWidget* rodic, const char* jmeno, int y) {
     QLabel* l = Popisek(rodic, "", PoleX, y, SirkaPole);
@@ -115,13 +114,13 @@ void StrankaVlastnostiDatabaze::NactiVlastnostiDatabaze() {
 void StrankaVlastnostiDatabaze::check9ChranitHeslemClick() {
     const bool chranit = m_check9ChranitHeslem->isChecked();
     // The password page comes with the accounts; until then its button stays off.
-    m_btn9NastavitHeslo->setEnabled(chranit && Dialog().MaStranku(NastavitHeslo));
+    m_btn9NastavitHeslo->setEnabled(chranit && Dialog().MaStranku(stranka::NastavitHesloDatabaze));
     m_check9PamatovatHeslo->setEnabled(chranit);
 }
 
 void StrankaVlastnostiDatabaze::btn9NastavitHesloClick() {
     if (m_btn9NastavitHeslo->isEnabled()) {
-        Dialog().UniDialog(NastavitHeslo, &Dialog(), 0, 0);
+        Dialog().UniDialog(stranka::NastavitHesloDatabaze, &Dialog(), 0, 0);
     }
 }
 

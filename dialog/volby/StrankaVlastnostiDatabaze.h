@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNStrankaDialogu.h"
 
 class QCheckBox;
@@ -18,7 +19,7 @@ class StrankaVlastnostiDatabaze : public TNStrankaDialogu {
 public:
     explicit StrankaVlastnostiDatabaze(TfrmUnidlg& dialog);
 
-    std::string_view Nazev() const override { return "VlastnostiDatabaze"; }
+    std::string_view Nazev() const override { return stranka::VlastnostiDatabaze; }
     int Cislo() const override { return 9; }
     QSize VelikostNavrhu() const override { return {333, 377}; }
     TNNadpisyStranky Nadpisy(int32_t index, int32_t druh) const override;

@@ -20,7 +20,7 @@
 #include "core/TNCommon.h"
 #include "core/TNVystup.h"
 #include "dialog/Formular.h"
-#include "dialog/Stranky.h"
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/TfrmUnidlg.h"
 #include "dialog/zaznam/EditorKapitol.h"
@@ -165,7 +165,7 @@ void Zobraz(QLineEdit* e, const TNString& t) {
 
 StrankaZaznamu::StrankaZaznamu(TfrmUnidlg& dialog)
     : TNStrankaDialogu(dialog), m_kontext{Prostredi(), {}, {}} {
-    setObjectName("ZaznamAudioVideoKniha");
+    setObjectName(stranka::ZaznamAudioVideoKniha);
     m_kontext.OtevriVnorenou = [this](std::string_view stranka) {
         Dialog().UniDialog(stranka, &Dialog(), 0, 0);
     };
@@ -235,9 +235,8 @@ void StrankaZaznamu::VytvorHorniPanel() {
            "údajů."));
     connect(m_btn15AutomatickyVyplnit, &QPushButton::clicked, this,
             &StrankaZaznamu::btn15AutomatickyVyplnitClick);
-    // Offered only where the window has given the services and the page that shows the result.
-    const TNRegistrStranek& stranky = Prostredi().Stranky ? *Prostredi().Stranky : StrankyProgramu();
-    const bool vyplnit = Prostredi().SpojeniSluzby && stranky.Obsahuje("AutomatickyZaznam");
+    // Offered only where the window has given the services.
+    const bool vyplnit = static_cast<bool>(Prostredi().SpojeniSluzby);
     m_btn15AutomatickyVyplnit->setVisible(vyplnit);
     m_btn15AutomatickyVyplnit->setEnabled(vyplnit);
 }
@@ -528,11 +527,8 @@ void StrankaZaznamu::ZobrazPujcku() {
         w->setVisible(nalezena);
         w->setEnabled(nalezena);
     }
-    // Editing the loan from here comes with the loan page.
-    const TNRegistrStranek& stranky = Prostredi().Stranky ? *Prostredi().Stranky : StrankyProgramu();
-    const bool upravit = nalezena && stranky.Obsahuje("Pujcka");
-    m_btn15Pujcka->setVisible(upravit);
-    m_btn15Pujcka->setEnabled(upravit);
+    m_btn15Pujcka->setVisible(nalezena);
+    m_btn15Pujcka->setEnabled(nalezena);
 }
 
 void StrankaZaznamu::btn15PujckaClick() {
@@ -542,7 +538,7 @@ void StrankaZaznamu::btn15PujckaClick() {
         return;
     }
     const int32_t id = z.IDPujcky;
-    Dialog().UniDialog("Pujcka", &Dialog(), id, -1);
+    Dialog().UniDialog(stranka::Pujcka, &Dialog(), id, -1);
     // The loan may have been returned there; this record's Save stores the mark.
     const int32_t i = pujcky.NajdiPodleID(id);
     z.Pujceno = i >= 0 && !pujcky.Polozky[static_cast<size_t>(i)].Vraceno;
@@ -558,12 +554,12 @@ void StrankaZaznamu::VypisSeznamKlicovychSlov() {
 }
 
 void StrankaZaznamu::btn19KategorieClick() {
-    m_kontext.OtevriVnorenou("Kategorie");
+    m_kontext.OtevriVnorenou(stranka::Kategorie);
     VypisSeznamKategorii();
 }
 
 void StrankaZaznamu::btn15UpravitKlicovaSlovaClick() {
-    m_kontext.OtevriVnorenou("KlicovaSlova");
+    m_kontext.OtevriVnorenou(stranka::KlicovaSlova);
     VypisSeznamKlicovychSlov();
 }
 
@@ -698,7 +694,7 @@ void StrankaZaznamu::btn15AutomatickyVyplnitClick() {
         return;
     }
     p.VysledekDialogu.PouzitNalezenyZaznam = false;
-    m_kontext.OtevriVnorenou("AutomatickyZaznam");
+    m_kontext.OtevriVnorenou(stranka::AutomatickyZaznam);
     if (!p.VysledekDialogu.PouzitNalezenyZaznam) {
         return;
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNStrankaDialogu.h"
 #include "dialog/zaznam/TNKontextEditoru.h"
 
@@ -70,7 +71,7 @@ public:
     explicit StrankaZaznamu(TfrmUnidlg& dialog);
     ~StrankaZaznamu() override;
 
-    std::string_view Nazev() const override { return "ZaznamAudioVideoKniha"; }
+    std::string_view Nazev() const override { return stranka::ZaznamAudioVideoKniha; }
     int Cislo() const override { return 15; }
     QSize VelikostNavrhu() const override { return {742, 425}; }
     TNNadpisyStranky Nadpisy(int32_t index, int32_t druh) const override;

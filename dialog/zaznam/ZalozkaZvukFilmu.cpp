@@ -6,6 +6,7 @@
 
 #include "catalogue/TNMediaList.h"
 #include "dialog/Formular.h"
+#include "dialog/NazvyStranek.h"
 #include "dialog/zaznam/PrvkyPodseznamu.h"
 #include "dialog/zaznam/SeznamCiselniku.h"
 #include "dialog/zaznam/TNKontextEditoru.h"
@@ -76,15 +77,15 @@ void ZalozkaZvukFilmu::Uprav(const char* stranka, SeznamCiselniku& seznam) {
 }
 
 void ZalozkaZvukFilmu::btn15VideoUpravitZvukyClick() {
-    Uprav("SeznamZvuku", *m_zvuky);
+    Uprav(stranka::SeznamZvuku, *m_zvuky);
 }
 
 void ZalozkaZvukFilmu::btn15VideoUpravitTitulkyClick() {
-    Uprav("SeznamTitulku", *m_titulky);
+    Uprav(stranka::SeznamTitulku, *m_titulky);
 }
 
 void ZalozkaZvukFilmu::btn15VideoUpravitRegionyClick() {
-    Uprav("SeznamRegionu", *m_regiony);
+    Uprav(stranka::SeznamRegionu, *m_regiony);
 }
 
 }  // namespace diskotar

@@ -13,7 +13,6 @@
 #include "catalogue/TNMediaList.h"
 #include "catalogue/TNMediaPujcky.h"
 #include "contacts/TNKontakty.h"
-#include "core/TNCommon.h"
 #include "dialog/Formular.h"
 #include "dialog/NazvyStranek.h"
 #include "dialog/TNProstrediDialogu.h"
@@ -21,6 +20,7 @@
 #include "gui/CiselnePole.h"
 #include "gui/MezePoli.h"
 #include "gui/OmezeniTextu.h"
+#include "gui/RadekCastky.h"
 #include "gui/TextQt.h"
 #include "platform/IZpravy.h"
 
@@ -119,16 +119,14 @@ void StrankaPujcka::VytvorLevyPanel() {
     m_date21VracenoDne = Datum(this, "date21VracenoDne", xe, 262);
 
     const auto castka = [&](const char* popisek, CiselnaPole koruny, int y) {
-        Popisek(this, popisek, x, y, 94);
-        cislo(koruny, xe, y, 56);
-        Popisek(this, ",", xe + 58, y, 6);
-        cislo(static_cast<CiselnaPole>(koruny + 1), xe + 66, y, 26);
-        Popisek(this, "Kč", xe + 96, y, 20);
-        HlidejCastku(*m_cisla[static_cast<size_t>(koruny)], *m_cisla[static_cast<size_t>(koruny + 1)],
-                     MaxCastka);
+        auto* radek = new RadekCastky(*this, popisek, {x, 94, xe, y}, RodinaCisel[koruny],
+                                      RodinaCisel[koruny + 1], MaxCastka, zpravy);
+        m_cisla[static_cast<size_t>(koruny)] = &radek->Koruny();
+        m_cisla[static_cast<size_t>(koruny + 1)] = &radek->Halere();
+        return radek;
     };
-    castka("Půjčovné:", Pujcovne, 292);
-    castka("Splaceno:", Splaceno, 318);
+    m_pujcovne = castka("Půjčovné:", Pujcovne, 292);
+    m_splaceno = castka("Splaceno:", Splaceno, 318);
     QPushButton* vse = Tlacitko(this, "btn21SplacenoVse", "Splaceno vše", xe + 120, 316, 84, 24);
     vse->setToolTip(Qs("Nastaví položku Splaceno shodně s položkou Půjčovné"));
 
@@ -247,14 +245,8 @@ void StrankaPujcka::ZobrazAktivniPujcku() {
         NastavDatum(*m_date21VracenoDne, p.VracenoDne);
     }
     m_check21Vraceno->setChecked(p.Vraceno);
-    int64_t koruny = 0;
-    int64_t halere = 0;
-    TNCommon::RozdelCastku(p.Pujcovne, koruny, halere);
-    m_cisla[Pujcovne]->NastavHodnotu(koruny);
-    m_cisla[PujcovneHalere]->NastavHodnotu(halere);
-    TNCommon::RozdelCastku(p.Splaceno, koruny, halere);
-    m_cisla[Splaceno]->NastavHodnotu(koruny);
-    m_cisla[SplacenoHalere]->NastavHodnotu(halere);
+    m_pujcovne->Zobraz(p.Pujcovne);
+    m_splaceno->Zobraz(p.Splaceno);
     ZobrazText(*m_edit21CeleJmeno, p.CeleJmeno);
     ZobrazText(*m_edit21Ulice, p.Ulice);
     ZobrazText(*m_edit21PSC, p.PSC);
@@ -361,12 +353,11 @@ bool StrankaPujcka::UlozAktivniPujcku() {
         m_edit21CeleJmeno->setFocus();
         return false;
     }
-    for (const CiselnaPole k : {Pujcovne, Splaceno}) {
-        const std::string zprava =
-            KontrolaCastky(*m_cisla[static_cast<size_t>(k)], *m_cisla[static_cast<size_t>(k + 1)], MaxCastka);
+    for (const RadekCastky* castka : {m_pujcovne, m_splaceno}) {
+        const std::string zprava = castka->Kontrola();
         if (!zprava.empty()) {
             zpravy.Chyba(zprava);
-            m_cisla[static_cast<size_t>(k)]->Pole().setFocus();
+            castka->Koruny().Pole().setFocus();
             return false;
         }
     }
@@ -381,8 +372,8 @@ bool StrankaPujcka::UlozAktivniPujcku() {
     p.MaVratitDne = VratDatum(*m_date21MaVratitDne, p.MaVratitDne);
     p.VracenoDne = VratDatum(*m_date21VracenoDne, p.VracenoDne);
     p.Vraceno = m_check21Vraceno->isChecked();
-    p.Pujcovne = static_cast<int32_t>(CastkaPoli(*m_cisla[Pujcovne], *m_cisla[PujcovneHalere], p.Pujcovne));
-    p.Splaceno = static_cast<int32_t>(CastkaPoli(*m_cisla[Splaceno], *m_cisla[SplacenoHalere], p.Splaceno));
+    p.Pujcovne = static_cast<int32_t>(m_pujcovne->Castka(p.Pujcovne));
+    p.Splaceno = static_cast<int32_t>(m_splaceno->Castka(p.Splaceno));
     p.CeleJmeno = TextPole(*m_edit21CeleJmeno);
     p.Ulice = TextPole(*m_edit21Ulice);
     p.PSC = TextPole(*m_edit21PSC);

@@ -16,6 +16,7 @@ class QPushButton;
 namespace diskotar {
 
 class CiselnePole;
+class RadekCastky;
 struct TNMediaPujcka;
 
 // Page 21 "Pujcka": one loan, new or edited. Index is the loan's ID (an ID no loan
@@ -61,6 +62,8 @@ private:
     int32_t m_pozice = -1;
     bool m_datumZmeneno = false;
     std::array<CiselnePole*, PocetCiselnych> m_cisla{};
+    RadekCastky* m_pujcovne = nullptr;
+    RadekCastky* m_splaceno = nullptr;
 
     QLabel* m_nav21Typ = nullptr;
     QLabel* m_label21Interpret = nullptr;

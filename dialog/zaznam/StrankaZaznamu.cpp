@@ -17,7 +17,6 @@
 #include "catalogue/TNDatabaze.h"
 #include "catalogue/TNMediaList.h"
 #include "catalogue/TNMediaPujcky.h"
-#include "core/TNCommon.h"
 #include "core/TNVystup.h"
 #include "dialog/Formular.h"
 #include "dialog/NazvyStranek.h"
@@ -35,6 +34,7 @@
 #include "gui/OdkazLabel.h"
 #include "gui/OmezeniTextu.h"
 #include "gui/PrechodovyPanel.h"
+#include "gui/RadekCastky.h"
 #include "gui/TextQt.h"
 #include "platform/IZpravy.h"
 #include "sluzby/ZaznamySluzby.h"
@@ -48,11 +48,6 @@ using namespace formular;
 // The one-line texts of a record hold what the file's texts with a one-byte length hold.
 int Text8() {
     static const int mez = MezTextu<TNMediaItem>(&TNMediaItem::Nazev);
-    return mez;
-}
-// Both amounts, in hellers.
-int64_t MaxCastka() {
-    static const int64_t mez = MezCisla<TNMediaItem>(&TNMediaItem::PorizovaciCena);
     return mez;
 }
 
@@ -316,17 +311,16 @@ void StrankaZaznamu::VytvorZakladni(QWidget* z) {
         m_cisla[static_cast<size_t>(i)] = new CiselnePole(*e, RodinaCisel[i], zpravy);
         return e;
     };
-    const auto castka = [&](const char* popisek, CiselnePolozky koruny, int y) {
-        Popisek(z, popisek, x, y, 100);
-        cislo(koruny, xe, y, 56);
-        Popisek(z, ",", xe + 58, y, 6);
-        cislo(static_cast<CiselnePolozky>(koruny + 1), xe + 66, y, 26);
-        Popisek(z, "Kč", xe + 96, y, 20);
-        HlidejCastku(*m_cisla[static_cast<size_t>(koruny)], *m_cisla[static_cast<size_t>(koruny + 1)],
-                     MaxCastka());
+    const auto castka = [&](const char* popisek, CiselnePolozky koruny, int y, int64_t maximum) {
+        auto* radek = new RadekCastky(*z, popisek, {x, 100, xe, y}, RodinaCisel[koruny],
+                                      RodinaCisel[koruny + 1], maximum, zpravy);
+        m_cisla[static_cast<size_t>(koruny)] = &radek->Koruny();
+        m_cisla[static_cast<size_t>(koruny + 1)] = &radek->Halere();
+        return radek;
     };
-    castka("Půjčovné:", Pujcovne, 138);
-    castka("Pořizovací cena:", PorizovaciCena, 164);
+    m_pujcovne = castka("Půjčovné:", Pujcovne, 138, MezCisla<TNMediaItem>(&TNMediaItem::Pujcovne));
+    m_porizovaciCena =
+        castka("Pořizovací cena:", PorizovaciCena, 164, MezCisla<TNMediaItem>(&TNMediaItem::PorizovaciCena));
     Popisek(z, "Hodnocení:", x, 190, 100);
     cislo(Hodnoceni, xe, 190, 40);
     Popisek(z, "%", xe + 44, 190, 16);
@@ -465,14 +459,8 @@ void StrankaZaznamu::ZobrazAktivniZaznamAudioVideoKniha() {
     Zobraz(m_edit15Homepage, z.Homepage);
     Zobraz(m_edit15FanClubHomepage, z.FanClubHomepage);
     NastavTextMemo(*m_memo15Poznamka, z.Poznamka);
-    int64_t koruny = 0;
-    int64_t halere = 0;
-    TNCommon::RozdelCastku(z.Pujcovne, koruny, halere);
-    m_cisla[Pujcovne]->NastavHodnotu(koruny);
-    m_cisla[PujcovneHalere]->NastavHodnotu(halere);
-    TNCommon::RozdelCastku(z.PorizovaciCena, koruny, halere);
-    m_cisla[PorizovaciCena]->NastavHodnotu(koruny);
-    m_cisla[PorizovaciCenaHalere]->NastavHodnotu(halere);
+    m_pujcovne->Zobraz(z.Pujcovne);
+    m_porizovaciCena->Zobraz(z.PorizovaciCena);
     m_cisla[Hodnoceni]->NastavHodnotu(z.Hodnoceni);
     m_datumVydaniNastaveno = z.DatumVydani.Rok != 0;
     m_cisla[RokVydani]->NastavHodnotu(z.DatumVydani.Rok);
@@ -602,11 +590,6 @@ void StrankaZaznamu::ZmenaDatumuVydani() {
     m_cisla[RokVydani]->NastavHodnotu(datum.Rok);
 }
 
-int32_t StrankaZaznamu::Castka(int koruny, int32_t ulozena) const {
-    return static_cast<int32_t>(CastkaPoli(*m_cisla[static_cast<size_t>(koruny)],
-                                           *m_cisla[static_cast<size_t>(koruny + 1)], ulozena));
-}
-
 bool StrankaZaznamu::Uloz() {
     return UlozAktivniZaznamAudioVideoKniha();
 }
@@ -651,8 +634,8 @@ void StrankaZaznamu::PrevezmiPole() {
     z.Homepage = Text(m_edit15Homepage);
     z.FanClubHomepage = Text(m_edit15FanClubHomepage);
     z.Poznamka = TextMemo(*m_memo15Poznamka);
-    z.Pujcovne = Castka(Pujcovne, z.Pujcovne);
-    z.PorizovaciCena = Castka(PorizovaciCena, z.PorizovaciCena);
+    z.Pujcovne = static_cast<int32_t>(m_pujcovne->Castka(z.Pujcovne));
+    z.PorizovaciCena = static_cast<int32_t>(m_porizovaciCena->Castka(z.PorizovaciCena));
     z.Hodnoceni = static_cast<int32_t>(m_cisla[Hodnoceni]->Hodnota());
     if (m_datumVydaniNastaveno) {
         z.DatumVydani = VratDatum(*m_date15DatumVydani, z.DatumVydani);
@@ -725,13 +708,12 @@ bool StrankaZaznamu::UlozAktivniZaznamAudioVideoKniha() {
         m_edit15Kod->setFocus();
         return false;
     }
-    for (const CiselnePolozky k : {Pujcovne, PorizovaciCena}) {
-        const std::string zprava = KontrolaCastky(*m_cisla[static_cast<size_t>(k)],
-                                                  *m_cisla[static_cast<size_t>(k + 1)], MaxCastka());
+    for (const RadekCastky* castka : {m_pujcovne, m_porizovaciCena}) {
+        const std::string zprava = castka->Kontrola();
         if (!zprava.empty()) {
             zpravy.Chyba(zprava);
             m_pagec15Vlastnosti->setCurrentWidget(ZalozkaStranky(Zakladni));
-            m_cisla[static_cast<size_t>(k)]->Pole().setFocus();
+            castka->Koruny().Pole().setFocus();
             return false;
         }
     }

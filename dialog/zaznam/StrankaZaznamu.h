@@ -21,6 +21,7 @@ class QTabWidget;
 namespace diskotar {
 
 class CiselnePole;
+class RadekCastky;
 class EditorKapitol;
 class EditorMedii;
 class EditorObalu;
@@ -113,8 +114,6 @@ private:
     void OtevriAdresuPole(QLineEdit& pole);
     void ZmenaRokuVydani(int64_t rok);
     void ZmenaDatumuVydani();
-    // The amount of a crowns field and its hellers field as Save stores it.
-    int32_t Castka(int koruny, int32_t ulozena) const;
     bool OverUlozitelnost();
     // Every field's value into the working record, without any check.
     void PrevezmiPole();
@@ -144,6 +143,8 @@ private:
     QLineEdit* m_edit15FanClubHomepage = nullptr;
     QPlainTextEdit* m_memo15Poznamka = nullptr;
     std::array<CiselnePole*, 6> m_cisla{};
+    RadekCastky* m_pujcovne = nullptr;
+    RadekCastky* m_porizovaciCena = nullptr;
     QCheckBox* m_check15PovolitOdeslaniNaInternet = nullptr;
     QLabel* m_img15Obal = nullptr;
     QPlainTextEdit* m_memo15Popis = nullptr;

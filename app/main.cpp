@@ -1,7 +1,6 @@
 // The program: one instance per OS user, the process-wide objects, the main window.
 #include <QApplication>
 #include <QDir>
-#include <QFont>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -13,10 +12,8 @@
 
 #include "mainwindow/TNProstredi.h"
 #include "mainwindow/TfrmMain.h"
-#include "platform/OchranaDatSodium.h"
 #include "platform/qt/DialogySouboruQt.h"
 #include "platform/qt/JedinaInstance.h"
-#include "platform/qt/PrekladQt.h"
 #include "platform/qt/PresypaciHodinyQt.h"
 #include "platform/qt/Prohlizec.h"
 #include "platform/qt/RegistrQt.h"
@@ -68,10 +65,7 @@ int main(int argc, char** argv) {
     QApplication aplikace(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kavilon Diskotar"));
     QApplication::setOrganizationName(QString::fromLatin1(RegistrQt::Organizace));
-    QFont pismo(QStringLiteral("Arial"));
-    pismo.setPixelSize(11);
-    QApplication::setFont(pismo);
-    NactiCeskyPrekladQt(aplikace);
+    NastavVzhledQt(aplikace);
 
     // A second start only brings the first window forward.
     JedinaInstance instance;
@@ -81,18 +75,11 @@ int main(int argc, char** argv) {
 
     ZpravyQt zpravy;
     DialogySouboruQt dialogy;
-    RegistrQt registr;
     PresypaciHodinyQt hodiny;
-    OchranaDatSodium ochrana(SlozkaKonfiguraceQt());
-
-    TNPlatforma platforma;
-    platforma.Zpravy = &zpravy;
+    const PlatformaQt qt(zpravy, QCoreApplication::applicationDirPath().toStdString());
+    TNPlatforma platforma = qt.Platforma();
     platforma.Dialogy = &dialogy;
-    platforma.Registr = &registr;
-    platforma.Ochrana = &ochrana;
     platforma.Hodiny = &hodiny;
-    platforma.SlozkaProgramu = QCoreApplication::applicationDirPath().toStdString();
-    platforma.SlozkaAplikacnichDat = SlozkaAplikacnichDatQt();
     platforma.OtevriAdresu = [](const std::string& adresa) {
         return OtevriWebovouStranku(adresa, false, {});
     };

@@ -11,7 +11,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
-#include <QFont>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -27,13 +26,11 @@
 #include "catalogue/ObrazkyObalu.h"
 #include "contacts/TNKontakty.h"
 #include "core/Soubor.h"
+#include "dialog/NazvyStranek.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "mainwindow/TNProstredi.h"
 #include "mainwindow/TfrmMain.h"
 #include "platform/KonzoleZpravy.h"
-#include "platform/OchranaDatSodium.h"
-#include "platform/qt/PrekladQt.h"
-#include "platform/qt/RegistrQt.h"
 #include "sluzby/ZaznamySluzby.h"
 
 namespace {
@@ -44,7 +41,7 @@ void Pockej(int ms) {
     smycka.exec();
 }
 
-bool Uloz(QWidget* okno, const QString& soubor) {
+bool UlozSnimek(QWidget* okno, const QString& soubor) {
     Pockej(300);
     const QPixmap snimek = okno->screen()->grabWindow(okno->winId());
     const bool ok = snimek.save(soubor, "PNG");
@@ -81,138 +78,143 @@ void PridejObaly(diskotar::TNProstredi& p, diskotar::TNMediaItem& zaznam,
     }
 }
 
-}  // namespace
+// The pictures of one run: each is saved into the folder, and whatever fails is counted.
+class Snimkovani {
+public:
+    Snimkovani(diskotar::TfrmMain& okno, diskotar::TNProstredi& prostredi, QString slozka)
+        : m_okno(okno), m_p(prostredi), m_slozka(std::move(slozka)) {}
 
-int main(int argc, char** argv) {
-    using namespace diskotar;
-    QApplication aplikace(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "použití: diskotar-snimky DATABÁZE SLOŽKA\n");
-        return 2;
-    }
-    QFont pismo(QStringLiteral("Arial"));
-    pismo.setPixelSize(11);
-    QApplication::setFont(pismo);
-    NactiCeskyPrekladQt(aplikace);
-    const std::filesystem::path databaze = argv[1];
-    const QString slozka = QString::fromLocal8Bit(argv[2]);
-    QDir().mkpath(slozka);
+    int Chyby() const { return m_chyby; }
 
-    KonzoleZpravy zpravy;
-    RegistrQt registr;
-    OchranaDatSodium ochrana(SlozkaKonfiguraceQt());
-    TNPlatforma platforma;
-    platforma.Zpravy = &zpravy;
-    platforma.Registr = &registr;
-    platforma.Ochrana = &ochrana;
-    platforma.SlozkaProgramu = QCoreApplication::applicationDirPath().toStdString();
-    platforma.SlozkaAplikacnichDat = SlozkaAplikacnichDatQt();
-    TNProstredi prostredi(std::move(platforma));
-    TfrmMain okno(prostredi);
-    okno.resize(1180, 760);
-    okno.move(10, 10);
-    okno.show();
-    {
-        std::unique_lock zamek(prostredi.Db.Zamek);
-        prostredi.Databaze.OtevriDatabazi(databaze, true);
-    }
-    okno.PouzijSloupce();
+    void Okno();
+    void Dialogy();
+    void SouborovyDialog(const std::filesystem::path& slozkaDatabaze);
+    void Uzivatele();
+    void Editory(const std::filesystem::path& slozkaObalu);
+    void NalezenyZaznam();
+    void PujckyAKontakty();
 
-    int chyby = 0;
+private:
+    void Uloz(QWidget* okno, const QString& soubor) { m_chyby += !UlozSnimek(okno, m_slozka + soubor); }
+    // Opens a page over the window; once it shows, snimej takes its pictures and closes it.
+    void NaStrance(const char* stranka, int32_t index, int32_t druh,
+                   const std::function<void(QWidget&)>& snimej);
+    // One picture of a page as it opens (after priprav, when given), then the page closed.
+    void Stranka(const char* stranka, int32_t index, int32_t druh, const QString& soubor,
+                 const std::function<void(QWidget*)>& priprav = nullptr);
+
+    diskotar::TfrmMain& m_okno;
+    diskotar::TNProstredi& m_p;
+    QString m_slozka;
+    int m_chyby = 0;
+};
+
+void Snimkovani::NaStrance(const char* stranka, int32_t index, int32_t druh,
+                           const std::function<void(QWidget&)>& snimej) {
+    QTimer::singleShot(0, [this, &snimej] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            ++m_chyby;
+            return;
+        }
+        snimej(*dialog);
+    });
+    m_okno.UniDialog(stranka, index, druh);
+}
+
+void Snimkovani::Stranka(const char* stranka, int32_t index, int32_t druh, const QString& soubor,
+                         const std::function<void(QWidget*)>& priprav) {
+    NaStrance(stranka, index, druh, [&](QWidget& dialog) {
+        if (priprav) {
+            priprav(&dialog);
+        }
+        Uloz(&dialog, QStringLiteral("/dialog-%1.png").arg(soubor));
+        dialog.close();
+    });
+}
+
+// Each display mode, then the window connected to the service with its news in the bar,
+// and the bin's tab.
+void Snimkovani::Okno() {
     const char* rezimy[] = {"mnuZobrZakladni", "mnuZobrBezNahledu", "mnuZobrPujcovna", "mnuZobrVlastni"};
     for (int rezim = 0; rezim < 4; ++rezim) {
-        okno.Akce(rezimy[rezim])->trigger();
-        chyby += !Uloz(&okno, slozka + QStringLiteral("/okno-rezim-%1.png").arg(rezim));
+        m_okno.Akce(rezimy[rezim])->trigger();
+        Uloz(&m_okno, QStringLiteral("/okno-rezim-%1.png").arg(rezim));
     }
-    okno.Akce("mnuZobrZakladni")->trigger();
-    // Connected to the service the screenshot script started, with its news in the bar.
-    for (int i = 0; i < 200 && !prostredi.Global.Online; ++i) {
+    m_okno.Akce("mnuZobrZakladni")->trigger();
+    // Connected to the service the screenshot script started.
+    for (int i = 0; i < 200 && !m_p.Global.Online; ++i) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         QThread::msleep(50);
     }
     QCoreApplication::processEvents(QEventLoop::AllEvents, 500);
-    chyby += !prostredi.Global.Online;
-    chyby += !Uloz(&okno, slozka + QStringLiteral("/okno-pripojeno.png"));
-    okno.findChild<QTabBar*>("tabset2Zalozky")->setCurrentIndex(2);
-    chyby += !Uloz(&okno, slozka + QStringLiteral("/okno-smazane.png"));
-    okno.findChild<QTabBar*>("tabset2Zalozky")->setCurrentIndex(0);
+    m_chyby += !m_p.Global.Online;
+    Uloz(&m_okno, QStringLiteral("/okno-pripojeno.png"));
+    m_okno.findChild<QTabBar*>("tabset2Zalozky")->setCurrentIndex(2);
+    Uloz(&m_okno, QStringLiteral("/okno-smazane.png"));
+    m_okno.findChild<QTabBar*>("tabset2Zalozky")->setCurrentIndex(0);
+}
 
-    for (const char* stranka : {"Sloupce", "PridatZaznam", "Kategorie"}) {
-        QTimer::singleShot(0, [&, stranka] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (!dialog) {
-                ++chyby;
-                return;
-            }
-            chyby +=
-                !Uloz(dialog, slozka + QStringLiteral("/dialog-%1.png").arg(QString::fromLatin1(stranka)));
-            dialog->close();
-        });
-        okno.UniDialog(stranka, 0, 0);
-    }
-    // The option and information pages; the automatic backup for the database and for the
-    // contacts.
-    const std::pair<const char*, int32_t> volby[] = {
-        {"VlastnostiDatabaze", 0},    {"OProgramu", 0},
-        {"KontaktNaVyrobce", 0},      {"ViteZe", 0},
-        {"AutomatickeZalohovani", 0}, {"AutomatickeZalohovani", 1},
+// The columns, the new record's kind and a code list; the option and information pages,
+// with the automatic backup for the database and for the contacts; the pages of the
+// online services.
+void Snimkovani::Dialogy() {
+    using namespace diskotar;
+    const std::pair<const char*, int32_t> stranky[] = {
+        {stranka::Sloupce, 0},
+        {stranka::PridatZaznam, 0},
+        {stranka::Kategorie, 0},
+        {stranka::VlastnostiDatabaze, 0},
+        {stranka::OProgramu, 0},
+        {stranka::KontaktNaVyrobce, 0},
+        {stranka::ViteZe, 0},
+        {stranka::AutomatickeZalohovani, 0},
+        {stranka::AutomatickeZalohovani, 1},
+        {stranka::Proxy, 0},
+        {stranka::EmailovyUcet, 0},
+        {stranka::SMTPAuth, 0},
+        {stranka::DoporucitProgram, 0},
     };
-    for (const auto& [stranka, index] : volby) {
-        QTimer::singleShot(0, [&, stranka = stranka, index = index] {
-            QWidget* dialog = QApplication::activeModalWidget();
+    for (const auto& [stranka, index] : stranky) {
+        Stranka(stranka, index, 0,
+                QString::fromLatin1(stranka) + (index ? QStringLiteral("-kontakty") : QString()));
+    }
+}
+
+// Qt's own save dialog, in Czech.
+void Snimkovani::SouborovyDialog(const std::filesystem::path& slozkaDatabaze) {
+    QFileDialog dialog(&m_okno, QStringLiteral("Zálohovat databázi Kavilon Diskotar..."));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("Kavilon Diskotar (*.dtb)"));
+    dialog.setDirectory(QString::fromStdString(slozkaDatabaze.string()));
+    dialog.resize(720, 460);
+    dialog.show();
+    Uloz(&dialog, QStringLiteral("/dialog-soubor.png"));
+}
+
+// The user and password pages, left without their close logic (closing the login page
+// would end the program, the password prompt would ask).
+void Snimkovani::Uzivatele() {
+    using namespace diskotar;
+    for (const char* stranka : {stranka::Login, stranka::NovyUzivatel, stranka::NastaveniUzivatele,
+                                stranka::NastavitHesloDatabaze, stranka::ZadatHesloDatabaze}) {
+        NaStrance(stranka, 0, 0, [&](QWidget& okno) {
+            auto* dialog = qobject_cast<QDialog*>(&okno);
             if (!dialog) {
-                ++chyby;
+                ++m_chyby;
                 return;
             }
-            chyby += !Uloz(dialog, slozka + QStringLiteral("/dialog-%1%2.png")
-                                                .arg(QString::fromLatin1(stranka))
-                                                .arg(index ? QStringLiteral("-kontakty") : QString()));
-            dialog->close();
-        });
-        okno.UniDialog(stranka, index, 0);
-    }
-    // The pages of the online services.
-    for (const char* stranka : {"Proxy", "EmailovyUcet", "SMTPAuth", "DoporucitProgram"}) {
-        QTimer::singleShot(0, [&, stranka] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (!dialog) {
-                ++chyby;
-                return;
-            }
-            chyby +=
-                !Uloz(dialog, slozka + QStringLiteral("/dialog-%1.png").arg(QString::fromLatin1(stranka)));
-            dialog->close();
-        });
-        okno.UniDialog(stranka, 0, 0);
-    }
-    // Qt's own save dialog, in Czech.
-    {
-        QFileDialog dialog(&okno, QStringLiteral("Zálohovat databázi Kavilon Diskotar..."));
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilter(QStringLiteral("Kavilon Diskotar (*.dtb)"));
-        dialog.setDirectory(QString::fromStdString(databaze.parent_path().string()));
-        dialog.resize(720, 460);
-        dialog.show();
-        chyby += !Uloz(&dialog, slozka + QStringLiteral("/dialog-soubor.png"));
-    }
-    // The user and password pages, left without their close logic (closing the login page
-    // would end the program, the password prompt would ask).
-    for (const char* stranka :
-         {"Login", "NovyUzivatel", "NastaveniUzivatele", "NastavitHesloDatabaze", "ZadatHesloDatabaze"}) {
-        QTimer::singleShot(0, [&, stranka] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                ++chyby;
-                return;
-            }
-            chyby +=
-                !Uloz(dialog, slozka + QStringLiteral("/dialog-%1.png").arg(QString::fromLatin1(stranka)));
+            Uloz(dialog, QStringLiteral("/dialog-%1.png").arg(QString::fromLatin1(stranka)));
             dialog->done(QDialog::Rejected);
         });
-        okno.UniDialog(stranka, 0, 0);
     }
-    // The record editor of each kind on the tabs that kind has.
+}
+
+// The record editor of each kind on the tabs that kind has; the audio record gets two
+// covers.
+void Snimkovani::Editory(const std::filesystem::path& slozkaObalu) {
+    using namespace diskotar;
     struct SnimkyEditoru {
         int32_t Typ;
         const char* Nazev;
@@ -227,60 +229,50 @@ int main(int argc, char** argv) {
     };
     for (const SnimkyEditoru& e : editory) {
         int32_t index = -1;
-        for (int32_t i = 0; i < prostredi.Db.Pocet() && index < 0; ++i) {
-            if (prostredi.Db.Zaznamy[static_cast<size_t>(i)].Typ == e.Typ) {
+        for (int32_t i = 0; i < m_p.Db.Pocet() && index < 0; ++i) {
+            if (m_p.Db.Zaznamy[static_cast<size_t>(i)].Typ == e.Typ) {
                 index = i;
             }
         }
         if (e.Typ == TypAudio && index >= 0) {
-            PridejObaly(prostredi, prostredi.Db.Zaznamy[static_cast<size_t>(index)], databaze.parent_path());
+            PridejObaly(m_p, m_p.Db.Zaznamy[static_cast<size_t>(index)], slozkaObalu);
         }
-        QTimer::singleShot(0, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            auto* zalozky = dialog ? dialog->findChild<QTabWidget*>("pagec15Vlastnosti") : nullptr;
+        NaStrance(stranka::ZaznamAudioVideoKniha, index, e.Typ, [&](QWidget& dialog) {
+            auto* zalozky = dialog.findChild<QTabWidget*>("pagec15Vlastnosti");
             if (!zalozky) {
-                ++chyby;
+                ++m_chyby;
                 return;
             }
             for (const char* jmeno : e.Zalozky) {
                 zalozky->setCurrentWidget(zalozky->findChild<QWidget*>(jmeno));
-                chyby += !Uloz(dialog,
-                               slozka + QStringLiteral("/editor-%1-%2.png")
-                                            .arg(QString::fromLatin1(e.Nazev), QString::fromLatin1(jmeno)));
+                Uloz(&dialog, QStringLiteral("/editor-%1-%2.png")
+                                  .arg(QString::fromLatin1(e.Nazev), QString::fromLatin1(jmeno)));
             }
-            dialog->close();
+            dialog.close();
         });
-        okno.UniDialog("ZaznamAudioVideoKniha", index, e.Typ);
     }
+}
 
-    // The summary of a film the online lookup found.
-    {
-        TNWebData odpoved;
-        odpoved.Precti(
-            TNString::ZUtf8(
-                "[PocetNalezenych:1:][Schvaleno:0:][HledanoPodle:Název:][Nazev:Černý Petr:]"
-                "[PuvodniNazev:Black Peter:][Interpret:Miloš Forman:][DatumVydaniDen:17:]"
-                "[DatumVydaniMesic:4:][DatumVydaniRok:1964:][Jazyk:česky:][ZemePuvodu:Československo:]"
-                "[Popis:Všední den mladíka, který nastupuje do první práce v samoobsluze.:]"
-                "[Hodnoceni:82:][Distributor:Filmexport:][Kamera:Jan Němec:][Hudba:Jiří Šlitr:]"
-                "[Delka:85:][Barevny:0:][Kategorie:Komedie;Drama;Český;:][Keywords:60. léta;:]")
-                .Pohled());
-        PrevezmiNalezenyZaznam(odpoved, TypVideo, prostredi.Db,
-                               okno.ProstrediDialogu().NahledNalezenehoZaznamu);
-        QTimer::singleShot(0, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (!dialog) {
-                ++chyby;
-                return;
-            }
-            chyby += !Uloz(dialog, slozka + QStringLiteral("/dialog-AutomatickyZaznam.png"));
-            dialog->close();
-        });
-        okno.UniDialog("AutomatickyZaznam", -1, TypVideo);
-    }
+// The summary of a film the online lookup found.
+void Snimkovani::NalezenyZaznam() {
+    using namespace diskotar;
+    TNWebData odpoved;
+    odpoved.Precti(TNString::ZUtf8(
+                       "[PocetNalezenych:1:][Schvaleno:0:][HledanoPodle:Název:][Nazev:Černý Petr:]"
+                       "[PuvodniNazev:Black Peter:][Interpret:Miloš Forman:][DatumVydaniDen:17:]"
+                       "[DatumVydaniMesic:4:][DatumVydaniRok:1964:][Jazyk:česky:][ZemePuvodu:Československo:]"
+                       "[Popis:Všední den mladíka, který nastupuje do první práce v samoobsluze.:]"
+                       "[Hodnoceni:82:][Distributor:Filmexport:][Kamera:Jan Němec:][Hudba:Jiří Šlitr:]"
+                       "[Delka:85:][Barevny:0:][Kategorie:Komedie;Drama;Český;:][Keywords:60. léta;:]")
+                       .Pohled());
+    PrevezmiNalezenyZaznam(odpoved, TypVideo, m_p.Db, m_okno.ProstrediDialogu().NahledNalezenehoZaznamu);
+    Stranka(stranka::AutomatickyZaznam, -1, TypVideo, QStringLiteral("AutomatickyZaznam"));
+}
 
-    // The loan pages and the address book, on a dozen loans (some overdue) and a few
-    // contacts in groups, one of them with a birthday today.
+// A dozen loans (some overdue) and a few contacts in groups, one of them with a birthday
+// today.
+void PridejPujckyAKontakty(diskotar::TNProstredi& p) {
+    using namespace diskotar;
     const TNDatumCas dnes = TNHodiny::Dnes();
     const auto den = [&dnes](int posun) {
         QDate d = QDate(dnes.Rok, dnes.Mesic, dnes.Den).addDays(posun);
@@ -288,21 +280,21 @@ int main(int argc, char** argv) {
                                  static_cast<uint16_t>(d.year()));
     };
     const char* lide[] = {"Jana Nováková", "Petr Svoboda", "Marie Dvořáková", "Tomáš Černý"};
-    for (int i = 0; i < 12 && i < prostredi.Db.Pocet(); ++i) {
-        const TNMediaItem& z = prostredi.Db.Zaznamy[static_cast<size_t>(i)];
-        TNMediaPujcka& p = prostredi.Db.Pujcky.Polozky[static_cast<size_t>(prostredi.Db.Pujcky.Pridej())];
-        p.Typ = z.Typ;
-        p.Nazev = z.Nazev;
-        p.Interpret = z.Interpret;
-        p.CeleJmeno = TNString::ZUtf8(lide[i % 4]);
-        p.CisloPrukazu = TNString::ZUtf8("OP " + std::to_string(100200 + i * 37));
-        p.PujcenoDne = den(-30 + i);
-        p.MaVratitDne = den(-16 + i * 3);
-        p.Vraceno = i % 3 == 2;
-        p.VracenoDne = den(-10 + i);
-        p.Pujcovne = 2500 + i * 500;
+    for (int i = 0; i < 12 && i < p.Db.Pocet(); ++i) {
+        const TNMediaItem& z = p.Db.Zaznamy[static_cast<size_t>(i)];
+        TNMediaPujcka& pujcka = p.Db.Pujcky.Polozky[static_cast<size_t>(p.Db.Pujcky.Pridej())];
+        pujcka.Typ = z.Typ;
+        pujcka.Nazev = z.Nazev;
+        pujcka.Interpret = z.Interpret;
+        pujcka.CeleJmeno = TNString::ZUtf8(lide[i % 4]);
+        pujcka.CisloPrukazu = TNString::ZUtf8("OP " + std::to_string(100200 + i * 37));
+        pujcka.PujcenoDne = den(-30 + i);
+        pujcka.MaVratitDne = den(-16 + i * 3);
+        pujcka.Vraceno = i % 3 == 2;
+        pujcka.VracenoDne = den(-10 + i);
+        pujcka.Pujcovne = 2500 + i * 500;
     }
-    TNKontakty& kontakty = prostredi.Kontakty;
+    TNKontakty& kontakty = p.Kontakty;
     const std::pair<const char*, int32_t> osoby[] = {{"Jana Nováková", 0},
                                                      {"Petr Svoboda", 1},
                                                      {"Marie Dvořáková", 1},
@@ -321,6 +313,12 @@ int main(int argc, char** argv) {
         kontakty.UlozAktivniJakoNovy();
     }
     kontakty.Setrid(kontakty.Trideni, kontakty.Sestupne);
+}
+
+// The loan pages and the address book.
+void Snimkovani::PujckyAKontakty() {
+    using namespace diskotar;
+    PridejPujckyAKontakty(m_p);
     struct SnimekStranky {
         const char* Stranka;
         int32_t Index;
@@ -335,44 +333,68 @@ int main(int argc, char** argv) {
         };
     };
     const SnimekStranky stranky[] = {
-        {"Pujcka", -1, 0, "pujcka-nova", nullptr},
-        {"Pujcka", 3, -1, "pujcka-vracena-pozde",
+        {stranka::Pujcka, -1, 0, "pujcka-nova", nullptr},
+        {stranka::Pujcka, 3, -1, "pujcka-vracena-pozde",
          [](QWidget* d) {
              d->findChild<QDateEdit*>("date21VracenoDne")->setDate(QDate::currentDate().addDays(7));
          }},
-        {"Pujcky", 0, 0, "pujcky", nullptr},
-        {"Pujcky", 0, 0, "pujcky-po-terminu",
+        {stranka::Pujcky, 0, 0, "pujcky", nullptr},
+        {stranka::Pujcky, 0, 0, "pujcky-po-terminu",
          [](QWidget* d) {
              auto* c = d->findChild<QComboBox*>("combo17Filtr");
              c->setCurrentIndex(3);
              emit c->activated(3);
          }},
-        {"Adresar", -1, -1, "adresar", nullptr},
-        {"NovyKontakt", 0, 0, "kontakt-obecne", nullptr},
-        {"NovyKontakt", 0, 0, "kontakt-adresy", zalozka("tab7Adresy")},
-        {"NovyKontakt", 0, 0, "kontakt-poznamky", zalozka("tab7Poznamky")},
-        {"SkupinyKontaktu", 0, 0, "skupiny-kontaktu", nullptr},
-        {"Narozeniny", 0, 0, "narozeniny", nullptr},
+        {stranka::Adresar, -1, -1, "adresar", nullptr},
+        {stranka::NovyKontakt, 0, 0, "kontakt-obecne", nullptr},
+        {stranka::NovyKontakt, 0, 0, "kontakt-adresy", zalozka("tab7Adresy")},
+        {stranka::NovyKontakt, 0, 0, "kontakt-poznamky", zalozka("tab7Poznamky")},
+        {stranka::SkupinyKontaktu, 0, 0, "skupiny-kontaktu", nullptr},
+        {stranka::Narozeniny, 0, 0, "narozeniny", nullptr},
     };
     for (const SnimekStranky& s : stranky) {
-        QTimer::singleShot(0, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (!dialog) {
-                ++chyby;
-                return;
-            }
-            if (s.Priprav) {
-                s.Priprav(dialog);
-            }
-            chyby +=
-                !Uloz(dialog, slozka + QStringLiteral("/dialog-%1.png").arg(QString::fromLatin1(s.Soubor)));
-            dialog->close();
-        });
-        okno.UniDialog(s.Stranka, s.Index, s.Druh);
+        Stranka(s.Stranka, s.Index, s.Druh, QString::fromLatin1(s.Soubor), s.Priprav);
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace diskotar;
+    QApplication aplikace(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "použití: diskotar-snimky DATABÁZE SLOŽKA\n");
+        return 2;
+    }
+    NastavVzhledQt(aplikace);
+    const std::filesystem::path databaze = argv[1];
+    const QString slozka = QString::fromLocal8Bit(argv[2]);
+    QDir().mkpath(slozka);
+
+    KonzoleZpravy zpravy;
+    const PlatformaQt qt(zpravy, QCoreApplication::applicationDirPath().toStdString());
+    TNProstredi prostredi(qt.Platforma());
+    TfrmMain okno(prostredi);
+    okno.resize(1180, 760);
+    okno.move(10, 10);
+    okno.show();
+    {
+        std::unique_lock zamek(prostredi.Db.Zamek);
+        prostredi.Databaze.OtevriDatabazi(databaze, true);
+    }
+    okno.PouzijSloupce();
+
+    Snimkovani snimky(okno, prostredi, slozka);
+    snimky.Okno();
+    snimky.Dialogy();
+    snimky.SouborovyDialog(databaze.parent_path());
+    snimky.Uzivatele();
+    snimky.Editory(databaze.parent_path());
+    snimky.NalezenyZaznam();
+    snimky.PujckyAKontakty();
 
     // Leave without the closing questions: nothing of this run is to be kept.
     prostredi.Db.Zmenena = false;
     prostredi.Kontakty.Zmeneno = false;
-    return chyby == 0 ? 0 : 1;
+    return snimky.Chyby() == 0 ? 0 : 1;
 }

@@ -27,7 +27,6 @@
 #include "core/TNVystup.h"
 #include "mainwindow/TNProstredi.h"
 #include "platform/KonzoleZpravy.h"
-#include "platform/OchranaDatSodium.h"
 #include "platform/qt/RegistrQt.h"
 #include "settings/TNSetup.h"
 #include "settings/ZaznamRegistru.h"
@@ -79,15 +78,8 @@ struct Domov {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
                            QString::fromStdString((slozka / "XDG_CONFIG_HOME").string()));
         KonzoleZpravy zpravy;
-        RegistrQt registr;
-        OchranaDatSodium ochrana(SlozkaKonfiguraceQt());
-        TNPlatforma platforma;
-        platforma.Zpravy = &zpravy;
-        platforma.Registr = &registr;
-        platforma.Ochrana = &ochrana;
-        platforma.SlozkaProgramu = Program().parent_path();
-        platforma.SlozkaAplikacnichDat = SlozkaAplikacnichDatQt();
-        TNProstredi p(std::move(platforma));
+        const PlatformaQt qt(zpravy, Program().parent_path());
+        TNProstredi p(qt.Platforma());
         p.Uzivatele.ZajistiUcty(p.Slozky.ZajistiSlozku(p.Slozky.SlozkaUctu()));
         p.Uzivatele.UlozUzivatele(p.Slozky.SlozkaUctu());
         const fs::path nastaveni =
@@ -99,7 +91,7 @@ struct Domov {
             std::abort();
         }
         const TNHodnotaRegistru soubor{"MediaListFile", databaze.string()};
-        if (!registr.Zapis(NazevZaznamuRegistru(p.JmenoUzivatele()), {&soubor, 1})) {
+        if (!qt.Registr().Zapis(NazevZaznamuRegistru(p.JmenoUzivatele()), {&soubor, 1})) {
             std::abort();
         }
         p.Setup.Nastav(nastaveni::PocetSpusteni, 1);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "catalogue/TNDatabaze.h"
@@ -16,6 +17,8 @@
 #include "settings/hodnoty/HodnotyDatabaze.h"
 #include "settings/hodnoty/HodnotyKontaktu.h"
 
+class QApplication;
+
 namespace diskotar {
 
 class IDialogySouboru;
@@ -23,6 +26,8 @@ class IOchranaDat;
 class IPresypaciHodiny;
 class IRegistr;
 class IZpravy;
+class OchranaDatSodium;
+class RegistrQt;
 
 // What the program takes from the platform. The program supplies the real services;
 // the tests supply recorders and a temporary home.
@@ -37,6 +42,30 @@ struct TNPlatforma {
     // Opens an address in the browser; false when it was refused or failed.
     std::function<bool(const std::string& adresa)> OtevriAdresu;
 };
+
+// What every start of the program on Qt takes from the platform alike: the registry
+// record, the protection of the stored secrets and the folders. The services live as
+// long as this object; the window's own ones (dialogs, the wait cursor, the browser) are
+// the caller's to add.
+class PlatformaQt {
+public:
+    PlatformaQt(IZpravy& zpravy, std::filesystem::path slozkaProgramu);
+    PlatformaQt(const PlatformaQt&) = delete;
+    PlatformaQt& operator=(const PlatformaQt&) = delete;
+    ~PlatformaQt();
+
+    TNPlatforma Platforma() const;
+    RegistrQt& Registr() const { return *m_registr; }
+
+private:
+    IZpravy& m_zpravy;
+    std::filesystem::path m_slozkaProgramu;
+    std::unique_ptr<RegistrQt> m_registr;
+    std::unique_ptr<OchranaDatSodium> m_ochrana;
+};
+
+// The look of the program's windows: their font, and Qt's own dialogs in Czech.
+void NastavVzhledQt(QApplication& aplikace);
 
 // The process-wide objects, built before the main window in the designed order and
 // living until the process ends. Members are destroyed in reverse order.

@@ -9,6 +9,7 @@
 #include "core/Soubor.h"
 #include "core/TNCommon.h"
 #include "core/TNVystup.h"
+#include "platform/HesloHash.h"
 #include "platform/OchranaDatSodium.h"
 #include "settings/KontrolyUctu.h"
 #include "settings/TNUzivatele.h"
@@ -489,6 +490,38 @@ TEST_F(Uzivatele, PrihlaseniPodleHesla) {
     ASSERT_TRUE(uzivatele.Prihlas(1, "Heslo1", true, false));
     EXPECT_EQ(uzivatele.HesloProPrihlaseni(1), "Heslo1");
     EXPECT_FALSE(uzivatele.Uzivatel(1).PrihlasovatAutomaticky);
+}
+
+// A users file is outside input: a hash in it that asks for more work than the program
+// ever spends is a wrong password, refused at once, even for the password it was made of.
+TEST_F(Uzivatele, PrilisNakladnyHashJeSpatneHeslo) {
+    const TNNarocnostHashe nejmene = TNNarocnostHashe::Nejnizsi();
+    struct Pripad {
+        const char* nazev;
+        TNNarocnostHashe narocnost;
+        bool prihlasi;
+    };
+    const std::vector<Pripad> pripady = {
+        {"vlastni", nejmene, true},
+        {"pruchody navic", {TNNarocnostHashe::Interaktivni().Operace + 1, nejmene.Pamet}, false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        const std::string hash = HashHesla("Heslo1", p.narocnost);
+        ASSERT_FALSE(hash.empty());
+        Zapis(StavitelSouboru(0, 2)
+                  .Ucet("admin", "Admin", "", "", true, true)
+                  .Ucet("eva", "Eva", std::string("\0OH1", 4) + hash, "", false, false)
+                  .Konec());
+        TNUzivatele u(&zpravy, &ochrana);
+        ASSERT_EQ(u.NactiUzivatele(slozka.Cesta()), TNVysledekUzivatelu::Nacteno);
+        zpravy.Vymaz();
+        EXPECT_EQ(u.Prihlas(1, "Heslo1", false, true), p.prihlasi);
+        if (!p.prihlasi) {
+            ASSERT_EQ(zpravy.Zpravy().size(), 1u);
+            EXPECT_EQ(zpravy.Zpravy()[0].Text, "Zadali jste špatné heslo!");
+        }
+    }
 }
 
 TEST_F(Uzivatele, ZmenyUctuOveriHeslo) {

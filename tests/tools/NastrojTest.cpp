@@ -6,6 +6,7 @@
 #include "catalogue/TNMediaList.h"
 #include "core/TNCommon.h"
 #include "core/TNVystup.h"
+#include "platform/HesloHash.h"
 #include "tests/support/DocasnaSlozka.h"
 #include "tests/tools/Pomocne.h"
 #include "tools/ExportCsv.h"
@@ -32,7 +33,7 @@ protected:
     std::string P(const char* nazev) const { return (slozka / nazev).string(); }
 
     // A small protected database.
-    void UlozChranenou(const char* nazev, const char* heslo) {
+    void UlozChranenou(const char* nazev, std::string_view heslo) {
         TNMediaList db(Common());
         GenerujDatabazi(db, 30, 11);
         db.ChranenaHeslem = true;
@@ -181,6 +182,36 @@ INSTANTIATE_TEST_SUITE_P(Pripady, NastrojHesloTest,
                                            PripadHesla{"ZnakMimoWindows1250", "Sezame123日\n", false},
                                            PripadHesla{"PrilisDlouhe", std::string(5000, 'S') + "\n", false}),
                          PodleNazvu());
+
+// A database whose stored hash asks for more work than the program ever spends opens as
+// with a wrong password, at once, even given the password the hash was made of.
+TEST_F(NastrojTest, TooCostlyStoredHashIsAWrongPassword) {
+    const TNNarocnostHashe nejmene = TNNarocnostHashe::Nejnizsi();
+    struct Pripad {
+        const char* nazev;
+        TNNarocnostHashe narocnost;
+        bool otevre;
+    };
+    const std::vector<Pripad> pripady = {
+        {"vlastni", nejmene, true},
+        {"pruchody navic", {TNNarocnostHashe::Interaktivni().Operace + 1, nejmene.Pamet}, false},
+        {"pamet navic", {nejmene.Operace, TNNarocnostHashe::Interaktivni().Pamet + 1024}, false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        const std::string hash = HashHesla("Sezame123", p.narocnost);
+        ASSERT_FALSE(hash.empty());
+        UlozChranenou("chranena.dtb", std::string(TNMediaList::ZnackaHashe) + hash);
+        const VysledekNastroje v = SpustNastroj({"check", P("chranena.dtb")}, "Sezame123\n");
+        if (p.otevre) {
+            EXPECT_EQ(v.Kod, 0) << v.Chyby;
+        } else {
+            const TNZprava z = ZpravaNacteni(TNVysledekNacteni::SpatneHeslo, P("chranena.dtb"));
+            EXPECT_EQ(v.Kod, 1);
+            EXPECT_EQ(v.Chyby, z.Titulek + ": " + z.Text + "\n");
+        }
+    }
+}
 
 // No command shows the password, neither as typed nor as the file stores it.
 TEST_F(NastrojTest, NoCommandPrintsThePassword) {

@@ -217,6 +217,38 @@ void SmazOpusteneDocasne(const fs::path& cil) {
     }
 }
 
+// More links than this in a row make a loop, as the system itself counts (ELOOP).
+constexpr int MaxOdkazu = 40;
+
+// The file a save of cesta is for: where cesta is a symbolic link, the file it names,
+// through any chain of links. A save that replaced the link would cut it from the file
+// the user meant; one that replaced a device or a pipe (as root, /dev/null itself)
+// would break something that is not the program's at all.
+TNVysledekUlozeni UrciCil(fs::path& cesta) {
+    for (int i = 0; i <= MaxOdkazu; ++i) {
+        std::error_code ec;
+        const fs::file_status stav = fs::symlink_status(cesta, ec);
+        if (stav.type() == fs::file_type::not_found) {
+            return {};  // a new name: whether its folder takes it, the opening tells
+        }
+        if (ec) {
+            return {TNChybaUlozeni::Otevreni, ec.value()};
+        }
+        if (fs::is_regular_file(stav)) {
+            return {};
+        }
+        if (!fs::is_symlink(stav)) {
+            return {TNChybaUlozeni::NeniSoubor, fs::is_directory(stav) ? EISDIR : EINVAL};
+        }
+        const fs::path odkaz = fs::read_symlink(cesta, ec);
+        if (ec) {
+            return {TNChybaUlozeni::Otevreni, ec.value()};
+        }
+        cesta = odkaz.is_absolute() ? odkaz : cesta.parent_path() / odkaz;
+    }
+    return {TNChybaUlozeni::NeniSoubor, ELOOP};
+}
+
 uint64_t Nahoda() {
     static thread_local std::mt19937_64 nahoda{std::random_device{}()};
     return nahoda();
@@ -241,6 +273,7 @@ bool ZapisVse(int fd, std::span<const uint8_t> data) {
 // Where the target exists, what the new file must keep of it.
 struct Puvodni {
     bool Existuje = false;
+    bool JinyDruh = false;  // something else than a regular file stands there
     mode_t Prava = 0666;
     uid_t Vlastnik = 0;
     gid_t Skupina = 0;
@@ -260,6 +293,10 @@ fs::path BezpecnyZapis::DocasneJmeno(const fs::path& cil, uint64_t nahoda) {
 #ifdef _WIN32
 
 BezpecnyZapis::BezpecnyZapis(fs::path cesta) : m_cesta(std::move(cesta)) {
+    m_vysledek = UrciCil(m_cesta);
+    if (!Ok()) {
+        return;
+    }
     std::error_code ec;
     const auto stav = fs::status(m_cesta, ec);
     if (!ec && fs::is_regular_file(stav) &&
@@ -329,8 +366,14 @@ void BezpecnyZapis::Zahod() {
 namespace {
 
 Puvodni& PuvodniCile(const fs::path& cil, Puvodni& p) {
+    // The target is a resolved name (UrciCil), so a link found here has been put there
+    // since, and counts as something else.
     struct stat st {};
-    if (::stat(cil.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    if (::lstat(cil.c_str(), &st) != 0) {
+        return p;
+    }
+    p.JinyDruh = !S_ISREG(st.st_mode);
+    if (!p.JinyDruh) {
         p.Existuje = true;
         p.Prava = st.st_mode & 07777;
         p.Vlastnik = st.st_uid;
@@ -342,6 +385,10 @@ Puvodni& PuvodniCile(const fs::path& cil, Puvodni& p) {
 }  // namespace
 
 BezpecnyZapis::BezpecnyZapis(fs::path cesta) : m_cesta(std::move(cesta)) {
+    m_vysledek = UrciCil(m_cesta);
+    if (!Ok()) {
+        return;
+    }
     Puvodni puvodni;
     PuvodniCile(m_cesta, puvodni);
     // A file nobody may write to is one its owner protected; replacing it by a rename
@@ -381,7 +428,9 @@ bool BezpecnyZapis::Zapis(std::span<const uint8_t> data) {
 TNVysledekUlozeni BezpecnyZapis::Dokonci() {
     if (Ok()) {
         Puvodni puvodni;
-        if (PuvodniCile(m_cesta, puvodni).Existuje) {
+        if (PuvodniCile(m_cesta, puvodni).JinyDruh) {
+            m_vysledek = {TNChybaUlozeni::NeniSoubor, EINVAL};
+        } else if (puvodni.Existuje) {
             // Only root may give the file to its owner, and only a member its group; where
             // that is refused the file stays ours.
             const bool skupina = ::fchown(m_fd, puvodni.Vlastnik, puvodni.Skupina) == 0 ||
@@ -393,7 +442,7 @@ TNVysledekUlozeni BezpecnyZapis::Dokonci() {
             }
             ::fchmod(m_fd, puvodni.Prava);
         }
-        if (::fsync(m_fd) != 0) {
+        if (Ok() && ::fsync(m_fd) != 0) {
             m_vysledek = {TNChybaUlozeni::Zapis, errno};
         }
     }

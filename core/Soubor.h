@@ -18,6 +18,7 @@ enum class TNChybaUlozeni {
     Otevreni,  // the temporary file could not be created (folder missing, no right, read-only disk)
     Zapis,     // writing or syncing failed (disk full, I/O error)
     Prejmenovani,
+    NeniSoubor,  // the target (or what its links name) is a folder, a device, a pipe, ...
 };
 
 struct TNVysledekUlozeni {
@@ -75,6 +76,11 @@ using TNCteniSouboru = bool (*)(const std::filesystem::path& cesta, std::vector<
 // A save written piece by piece into a temporary file in the target's folder, then
 // synced and renamed over the target, so a failed or interrupted save leaves the
 // previous file as it was.
+//  - A target that is a symbolic link is saved as the file the link names (followed
+//    through a chain of links): the temporary file is made beside that file and renamed
+//    onto it, and the link stays a link. A dangling link makes the file it names.
+//  - Only a regular file or a new name is saved: a folder, a device, a pipe or a socket
+//    is refused (NeniSoubor) and left as it is; so is a loop of links.
 //  - A target that is protected against writing is refused before anything is written.
 //  - The new file takes the target's mode (and owner where permitted); the temporary
 //    file is never more readable than the target while it is written.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 
@@ -426,6 +428,28 @@ TEST_F(NastrojTest, ResaveOverTheInputKeepsItWhenTheInputCannotBeRead) {
     const VysledekNastroje v = SpustNastroj({"resave", P("rozbity.dtb"), P("rozbity.dtb")});
     EXPECT_EQ(v.Kod, 1);
     EXPECT_EQ(Text(slozka / "rozbity.dtb"), "VemkMediaList?");
+}
+
+// Resave onto a pipe (or, as root, a device) must not replace it; through a link it
+// saves the file the link names and the link stays.
+TEST_F(NastrojTest, ResaveRefusesAPipeAndSavesThroughALink) {
+    {
+        TNMediaList db(Common());
+        GenerujDatabazi(db, 5, 3);
+        UlozDatabazi(db, slozka / "vstup.dtb");
+    }
+    ASSERT_EQ(::mkfifo(P("roura").c_str(), 0600), 0);
+    const VysledekNastroje v = SpustNastroj({"resave", P("vstup.dtb"), P("roura")});
+    const TNZprava z = ZpravaUlozeni(P("roura"));
+    EXPECT_EQ(v.Kod, 1);
+    EXPECT_EQ(v.Chyby, z.Titulek + ": " + z.Text + "\n");
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(slozka / "roura")));
+
+    fs::create_symlink("vystup.dtb", slozka / "odkaz.dtb");
+    ASSERT_EQ(SpustNastroj({"resave", P("vstup.dtb"), P("odkaz.dtb")}).Kod, 0);
+    ASSERT_EQ(SpustNastroj({"resave", P("vstup.dtb"), P("primo.dtb")}).Kod, 0);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(slozka / "odkaz.dtb")));
+    EXPECT_EQ(Bajty(slozka / "vystup.dtb"), Bajty(slozka / "primo.dtb"));
 }
 
 TEST_F(NastrojTest, InfoGivesHeaderAndCounts) {

@@ -479,7 +479,7 @@ TEST_F(NastrojTest, InfoGivesHeaderAndCounts) {
 
 // --- CSV ---
 
-TEST(NastrojCsvTest, QuotesOnlyWhatRfc4180Needs) {
+TEST(NastrojCsvTest, QuotesWhatRfc4180AndTheCzechSeparatorNeed) {
     const std::pair<std::string_view, std::string_view> pripady[] = {
         {"", ""},
         {"obyčejný text", "obyčejný text"},
@@ -490,7 +490,10 @@ TEST(NastrojCsvTest, QuotesOnlyWhatRfc4180Needs) {
         {"řádek\r\ndruhý", "\"řádek\r\ndruhý\""},
         {"jen LF\n", "\"jen LF\n\""},
         {"jen CR\r", "\"jen CR\r\""},
-        {"středník; nevadí", "středník; nevadí"},
+        {"středník; v uvozovkách", "\"středník; v uvozovkách\""},
+        {"Film;=1+1;", "\"Film;=1+1;\""},
+        {";", "\";\""},
+        {"tečka. dvojtečka: nic", "tečka. dvojtečka: nic"},
     };
     for (const auto& [vstup, vystup] : pripady) {
         SCOPED_TRACE(vstup);
@@ -509,6 +512,17 @@ TEST(NastrojCsvTest, TextsThatBeginLikeAFormulaAreShownAsText) {
         {"a=1", "a=1"},
         {"Žluťoučký kůň", "Žluťoučký kůň"},
         {"", ""},
+        // Wherever a cell would begin after either separator, whatever a spreadsheet
+        // splits on.
+        {"Film;=1+1;", "Film;'=1+1;"},
+        {"Film,=1+1,", "Film,'=1+1,"},
+        {"a; =1", "a; '=1"},
+        {"  =1", "  '=1"},
+        {"a;;+b,,@c", "a;;'+b,,'@c"},
+        {"Praha, -léto", "Praha, '-léto"},
+        {"=a;-b", "'=a;'-b"},
+        {"a;b=1, c+d", "a;b=1, c+d"},
+        {"a =1", "a =1"},
     };
     for (const auto& [vstup, vystup] : pripady) {
         SCOPED_TRACE(vstup);
@@ -533,6 +547,7 @@ TEST_F(NastrojTest, ExportCsvWritesOneQuotedLinePerRecord) {
     a.Kategorie = {jazz, 424242, rock};  // a removed category is skipped
     TNMediaItem& k = db.Zaznamy[static_cast<size_t>(db.Pridej(TypKniha))];
     k.Nazev.Prirad("Kniha");
+    k.PuvodniNazev.Prirad("Film;=1+1;");
     k.Interpret.Prirad("=HYPERLINK(\"http://x\")");
     k.PorizovaciCena = 5;
     k.DatumVydani = TNDatumCas::Datum(24, 12, 1999);
@@ -545,8 +560,8 @@ TEST_F(NastrojTest, ExportCsvWritesOneQuotedLinePerRecord) {
         "ID,Typ,Kod,Nazev,PuvodniNazev,Interpret,DatumPorizeni,PorizovaciCena,DatumVydani,Jazyk,ZemePuvodu,"
         "EAN,Hodnoceni,Umisteni,Smazany,NaSeznamuPrani,MamShlednuto,Pujceno,Kategorie,KlicovaSlova\r\n"
         "1,1,A-1,\"Koncert, \"\"živě\"\"\r\nCD 2\",,Žlutý pes,05.03.2010,\"12,50\",,,,,90,,ano,ne,ne,ne,"
-        "Jazz; Rock,\r\n"
-        "2,3,,Kniha,,\"'=HYPERLINK(\"\"http://"
+        "\"Jazz; Rock\",\r\n"
+        "2,3,,Kniha,\"Film;'=1+1;\",\"'=HYPERLINK(\"\"http://"
         "x\"\")\",01.01.1980,\"0,05\",24.12.1999,,,,0,,ne,ne,ne,ne,,\r\n");
 }
 

@@ -1,6 +1,7 @@
 #include "core/Soubor.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -23,8 +24,40 @@ namespace diskotar {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::atomic<const TNSelhaniSouboru*> g_selhani{nullptr};
+
+// The errno a test wants the step to fail with; 0, one load, in the program itself.
+int Selhani(TNKrokSouboru krok, const fs::path& cesta) noexcept {
+    const TNSelhaniSouboru* s = g_selhani.load(std::memory_order_acquire);
+    return s ? s->Chyba(krok, cesta) : 0;
+}
+
+}  // namespace
+
+TNSelhaniSouboru::TNSelhaniSouboru(TNKrokSouboru krok, int chyba, fs::path slozka)
+    : m_krok(krok), m_chyba(chyba), m_slozka(std::move(slozka)), m_predchozi(g_selhani.exchange(this)) {}
+
+TNSelhaniSouboru::~TNSelhaniSouboru() {
+    g_selhani.store(m_predchozi);
+}
+
+int TNSelhaniSouboru::Chyba(TNKrokSouboru krok, const fs::path& cesta) const noexcept {
+    if (krok != m_krok) {
+        return 0;
+    }
+    const fs::path uvnitr = cesta.lexically_relative(m_slozka);
+    const bool vSlozce = m_slozka.empty() || (!uvnitr.empty() && *uvnitr.begin() != "..");
+    return vSlozce ? m_chyba : 0;
+}
+
 bool NactiCelySoubor(const fs::path& cesta, std::vector<uint8_t>& data, size_t maxBajtu) {
     data.clear();
+    if (const int chyba = Selhani(TNKrokSouboru::OtevreniCteni, cesta)) {
+        errno = chyba;
+        return false;
+    }
     // Only a regular file has an end that is known beforehand: a device such as
     // /dev/zero would fill memory, and a pipe would wait for ever (even to be opened,
     // which is why the file is opened without waiting).
@@ -36,6 +69,11 @@ bool NactiCelySoubor(const fs::path& cesta, std::vector<uint8_t>& data, size_t m
     struct _stat64 st {};
     if (_fstat64(_fileno(f), &st) != 0 || (st.st_mode & _S_IFMT) != _S_IFREG) {
         std::fclose(f);
+        return false;
+    }
+    if (const int chyba = Selhani(TNKrokSouboru::Cteni, cesta)) {
+        std::fclose(f);
+        errno = chyba;
         return false;
     }
     const size_t n = static_cast<size_t>(std::min<uintmax_t>(static_cast<uintmax_t>(st.st_size), maxBajtu));
@@ -53,6 +91,11 @@ bool NactiCelySoubor(const fs::path& cesta, std::vector<uint8_t>& data, size_t m
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) {
         ::close(fd);
+        return false;
+    }
+    if (const int chyba = Selhani(TNKrokSouboru::Cteni, cesta)) {
+        ::close(fd);
+        errno = chyba;
         return false;
     }
     // The size seen when opened; a file that grows meanwhile is read up to it.
@@ -78,6 +121,10 @@ bool NactiCelySoubor(const fs::path& cesta, std::vector<uint8_t>& data, size_t m
 }
 
 TNVstupZeSouboru::TNVstupZeSouboru(const fs::path& cesta, size_t okno) {
+    if (Selhani(TNKrokSouboru::OtevreniCteni, cesta) != 0) {
+        return;
+    }
+    m_selzeCteni = Selhani(TNKrokSouboru::Cteni, cesta) != 0;
     uintmax_t velikost = 0;
 #ifdef _WIN32
     m_soubor = _wfopen(cesta.c_str(), L"rb");
@@ -142,6 +189,12 @@ bool TNVstupZeSouboru::Dopln(size_t n) noexcept {
     }
     size_t mame = zbytek;
     const size_t chceme = std::min(m_okno.size(), zbytek + za);
+    if (m_selzeCteni && mame < chceme) {
+        m_chybaCteni = true;
+        m_celkem = m_nacteno;
+        NastavOkno(m_okno.data(), mame, 0);
+        return false;
+    }
     while (mame < chceme) {
 #ifdef _WIN32
         const size_t k = std::fread(m_okno.data() + mame, 1, chceme - mame, m_soubor);
@@ -304,6 +357,10 @@ BezpecnyZapis::BezpecnyZapis(fs::path cesta) : m_cesta(std::move(cesta)) {
         m_vysledek = {TNChybaUlozeni::Otevreni, EACCES};
         return;
     }
+    if (const int chyba = Selhani(TNKrokSouboru::OtevreniZapisu, m_cesta)) {
+        m_vysledek = {TNChybaUlozeni::Otevreni, chyba};
+        return;
+    }
     SmazOpusteneDocasne(m_cesta);
     m_docasny = DocasneJmeno(m_cesta, Nahoda());
     m_soubor = _wfopen(m_docasny.c_str(), L"wbx");
@@ -314,6 +371,9 @@ BezpecnyZapis::BezpecnyZapis(fs::path cesta) : m_cesta(std::move(cesta)) {
 }
 
 bool BezpecnyZapis::Zapis(std::span<const uint8_t> data) {
+    if (const int chyba = Ok() ? Selhani(TNKrokSouboru::Zapis, m_cesta) : 0) {
+        m_vysledek = {TNChybaUlozeni::Zapis, chyba};
+    }
     if (Ok() &&
         (!m_soubor || (!data.empty() && std::fwrite(data.data(), 1, data.size(), m_soubor) != data.size()))) {
         m_vysledek = {TNChybaUlozeni::Zapis, errno};
@@ -328,7 +388,11 @@ TNVysledekUlozeni BezpecnyZapis::Dokonci() {
     if (Ok()) {
         bool ok = std::fflush(m_soubor) == 0;
         ok = ok && _commit(_fileno(m_soubor)) == 0;
-        const int chyba = errno;
+        int chyba = errno;
+        if (const int umyslna = ok ? Selhani(TNKrokSouboru::Synchronizace, m_cesta) : 0) {
+            ok = false;
+            chyba = umyslna;
+        }
         ok = std::fclose(m_soubor) == 0 && ok;
         m_soubor = nullptr;
         if (!ok) {
@@ -337,7 +401,11 @@ TNVysledekUlozeni BezpecnyZapis::Dokonci() {
     }
     if (Ok()) {
         std::error_code ec;
-        fs::rename(m_docasny, m_cesta, ec);
+        if (const int chyba = Selhani(TNKrokSouboru::Prejmenovani, m_cesta)) {
+            ec.assign(chyba, std::generic_category());
+        } else {
+            fs::rename(m_docasny, m_cesta, ec);
+        }
         if (ec) {
             m_vysledek = {TNChybaUlozeni::Prejmenovani, ec.value()};
         } else {
@@ -398,6 +466,10 @@ BezpecnyZapis::BezpecnyZapis(fs::path cesta) : m_cesta(std::move(cesta)) {
         m_vysledek = {TNChybaUlozeni::Otevreni, EACCES};
         return;
     }
+    if (const int chyba = Selhani(TNKrokSouboru::OtevreniZapisu, m_cesta)) {
+        m_vysledek = {TNChybaUlozeni::Otevreni, chyba};
+        return;
+    }
     SmazOpusteneDocasne(m_cesta);
     // Until the bytes are in, the file is readable by its owner only; it gets the
     // target's mode just before it takes the target's place.
@@ -419,6 +491,9 @@ BezpecnyZapis::BezpecnyZapis(fs::path cesta) : m_cesta(std::move(cesta)) {
 }
 
 bool BezpecnyZapis::Zapis(std::span<const uint8_t> data) {
+    if (const int chyba = Ok() ? Selhani(TNKrokSouboru::Zapis, m_cesta) : 0) {
+        m_vysledek = {TNChybaUlozeni::Zapis, chyba};
+    }
     if (Ok() && (m_fd < 0 || !ZapisVse(m_fd, data))) {
         m_vysledek = {TNChybaUlozeni::Zapis, m_fd < 0 ? EBADF : errno};
     }
@@ -442,7 +517,9 @@ TNVysledekUlozeni BezpecnyZapis::Dokonci() {
             }
             ::fchmod(m_fd, puvodni.Prava);
         }
-        if (Ok() && ::fsync(m_fd) != 0) {
+        if (const int chyba = Ok() ? Selhani(TNKrokSouboru::Synchronizace, m_cesta) : 0) {
+            m_vysledek = {TNChybaUlozeni::Zapis, chyba};
+        } else if (Ok() && ::fsync(m_fd) != 0) {
             m_vysledek = {TNChybaUlozeni::Zapis, errno};
         }
     }
@@ -462,7 +539,11 @@ TNVysledekUlozeni BezpecnyZapis::Dokonci() {
     }
     if (Ok()) {
         std::error_code ec;
-        fs::rename(m_docasny, m_cesta, ec);
+        if (const int chyba = Selhani(TNKrokSouboru::Prejmenovani, m_cesta)) {
+            ec.assign(chyba, std::generic_category());
+        } else {
+            fs::rename(m_docasny, m_cesta, ec);
+        }
         if (ec) {
             m_vysledek = {TNChybaUlozeni::Prejmenovani, ec.value()};
         } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -25,6 +26,40 @@ struct TNVysledekUlozeni {
     TNChybaUlozeni Chyba = TNChybaUlozeni::Zadna;
     int Errno = 0;
     bool Ok() const noexcept { return Chyba == TNChybaUlozeni::Zadna; }
+};
+
+// The steps of reading and of a safe save that TNSelhaniSouboru can make fail.
+enum class TNKrokSouboru {
+    OtevreniCteni,   // opening a file to read it
+    Cteni,           // reading its bytes
+    OtevreniZapisu,  // creating the temporary file of a save
+    Zapis,           // writing the bytes of a save
+    Synchronizace,   // syncing them to the disk
+    Prejmenovani,    // renaming the complete file onto the target
+};
+
+// For tests: while an object of this class lives, the reads (NactiCelySoubor,
+// TNVstupZeSouboru) and safe saves (BezpecnyZapis and what is built on it) of files
+// within the given folder, or of that one file (every file when it is empty), fail at
+// the given step with the
+// given errno, as a read-only folder, a full disk or a failing rename would. No file right
+// makes a save fail for root, and a test must not depend on who runs it. It reaches every
+// thread; the innermost object counts.
+class TNSelhaniSouboru {
+public:
+    explicit TNSelhaniSouboru(TNKrokSouboru krok, int chyba = EIO, std::filesystem::path slozka = {});
+    ~TNSelhaniSouboru();
+    TNSelhaniSouboru(const TNSelhaniSouboru&) = delete;
+    TNSelhaniSouboru& operator=(const TNSelhaniSouboru&) = delete;
+
+    // The errno that the step on cesta fails with, 0 when it goes on.
+    int Chyba(TNKrokSouboru krok, const std::filesystem::path& cesta) const noexcept;
+
+private:
+    TNKrokSouboru m_krok;
+    int m_chyba;
+    std::filesystem::path m_slozka;
+    const TNSelhaniSouboru* m_predchozi;
 };
 
 // Reads a whole file into memory; false when it cannot be opened or read, or when it is
@@ -61,6 +96,7 @@ private:
     size_t m_celkem = 0;
     bool m_otevreny = false;
     bool m_chybaCteni = false;
+    bool m_selzeCteni = false;  // a test wants reading to fail (TNSelhaniSouboru)
 #ifdef _WIN32
     std::FILE* m_soubor = nullptr;
 #else

@@ -57,13 +57,94 @@ TEST(Soubor, FailedSaveKeepsThePreviousFile) {
     EXPECT_EQ(v.Chyba, TNChybaUlozeni::NeniSoubor);
     EXPECT_EQ(Obsah(cil), stary);
     EXPECT_EQ(std::distance(fs::directory_iterator(slozka.Cesta()), fs::directory_iterator{}), 2);
+}
 
-    if (geteuid() != 0) {
-        fs::permissions(slozka.Cesta(), fs::perms::owner_read | fs::perms::owner_exec);
-        EXPECT_EQ(UlozSouborBezpecne(cil, {}).Chyba, TNChybaUlozeni::Otevreni);
-        fs::permissions(slozka.Cesta(), fs::perms::owner_all);
-        EXPECT_EQ(Obsah(cil), stary);
+// Every step of a save that can fail, failing: the previous file stays whole and nothing is
+// left beside it, whoever runs the test.
+TEST(Soubor, ASaveFailingAtAnyStepKeepsThePreviousFileAndLeavesNothing) {
+    struct Pripad {
+        TNKrokSouboru krok;
+        TNChybaUlozeni chyba;
+    };
+    const Pripad pripady[] = {
+        {TNKrokSouboru::OtevreniZapisu, TNChybaUlozeni::Otevreni},
+        {TNKrokSouboru::Zapis, TNChybaUlozeni::Zapis},
+        {TNKrokSouboru::Synchronizace, TNChybaUlozeni::Zapis},
+        {TNKrokSouboru::Prejmenovani, TNChybaUlozeni::Prejmenovani},
+    };
+    const std::vector<uint8_t> stary = {9, 9, 9}, novy(70000, 1);
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(static_cast<int>(p.krok));
+        test::DocasnaSlozka slozka;
+        const fs::path cil = slozka / "db.dtb";
+        ASSERT_TRUE(UlozSouborBezpecne(cil, stary).Ok());
+        for (const bool postupne : {false, true}) {
+            SCOPED_TRACE(postupne ? "TNVystupDoSouboru" : "UlozSouborBezpecne");
+            TNVysledekUlozeni v;
+            {
+                const TNSelhaniSouboru selhani(p.krok, ENOSPC, slozka.Cesta());
+                // A file elsewhere is not touched by the failure.
+                test::DocasnaSlozka jinde;
+                EXPECT_TRUE(UlozSouborBezpecne(jinde / "jiny.dtb", novy).Ok());
+                if (postupne) {
+                    TNVystupDoSouboru w(cil);
+                    w.UlozBajty(novy.data(), novy.size());
+                    v = w.DokonciZapis();
+                } else {
+                    v = UlozSouborBezpecne(cil, novy);
+                }
+            }
+            EXPECT_EQ(v.Chyba, p.chyba);
+            EXPECT_EQ(v.Errno, ENOSPC);
+            EXPECT_EQ(Obsah(cil), stary);
+            EXPECT_EQ(std::distance(fs::directory_iterator(slozka.Cesta()), fs::directory_iterator{}), 1);
+        }
+        // Once the failure is gone, the same save goes through.
+        EXPECT_TRUE(UlozSouborBezpecne(cil, novy).Ok());
+        EXPECT_EQ(Obsah(cil), novy);
     }
+}
+
+TEST(Soubor, AReadFailingToOpenOrReadGivesNothing) {
+    test::DocasnaSlozka slozka;
+    const fs::path soubor = slozka / "a.bin";
+    const std::vector<uint8_t> obsah(3000, 5);
+    ASSERT_TRUE(UlozSouborBezpecne(soubor, obsah).Ok());
+    for (const TNKrokSouboru krok : {TNKrokSouboru::OtevreniCteni, TNKrokSouboru::Cteni}) {
+        SCOPED_TRACE(static_cast<int>(krok));
+        const TNSelhaniSouboru selhani(krok, EIO, slozka.Cesta());
+        std::vector<uint8_t> d;
+        EXPECT_FALSE(NactiCelySoubor(soubor, d));
+        EXPECT_TRUE(d.empty());
+        TNVstupZeSouboru vstup(soubor, 1024);
+        if (krok == TNKrokSouboru::OtevreniCteni) {
+            EXPECT_FALSE(vstup.Otevreny());
+        } else {
+            ASSERT_TRUE(vstup.Otevreny());
+            EXPECT_TRUE(vstup.Vezmi(10).empty());
+            EXPECT_TRUE(vstup.ChybaCteni());
+        }
+    }
+    std::vector<uint8_t> d;
+    EXPECT_TRUE(NactiCelySoubor(soubor, d));
+    EXPECT_EQ(d, obsah);
+}
+
+// The system's own refusal, which only a user other than root meets.
+TEST(Soubor, ASaveIntoAReadOnlyFolderFails) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root writes into any folder";
+    }
+    test::DocasnaSlozka slozka;
+    const fs::path cil = slozka / "db.dtb";
+    const std::vector<uint8_t> stary = {9, 9, 9};
+    ASSERT_TRUE(UlozSouborBezpecne(cil, stary).Ok());
+    fs::permissions(slozka.Cesta(), fs::perms::owner_read | fs::perms::owner_exec);
+    const TNVysledekUlozeni v = UlozSouborBezpecne(cil, {});
+    fs::permissions(slozka.Cesta(), fs::perms::owner_all);
+    EXPECT_EQ(v.Chyba, TNChybaUlozeni::Otevreni);
+    EXPECT_EQ(v.Errno, EACCES);
+    EXPECT_EQ(Obsah(cil), stary);
 }
 
 TEST(Soubor, ReadingMissingFilesAndFoldersFailsAndCopyWorks) {

@@ -281,6 +281,33 @@ TEST_F(Uzivatele, PoskozenySouborZustanePoUlozeniStranou) {
     EXPECT_EQ(znovu.NactiUzivatele(slozka.Cesta()), TNVysledekUzivatelu::Nacteno);
 }
 
+// A users file that is there but cannot be read (whoever runs the test) is kept aside at
+// the next save, and a save that fails at any step keeps the file as it was.
+TEST_F(Uzivatele, NecitelnySouborZustaneStranouANeulozenyBezeZmeny) {
+    const std::vector<uint8_t> puvodni = StavitelSouboru(0, 1).Ucet("eva", "Eva", "", "", true, true).Konec();
+    Zapis(puvodni);
+    {
+        const TNSelhaniSouboru selhani(TNKrokSouboru::Cteni, EIO, slozka.Cesta());
+        EXPECT_EQ(uzivatele.NactiUzivatele(slozka.Cesta()), TNVysledekUzivatelu::ChybiSoubor);
+    }
+    ASSERT_TRUE(uzivatele.UlozUzivatele(slozka.Cesta()));
+    std::vector<uint8_t> stranou;
+    ASSERT_TRUE(NactiCelySoubor(Soubor().string() + TNUzivatele::PriponaNenacteneho, stranou));
+    EXPECT_EQ(stranou, puvodni);
+
+    Zapis(puvodni);
+    ASSERT_EQ(uzivatele.NactiUzivatele(slozka.Cesta()), TNVysledekUzivatelu::Nacteno);
+    ASSERT_EQ(uzivatele.PridejUzivatele(TNString("jan"), TNString("Jan"), true, true, TNString(), TNString()),
+              1);
+    for (const TNKrokSouboru krok : {TNKrokSouboru::OtevreniZapisu, TNKrokSouboru::Zapis,
+                                     TNKrokSouboru::Synchronizace, TNKrokSouboru::Prejmenovani}) {
+        SCOPED_TRACE(static_cast<int>(krok));
+        const TNSelhaniSouboru selhani(krok, ENOSPC, slozka.Cesta());
+        EXPECT_FALSE(uzivatele.UlozUzivatele(slozka.Cesta()));
+        EXPECT_EQ(Obsah(), puvodni);
+    }
+}
+
 TEST_F(Uzivatele, JinyPodpisNeboVerzeSeNeprevezme) {
     std::vector<uint8_t> d = StavitelSouboru(0, 1).Ucet("eva", "Eva", "", "", true, true).Konec();
     std::vector<uint8_t> verze2 = d;

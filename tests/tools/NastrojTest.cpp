@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "catalogue/TNMediaList.h"
+#include "core/Soubor.h"
 #include "core/TNCommon.h"
 #include "core/TNVystup.h"
 #include "platform/HesloHash.h"
@@ -450,6 +451,30 @@ TEST_F(NastrojTest, ResaveRefusesAPipeAndSavesThroughALink) {
     ASSERT_EQ(SpustNastroj({"resave", P("vstup.dtb"), P("primo.dtb")}).Kod, 0);
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(slozka / "odkaz.dtb")));
     EXPECT_EQ(Bajty(slozka / "vystup.dtb"), Bajty(slozka / "primo.dtb"));
+}
+
+// A disk that fails under the save, whoever runs the test: the message, the exit code, and
+// the previous file whole.
+TEST_F(NastrojTest, ResaveOntoAFailingDiskKeepsThePreviousFile) {
+    {
+        TNMediaList db(Common());
+        GenerujDatabazi(db, 5, 3);
+        UlozDatabazi(db, slozka / "vstup.dtb");
+    }
+    Zapis(slozka / "stary.dtb", "predchozi");
+    for (const TNKrokSouboru krok : {TNKrokSouboru::OtevreniZapisu, TNKrokSouboru::Zapis,
+                                     TNKrokSouboru::Synchronizace, TNKrokSouboru::Prejmenovani}) {
+        SCOPED_TRACE(static_cast<int>(krok));
+        VysledekNastroje v;
+        {
+            const TNSelhaniSouboru selhani(krok, ENOSPC, slozka / "stary.dtb");
+            v = SpustNastroj({"resave", P("vstup.dtb"), P("stary.dtb")});
+        }
+        const TNZprava z = ZpravaUlozeni(P("stary.dtb"));
+        EXPECT_EQ(v.Kod, 1);
+        EXPECT_EQ(v.Chyby, z.Titulek + ": " + z.Text + "\n");
+        EXPECT_EQ(Text(slozka / "stary.dtb"), "predchozi");
+    }
 }
 
 TEST_F(NastrojTest, InfoGivesHeaderAndCounts) {

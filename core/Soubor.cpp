@@ -120,6 +120,25 @@ bool NactiCelySoubor(const fs::path& cesta, std::vector<uint8_t>& data, size_t m
 #endif
 }
 
+TNNacteniSouboru NactiOmezenySoubor(const fs::path& cesta, size_t maxBajtu, std::vector<uint8_t>& data) {
+    // A name that cannot even be looked up counts as missing: there is nothing to keep.
+    std::error_code chyba;
+    if (!fs::exists(cesta, chyba)) {
+        data.clear();
+        return TNNacteniSouboru::Chybi;
+    }
+    // One byte past the limit tells a file at the limit from a larger one.
+    if (!NactiCelySoubor(cesta, data, maxBajtu == SIZE_MAX ? maxBajtu : maxBajtu + 1)) {
+        data.clear();
+        return TNNacteniSouboru::Necitelny;
+    }
+    if (data.size() > maxBajtu) {
+        data.clear();
+        return TNNacteniSouboru::PrilisVelky;
+    }
+    return TNNacteniSouboru::Nacteno;
+}
+
 TNVstupZeSouboru::TNVstupZeSouboru(const fs::path& cesta, size_t okno) {
     if (Selhani(TNKrokSouboru::OtevreniCteni, cesta) != 0) {
         return;

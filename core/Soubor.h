@@ -68,6 +68,19 @@ private:
 bool NactiCelySoubor(const std::filesystem::path& cesta, std::vector<uint8_t>& data,
                      size_t maxBajtu = SIZE_MAX);
 
+// What a size-capped load of a small file of the program found.
+enum class TNNacteniSouboru {
+    Chybi,        // no file of that name
+    Necitelny,    // there, but it cannot be read (no right, not a regular file, I/O error)
+    PrilisVelky,  // larger than any file the program writes of that kind: damaged
+    Nacteno,
+};
+
+// Loads a whole file of at most maxBajtu bytes; data holds it only when Nacteno. A larger
+// file is not read beyond the limit, so a damaged or foreign one cannot exhaust memory.
+TNNacteniSouboru NactiOmezenySoubor(const std::filesystem::path& cesta, size_t maxBajtu,
+                                    std::vector<uint8_t>& data);
+
 // Reads a file through a window of fixed size that is refilled as the reader goes on,
 // so that a large database is parsed without a buffer of its own size (and without
 // the cost of touching that much fresh memory). Only a regular file is opened, as by

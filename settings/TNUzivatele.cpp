@@ -298,12 +298,14 @@ TNVysledekUzivatelu TNUzivatele::Precti(std::span<const uint8_t> data) {
 
 TNVysledekUzivatelu TNUzivatele::NactiUzivatele(const std::filesystem::path& slozkaUzivatelu) {
     const std::filesystem::path cesta = slozkaUzivatelu / NazevSouboru;
-    std::error_code chyba;
-    const bool existuje = std::filesystem::exists(cesta, chyba);
     std::vector<uint8_t> data;
+    const TNNacteniSouboru nacteni = NactiOmezenySoubor(cesta, MaxVelikostSouboru, data);
+    const bool existuje = nacteni != TNNacteniSouboru::Chybi;
     TNVysledekUzivatelu vysledek = TNVysledekUzivatelu::ChybiSoubor;
-    if (existuje && NactiCelySoubor(cesta, data, MaxVelikostSouboru + 1)) {
-        vysledek = data.size() > MaxVelikostSouboru ? TNVysledekUzivatelu::Poskozeny : Precti(data);
+    if (nacteni == TNNacteniSouboru::Nacteno) {
+        vysledek = Precti(data);
+    } else if (nacteni == TNNacteniSouboru::PrilisVelky) {
+        vysledek = TNVysledekUzivatelu::Poskozeny;
     }
     m_nenacteny = existuje && vysledek != TNVysledekUzivatelu::Nacteno ? cesta : std::filesystem::path();
     if (existuje && vysledek != TNVysledekUzivatelu::Nacteno) {

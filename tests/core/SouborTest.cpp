@@ -399,6 +399,29 @@ TEST(Soubor, ASaveRefusesADeviceNode) {
     }
 }
 
+TEST(Soubor, ACappedLoadTellsMissingUnreadableTooLargeAndLoaded) {
+    test::DocasnaSlozka slozka;
+    ASSERT_TRUE(UlozSouborBezpecne(slozka / "prazdny", {}).Ok());
+    ASSERT_TRUE(UlozSouborBezpecne(slozka / "presne", std::vector<uint8_t>(100, 1)).Ok());
+    ASSERT_TRUE(UlozSouborBezpecne(slozka / "vetsi", std::vector<uint8_t>(101, 1)).Ok());
+    ASSERT_EQ(::mkfifo((slozka / "roura").c_str(), 0600), 0);
+    fs::create_directory(slozka / "slozka");
+    const std::pair<const char*, TNNacteniSouboru> pripady[] = {
+        {"chybi", TNNacteniSouboru::Chybi},     {"prazdny", TNNacteniSouboru::Nacteno},
+        {"presne", TNNacteniSouboru::Nacteno},  {"vetsi", TNNacteniSouboru::PrilisVelky},
+        {"roura", TNNacteniSouboru::Necitelny}, {"slozka", TNNacteniSouboru::Necitelny},
+    };
+    for (const auto& [nazev, stav] : pripady) {
+        SCOPED_TRACE(nazev);
+        std::vector<uint8_t> data = {42};
+        EXPECT_EQ(NactiOmezenySoubor(slozka / nazev, 100, data), stav);
+        EXPECT_EQ(data.size(), std::string_view(nazev) == "presne" ? 100u : 0u);
+    }
+    const TNSelhaniSouboru selhani(TNKrokSouboru::Cteni, EIO, slozka.Cesta());
+    std::vector<uint8_t> data;
+    EXPECT_EQ(NactiOmezenySoubor(slozka / "presne", 100, data), TNNacteniSouboru::Necitelny);
+}
+
 // Everything a reader can ask, one step of a script: what it got, and where the reader is.
 std::string Krok(TNVstup& v, int druh, size_t n) {
     std::string s;

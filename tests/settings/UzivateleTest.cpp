@@ -33,7 +33,7 @@ std::string Invertuj(std::string s) {
 struct StavitelSouboru {
     TNVystup v;
     StavitelSouboru(int32_t aktualni, uint32_t pocet) {
-        UlozHlavicku(v, TNUzivatele::Podpis, TNUzivatele::Verze);
+        UlozHlavicku(v, TNSouborUzivatelu::Podpis, TNSouborUzivatelu::Verze);
         v.UlozCislo(aktualni, 4);
         v.UlozCislo(pocet, 4);
     }
@@ -83,7 +83,7 @@ protected:
         return u;
     }
 
-    std::filesystem::path Soubor() const { return slozka / TNUzivatele::NazevSouboru; }
+    std::filesystem::path Soubor() const { return slozka / TNSouborUzivatelu::NazevSouboru; }
     std::vector<uint8_t> Obsah() const {
         std::vector<uint8_t> d;
         EXPECT_TRUE(NactiCelySoubor(Soubor(), d));
@@ -275,7 +275,7 @@ TEST_F(Uzivatele, PoskozenySouborZustanePoUlozeniStranou) {
 
     ASSERT_TRUE(uzivatele.UlozUzivatele(slozka.Cesta()));
     std::vector<uint8_t> stranou;
-    ASSERT_TRUE(NactiCelySoubor(Soubor().string() + TNUzivatele::PriponaNenacteneho, stranou));
+    ASSERT_TRUE(NactiCelySoubor(Soubor().string() + TNSouborUzivatelu::PriponaNenacteneho, stranou));
     EXPECT_EQ(stranou, poskozeny);
     TNUzivatele znovu;
     EXPECT_EQ(znovu.NactiUzivatele(slozka.Cesta()), TNVysledekUzivatelu::Nacteno);
@@ -292,7 +292,7 @@ TEST_F(Uzivatele, NecitelnySouborZustaneStranouANeulozenyBezeZmeny) {
     }
     ASSERT_TRUE(uzivatele.UlozUzivatele(slozka.Cesta()));
     std::vector<uint8_t> stranou;
-    ASSERT_TRUE(NactiCelySoubor(Soubor().string() + TNUzivatele::PriponaNenacteneho, stranou));
+    ASSERT_TRUE(NactiCelySoubor(Soubor().string() + TNSouborUzivatelu::PriponaNenacteneho, stranou));
     EXPECT_EQ(stranou, puvodni);
 
     Zapis(puvodni);

@@ -29,7 +29,7 @@ namespace {
 std::atomic<const TNSelhaniSouboru*> g_selhani{nullptr};
 
 // The errno a test wants the step to fail with; 0, one load, in the program itself.
-int Selhani(TNKrokSouboru krok, const fs::path& cesta) noexcept {
+int Selhani(TNKrokSouboru krok, const fs::path& cesta) {
     const TNSelhaniSouboru* s = g_selhani.load(std::memory_order_acquire);
     return s ? s->Chyba(krok, cesta) : 0;
 }
@@ -43,7 +43,7 @@ TNSelhaniSouboru::~TNSelhaniSouboru() {
     g_selhani.store(m_predchozi);
 }
 
-int TNSelhaniSouboru::Chyba(TNKrokSouboru krok, const fs::path& cesta) const noexcept {
+int TNSelhaniSouboru::Chyba(TNKrokSouboru krok, const fs::path& cesta) const {
     if (krok != m_krok) {
         return 0;
     }

@@ -53,7 +53,7 @@ public:
     TNSelhaniSouboru& operator=(const TNSelhaniSouboru&) = delete;
 
     // The errno that the step on cesta fails with, 0 when it goes on.
-    int Chyba(TNKrokSouboru krok, const std::filesystem::path& cesta) const noexcept;
+    int Chyba(TNKrokSouboru krok, const std::filesystem::path& cesta) const;
 
 private:
     TNKrokSouboru m_krok;

@@ -1,6 +1,7 @@
 #include "core/Soubor.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -23,8 +24,40 @@ namespace diskotar {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::atomic<const TNSelhaniSouboru*> g_selhani{nullptr};
+
+// The errno a test wants the step to fail with; 0, one load, in the program itself.
+int Selhani(TNKrokSouboru krok, const fs::path& cesta) {
+    const TNSelhaniSouboru* s = g_selhani.load(std::memory_order_acquire);
+    return s ? s->Chyba(krok, cesta) : 0;
+}
+
+}  // namespace
+
+TNSelhaniSouboru::TNSelhaniSouboru(TNKrokSouboru krok, int chyba, fs::path slozka)
+    : m_krok(krok), m_chyba(chyba), m_slozka(std::move(slozka)), m_predchozi(g_selhani.exchange(this)) {}
+
+TNSelhaniSouboru::~TNSelhaniSouboru() {
+    g_selhani.store(m_predchozi);
+}
+
+int TNSelhaniSouboru::Chyba(TNKrokSouboru krok, const fs::path& cesta) const {
+    if (krok != m_krok) {
+        return 0;
+    }
+    const fs::path uvnitr = cesta.lexically_relative(m_slozka);
+    const bool vSlozce = m_slozka.empty() || (!uvnitr.empty() && *uvnitr.begin() != "..");
+    return vSlozce ? m_chyba : 0;
+}
+
 bool NactiCelySoubor(const fs::path& cesta, std::vector<uint8_t>& data, size_t maxBajtu) {
     data.clear();
+    if (const int chyba = Selhani(TNKrokSouboru::OtevreniCteni, cesta)) {
+        errno = chyba;
+        return false;
+    }
     // Only a regular file has an end that is known beforehand: a device such as
     // /dev/zero would fill memory, and a pipe would wait for ever (even to be opened,
     // which is why the file is opened without waiting).
@@ -36,6 +69,11 @@ bool NactiCelySoubor(const fs::path& cesta, std::vector<uint8_t>& data, size_t m
     struct _stat64 st {};
     if (_fstat64(_fileno(f), &st) != 0 || (st.st_mode & _S_IFMT) != _S_IFREG) {
         std::fclose(f);
+        return false;
+    }
+    if (const int chyba = Selhani(TNKrokSouboru::Cteni, cesta)) {
+        std::fclose(f);
+        errno = chyba;
         return false;
     }
     const size_t n = static_cast<size_t>(std::min<uintmax_t>(static_cast<uintmax_t>(st.st_size), maxBajtu));
@@ -53,6 +91,11 @@ bool NactiCelySoubor(const fs::path& cesta, std::vector<uint8_t>& data, size_t m
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) {
         ::close(fd);
+        return false;
+    }
+    if (const int chyba = Selhani(TNKrokSouboru::Cteni, cesta)) {
+        ::close(fd);
+        errno = chyba;
         return false;
     }
     // The size seen when opened; a file that grows meanwhile is read up to it.
@@ -77,7 +120,30 @@ bool NactiCelySoubor(const fs::path& cesta, std::vector<uint8_t>& data, size_t m
 #endif
 }
 
+TNNacteniSouboru NactiOmezenySoubor(const fs::path& cesta, size_t maxBajtu, std::vector<uint8_t>& data) {
+    // A name that cannot even be looked up counts as missing: there is nothing to keep.
+    std::error_code chyba;
+    if (!fs::exists(cesta, chyba)) {
+        data.clear();
+        return TNNacteniSouboru::Chybi;
+    }
+    // One byte past the limit tells a file at the limit from a larger one.
+    if (!NactiCelySoubor(cesta, data, maxBajtu == SIZE_MAX ? maxBajtu : maxBajtu + 1)) {
+        data.clear();
+        return TNNacteniSouboru::Necitelny;
+    }
+    if (data.size() > maxBajtu) {
+        data.clear();
+        return TNNacteniSouboru::PrilisVelky;
+    }
+    return TNNacteniSouboru::Nacteno;
+}
+
 TNVstupZeSouboru::TNVstupZeSouboru(const fs::path& cesta, size_t okno) {
+    if (Selhani(TNKrokSouboru::OtevreniCteni, cesta) != 0) {
+        return;
+    }
+    m_selzeCteni = Selhani(TNKrokSouboru::Cteni, cesta) != 0;
     uintmax_t velikost = 0;
 #ifdef _WIN32
     m_soubor = _wfopen(cesta.c_str(), L"rb");
@@ -142,6 +208,12 @@ bool TNVstupZeSouboru::Dopln(size_t n) noexcept {
     }
     size_t mame = zbytek;
     const size_t chceme = std::min(m_okno.size(), zbytek + za);
+    if (m_selzeCteni && mame < chceme) {
+        m_chybaCteni = true;
+        m_celkem = m_nacteno;
+        NastavOkno(m_okno.data(), mame, 0);
+        return false;
+    }
     while (mame < chceme) {
 #ifdef _WIN32
         const size_t k = std::fread(m_okno.data() + mame, 1, chceme - mame, m_soubor);
@@ -217,6 +289,38 @@ void SmazOpusteneDocasne(const fs::path& cil) {
     }
 }
 
+// More links than this in a row make a loop, as the system itself counts (ELOOP).
+constexpr int MaxOdkazu = 40;
+
+// The file a save of cesta is for: where cesta is a symbolic link, the file it names,
+// through any chain of links. A save that replaced the link would cut it from the file
+// the user meant; one that replaced a device or a pipe (as root, /dev/null itself)
+// would break something that is not the program's at all.
+TNVysledekUlozeni UrciCil(fs::path& cesta) {
+    for (int i = 0; i <= MaxOdkazu; ++i) {
+        std::error_code ec;
+        const fs::file_status stav = fs::symlink_status(cesta, ec);
+        if (stav.type() == fs::file_type::not_found) {
+            return {};  // a new name: whether its folder takes it, the opening tells
+        }
+        if (ec) {
+            return {TNChybaUlozeni::Otevreni, ec.value()};
+        }
+        if (fs::is_regular_file(stav)) {
+            return {};
+        }
+        if (!fs::is_symlink(stav)) {
+            return {TNChybaUlozeni::NeniSoubor, fs::is_directory(stav) ? EISDIR : EINVAL};
+        }
+        const fs::path odkaz = fs::read_symlink(cesta, ec);
+        if (ec) {
+            return {TNChybaUlozeni::Otevreni, ec.value()};
+        }
+        cesta = odkaz.is_absolute() ? odkaz : cesta.parent_path() / odkaz;
+    }
+    return {TNChybaUlozeni::NeniSoubor, ELOOP};
+}
+
 uint64_t Nahoda() {
     static thread_local std::mt19937_64 nahoda{std::random_device{}()};
     return nahoda();
@@ -241,6 +345,7 @@ bool ZapisVse(int fd, std::span<const uint8_t> data) {
 // Where the target exists, what the new file must keep of it.
 struct Puvodni {
     bool Existuje = false;
+    bool JinyDruh = false;  // something else than a regular file stands there
     mode_t Prava = 0666;
     uid_t Vlastnik = 0;
     gid_t Skupina = 0;
@@ -260,11 +365,19 @@ fs::path BezpecnyZapis::DocasneJmeno(const fs::path& cil, uint64_t nahoda) {
 #ifdef _WIN32
 
 BezpecnyZapis::BezpecnyZapis(fs::path cesta) : m_cesta(std::move(cesta)) {
+    m_vysledek = UrciCil(m_cesta);
+    if (!Ok()) {
+        return;
+    }
     std::error_code ec;
     const auto stav = fs::status(m_cesta, ec);
     if (!ec && fs::is_regular_file(stav) &&
         (stav.permissions() & fs::perms::owner_write) == fs::perms::none) {
         m_vysledek = {TNChybaUlozeni::Otevreni, EACCES};
+        return;
+    }
+    if (const int chyba = Selhani(TNKrokSouboru::OtevreniZapisu, m_cesta)) {
+        m_vysledek = {TNChybaUlozeni::Otevreni, chyba};
         return;
     }
     SmazOpusteneDocasne(m_cesta);
@@ -277,6 +390,9 @@ BezpecnyZapis::BezpecnyZapis(fs::path cesta) : m_cesta(std::move(cesta)) {
 }
 
 bool BezpecnyZapis::Zapis(std::span<const uint8_t> data) {
+    if (const int chyba = Ok() ? Selhani(TNKrokSouboru::Zapis, m_cesta) : 0) {
+        m_vysledek = {TNChybaUlozeni::Zapis, chyba};
+    }
     if (Ok() &&
         (!m_soubor || (!data.empty() && std::fwrite(data.data(), 1, data.size(), m_soubor) != data.size()))) {
         m_vysledek = {TNChybaUlozeni::Zapis, errno};
@@ -291,7 +407,11 @@ TNVysledekUlozeni BezpecnyZapis::Dokonci() {
     if (Ok()) {
         bool ok = std::fflush(m_soubor) == 0;
         ok = ok && _commit(_fileno(m_soubor)) == 0;
-        const int chyba = errno;
+        int chyba = errno;
+        if (const int umyslna = ok ? Selhani(TNKrokSouboru::Synchronizace, m_cesta) : 0) {
+            ok = false;
+            chyba = umyslna;
+        }
         ok = std::fclose(m_soubor) == 0 && ok;
         m_soubor = nullptr;
         if (!ok) {
@@ -300,7 +420,11 @@ TNVysledekUlozeni BezpecnyZapis::Dokonci() {
     }
     if (Ok()) {
         std::error_code ec;
-        fs::rename(m_docasny, m_cesta, ec);
+        if (const int chyba = Selhani(TNKrokSouboru::Prejmenovani, m_cesta)) {
+            ec.assign(chyba, std::generic_category());
+        } else {
+            fs::rename(m_docasny, m_cesta, ec);
+        }
         if (ec) {
             m_vysledek = {TNChybaUlozeni::Prejmenovani, ec.value()};
         } else {
@@ -329,8 +453,14 @@ void BezpecnyZapis::Zahod() {
 namespace {
 
 Puvodni& PuvodniCile(const fs::path& cil, Puvodni& p) {
+    // The target is a resolved name (UrciCil), so a link found here has been put there
+    // since, and counts as something else.
     struct stat st {};
-    if (::stat(cil.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    if (::lstat(cil.c_str(), &st) != 0) {
+        return p;
+    }
+    p.JinyDruh = !S_ISREG(st.st_mode);
+    if (!p.JinyDruh) {
         p.Existuje = true;
         p.Prava = st.st_mode & 07777;
         p.Vlastnik = st.st_uid;
@@ -342,6 +472,10 @@ Puvodni& PuvodniCile(const fs::path& cil, Puvodni& p) {
 }  // namespace
 
 BezpecnyZapis::BezpecnyZapis(fs::path cesta) : m_cesta(std::move(cesta)) {
+    m_vysledek = UrciCil(m_cesta);
+    if (!Ok()) {
+        return;
+    }
     Puvodni puvodni;
     PuvodniCile(m_cesta, puvodni);
     // A file nobody may write to is one its owner protected; replacing it by a rename
@@ -349,6 +483,10 @@ BezpecnyZapis::BezpecnyZapis(fs::path cesta) : m_cesta(std::move(cesta)) {
     // bits are checked as well because access() grants everything to root.
     if (puvodni.Existuje && ((puvodni.Prava & 0222) == 0 || ::access(m_cesta.c_str(), W_OK) != 0)) {
         m_vysledek = {TNChybaUlozeni::Otevreni, EACCES};
+        return;
+    }
+    if (const int chyba = Selhani(TNKrokSouboru::OtevreniZapisu, m_cesta)) {
+        m_vysledek = {TNChybaUlozeni::Otevreni, chyba};
         return;
     }
     SmazOpusteneDocasne(m_cesta);
@@ -372,6 +510,9 @@ BezpecnyZapis::BezpecnyZapis(fs::path cesta) : m_cesta(std::move(cesta)) {
 }
 
 bool BezpecnyZapis::Zapis(std::span<const uint8_t> data) {
+    if (const int chyba = Ok() ? Selhani(TNKrokSouboru::Zapis, m_cesta) : 0) {
+        m_vysledek = {TNChybaUlozeni::Zapis, chyba};
+    }
     if (Ok() && (m_fd < 0 || !ZapisVse(m_fd, data))) {
         m_vysledek = {TNChybaUlozeni::Zapis, m_fd < 0 ? EBADF : errno};
     }
@@ -381,7 +522,9 @@ bool BezpecnyZapis::Zapis(std::span<const uint8_t> data) {
 TNVysledekUlozeni BezpecnyZapis::Dokonci() {
     if (Ok()) {
         Puvodni puvodni;
-        if (PuvodniCile(m_cesta, puvodni).Existuje) {
+        if (PuvodniCile(m_cesta, puvodni).JinyDruh) {
+            m_vysledek = {TNChybaUlozeni::NeniSoubor, EINVAL};
+        } else if (puvodni.Existuje) {
             // Only root may give the file to its owner, and only a member its group; where
             // that is refused the file stays ours.
             const bool skupina = ::fchown(m_fd, puvodni.Vlastnik, puvodni.Skupina) == 0 ||
@@ -393,7 +536,9 @@ TNVysledekUlozeni BezpecnyZapis::Dokonci() {
             }
             ::fchmod(m_fd, puvodni.Prava);
         }
-        if (::fsync(m_fd) != 0) {
+        if (const int chyba = Ok() ? Selhani(TNKrokSouboru::Synchronizace, m_cesta) : 0) {
+            m_vysledek = {TNChybaUlozeni::Zapis, chyba};
+        } else if (Ok() && ::fsync(m_fd) != 0) {
             m_vysledek = {TNChybaUlozeni::Zapis, errno};
         }
     }
@@ -413,7 +558,11 @@ TNVysledekUlozeni BezpecnyZapis::Dokonci() {
     }
     if (Ok()) {
         std::error_code ec;
-        fs::rename(m_docasny, m_cesta, ec);
+        if (const int chyba = Selhani(TNKrokSouboru::Prejmenovani, m_cesta)) {
+            ec.assign(chyba, std::generic_category());
+        } else {
+            fs::rename(m_docasny, m_cesta, ec);
+        }
         if (ec) {
             m_vysledek = {TNChybaUlozeni::Prejmenovani, ec.value()};
         } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +19,7 @@ enum class TNChybaUlozeni {
     Otevreni,  // the temporary file could not be created (folder missing, no right, read-only disk)
     Zapis,     // writing or syncing failed (disk full, I/O error)
     Prejmenovani,
+    NeniSoubor,  // the target (or what its links name) is a folder, a device, a pipe, ...
 };
 
 struct TNVysledekUlozeni {
@@ -26,11 +28,58 @@ struct TNVysledekUlozeni {
     bool Ok() const noexcept { return Chyba == TNChybaUlozeni::Zadna; }
 };
 
+// The steps of reading and of a safe save that TNSelhaniSouboru can make fail.
+enum class TNKrokSouboru {
+    OtevreniCteni,   // opening a file to read it
+    Cteni,           // reading its bytes
+    OtevreniZapisu,  // creating the temporary file of a save
+    Zapis,           // writing the bytes of a save
+    Synchronizace,   // syncing them to the disk
+    Prejmenovani,    // renaming the complete file onto the target
+};
+
+// For tests: while an object of this class lives, the reads (NactiCelySoubor,
+// TNVstupZeSouboru) and safe saves (BezpecnyZapis and what is built on it) of files
+// within the given folder, or of that one file (every file when it is empty), fail at
+// the given step with the
+// given errno, as a read-only folder, a full disk or a failing rename would. No file right
+// makes a save fail for root, and a test must not depend on who runs it. It reaches every
+// thread; the innermost object counts.
+class TNSelhaniSouboru {
+public:
+    explicit TNSelhaniSouboru(TNKrokSouboru krok, int chyba = EIO, std::filesystem::path slozka = {});
+    ~TNSelhaniSouboru();
+    TNSelhaniSouboru(const TNSelhaniSouboru&) = delete;
+    TNSelhaniSouboru& operator=(const TNSelhaniSouboru&) = delete;
+
+    // The errno that the step on cesta fails with, 0 when it goes on.
+    int Chyba(TNKrokSouboru krok, const std::filesystem::path& cesta) const;
+
+private:
+    TNKrokSouboru m_krok;
+    int m_chyba;
+    std::filesystem::path m_slozka;
+    const TNSelhaniSouboru* m_predchozi;
+};
+
 // Reads a whole file into memory; false when it cannot be opened or read, or when it is
 // not a regular file (a device or a pipe would never end). With maxBajtu set, reads at
 // most that many bytes.
 bool NactiCelySoubor(const std::filesystem::path& cesta, std::vector<uint8_t>& data,
                      size_t maxBajtu = SIZE_MAX);
+
+// What a size-capped load of a small file of the program found.
+enum class TNNacteniSouboru {
+    Chybi,        // no file of that name
+    Necitelny,    // there, but it cannot be read (no right, not a regular file, I/O error)
+    PrilisVelky,  // larger than any file the program writes of that kind: damaged
+    Nacteno,
+};
+
+// Loads a whole file of at most maxBajtu bytes; data holds it only when Nacteno. A larger
+// file is not read beyond the limit, so a damaged or foreign one cannot exhaust memory.
+TNNacteniSouboru NactiOmezenySoubor(const std::filesystem::path& cesta, size_t maxBajtu,
+                                    std::vector<uint8_t>& data);
 
 // Reads a file through a window of fixed size that is refilled as the reader goes on,
 // so that a large database is parsed without a buffer of its own size (and without
@@ -60,6 +109,7 @@ private:
     size_t m_celkem = 0;
     bool m_otevreny = false;
     bool m_chybaCteni = false;
+    bool m_selzeCteni = false;  // a test wants reading to fail (TNSelhaniSouboru)
 #ifdef _WIN32
     std::FILE* m_soubor = nullptr;
 #else
@@ -75,6 +125,11 @@ using TNCteniSouboru = bool (*)(const std::filesystem::path& cesta, std::vector<
 // A save written piece by piece into a temporary file in the target's folder, then
 // synced and renamed over the target, so a failed or interrupted save leaves the
 // previous file as it was.
+//  - A target that is a symbolic link is saved as the file the link names (followed
+//    through a chain of links): the temporary file is made beside that file and renamed
+//    onto it, and the link stays a link. A dangling link makes the file it names.
+//  - Only a regular file or a new name is saved: a folder, a device, a pipe or a socket
+//    is refused (NeniSoubor) and left as it is; so is a loop of links.
 //  - A target that is protected against writing is refused before anything is written.
 //  - The new file takes the target's mode (and owner where permitted); the temporary
 //    file is never more readable than the target while it is written.

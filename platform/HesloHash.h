@@ -22,8 +22,14 @@ struct TNNarocnostHashe {
 // failed.
 std::string HashHesla(std::string_view heslo, TNNarocnostHashe narocnost = TNNarocnostHashe::Interaktivni());
 
-// True when the password matches the hash; false for a wrong password or a hash that is
-// not a valid Argon2id text.
+// True when the hash is an Argon2id text whose costs (memory, passes, lanes) are no more
+// than what HashHesla ever writes. A hash comes from a file, and its own costs decide how
+// long checking it takes: one asking for gigabytes and thousands of passes would hold the
+// open for ever.
+bool PripustnyHash(std::string_view hash) noexcept;
+
+// True when the password matches the hash; false for a wrong password, a hash that is
+// not a valid Argon2id text, or one that PripustnyHash refuses (before any work).
 bool OverHeslo(std::string_view hash, std::string_view heslo);
 
 }  // namespace diskotar

@@ -44,7 +44,7 @@ std::filesystem::path TNDiskoveSlozky::DatovaSlozka(std::string_view jmenoUzivat
 }
 
 std::filesystem::path TNDiskoveSlozky::SouborUzivatelu() const {
-    return SlozkaUctu() / TNUzivatele::NazevSouboru;
+    return SlozkaUctu() / TNSouborUzivatelu::NazevSouboru;
 }
 
 std::filesystem::path TNDiskoveSlozky::SouborNastaveni(std::string_view jmenoUzivatele) const {

@@ -521,12 +521,14 @@ TNVysledekNastaveni TNSetup::Precti(std::span<const uint8_t> data) {
 
 TNVysledekNastaveni TNSetup::Nacti(const std::filesystem::path& slozka) {
     const std::filesystem::path cesta = slozka / NazevSouboru;
-    std::error_code chyba;
-    const bool existuje = std::filesystem::exists(cesta, chyba);
     std::vector<uint8_t> data;
+    const TNNacteniSouboru nacteni = NactiOmezenySoubor(cesta, MaxVelikostSouboru, data);
+    const bool existuje = nacteni != TNNacteniSouboru::Chybi;
     TNVysledekNastaveni vysledek = TNVysledekNastaveni::ChybiSoubor;
-    if (existuje && NactiCelySoubor(cesta, data, MaxVelikostSouboru + 1)) {
-        vysledek = data.size() > MaxVelikostSouboru ? TNVysledekNastaveni::Poskozeny : Precti(data);
+    if (nacteni == TNNacteniSouboru::Nacteno) {
+        vysledek = Precti(data);
+    } else if (nacteni == TNNacteniSouboru::PrilisVelky) {
+        vysledek = TNVysledekNastaveni::Poskozeny;
     }
     // A file that is there but was not taken (damaged, foreign, of a newer version,
     // unreadable) must not be overwritten by the values in memory at the next save.

@@ -8,7 +8,7 @@ namespace diskotar {
 struct TNUzivatel {
     TNString Jmeno;  // login name, lower case
     TNString CeleJmeno;
-    // The password field as the users file keeps it (TNUzivatele reads it): empty for no
+    // The password field as the users file keeps it (TNHeslaUctu reads it): empty for no
     // password, otherwise its hash, never the clear password once it has been saved.
     TNString Heslo;
     TNString NavodnyText;

@@ -10,7 +10,9 @@
 
 #include "core/TNString.h"
 #include "platform/HesloHash.h"
+#include "settings/HeslaUctu.h"
 #include "settings/KontrolyUctu.h"
+#include "settings/SouborUzivatelu.h"
 #include "settings/TNUzivatel.h"
 
 namespace diskotar {
@@ -18,27 +20,15 @@ namespace diskotar {
 class IZpravy;
 class IOchranaDat;
 
-enum class TNVysledekUzivatelu {
-    Nacteno,
-    ChybiSoubor,  // missing or unreadable
-    CiziSoubor,   // another signature or another version
-    Poskozeny,    // the right header, but the accounts cannot be read to the end
-};
-
 // The account's data folder in the users folder: the application prefix, "_" and the name.
 // Empty for a name that could lead anywhere else (see JeBezpecneJmenoSlozky).
 std::filesystem::path SlozkaUctu(const std::filesystem::path& slozkaUzivatelu, std::string_view jmeno);
 
-// The local user accounts and the users file.
-class TNUzivatele {
+// The local user accounts and what is done with them: adding, finding, changing, removing,
+// logging in. Their passwords are kept by TNHeslaUctu, their file by TNSouborUzivatelu; the
+// values of that file beside the accounts (IdInstalace, ...) are members as they were.
+class TNUzivatele : public TNHodnotySouboruUzivatelu {
 public:
-    static constexpr const char* NazevSouboru = "diskotar1.users.dat";
-    static constexpr const char* Podpis = "Vemk_UsersFile";
-    static constexpr int Verze = 1;
-    // A file that was there but not taken is kept under this suffix when the list is saved.
-    static constexpr const char* PriponaNenacteneho = ".nenacteny";
-    // A users file holds a handful of short records.
-    static constexpr size_t MaxVelikostSouboru = 16u << 20;
     static constexpr const char* VychoziJmeno = "admin";
 
     // zpravy shows the failures. A password is checked against its Argon2id hash only;
@@ -47,8 +37,8 @@ public:
     explicit TNUzivatele(IZpravy* zpravy = nullptr, IOchranaDat* ochrana = nullptr);
 
     void NastavZpravy(IZpravy* zpravy) noexcept { m_zpravy = zpravy; }
-    void NastavOchranu(IOchranaDat* ochrana) noexcept { m_ochrana = ochrana; }
-    void NastavNarocnostHashe(TNNarocnostHashe narocnost) noexcept { m_narocnost = narocnost; }
+    void NastavOchranu(IOchranaDat* ochrana) noexcept { m_hesla.NastavOchranu(ochrana); }
+    void NastavNarocnostHashe(TNNarocnostHashe narocnost) noexcept { m_hesla.NastavNarocnost(narocnost); }
 
     // Reads slozkaUzivatelu/diskotar1.users.dat; the list is replaced only when the whole
     // file could be read.
@@ -78,14 +68,6 @@ public:
     // Name of the logged-in account, empty when there is none.
     TNString JmenoAktualniho() const;
 
-    int32_t IdInstalace = -1;
-    // Values of the file that this program does not use, carried through unchanged.
-    uint8_t Rezerva1 = 0;
-    TNString Rezerva2;
-    int32_t Rezerva3 = -1;
-    uint8_t Rezerva4 = 0;
-    int32_t Rezerva5 = 0;
-
     // --- Rules of the login and account pages; texts are UTF-8 as typed. ---
 
     // What the login page puts into the password box when the account is chosen: the
@@ -114,29 +96,13 @@ private:
     void Chyba(const std::string& text, const char* titulek = "Chyba");
     void Hotovo(const std::string& text);
     void ZnamUdalost(const std::string& text, const char* titulek);
-    // The password field for a clear password: its hash, with the protected copy when
-    // pamatovat; false when hashing failed (pole unchanged).
-    bool PoleHesla(std::string_view heslo, bool pamatovat, TNString& pole) const;
-    // Whether the typed text is the account's password. A field this computer cannot
-    // read matches nothing.
-    bool SediHeslo(const TNUzivatel& u, std::string_view heslo) const;
-    // The clear password where the field lets it be read back; empty for no password.
-    std::optional<std::string> ZnameHeslo(const TNUzivatel& u) const;
-    std::optional<std::string> OdkryjKopii(std::string_view kopie) const;
-    // After a login with the right password: the copy follows the remember switch, and a
-    // field of an older form becomes a hash.
-    void PamatujHeslo(TNUzivatel& u, std::string_view heslo) const;
-    // Before writing: an older form that can be read becomes a hash, a copy goes when the
-    // account no longer remembers its password. A field that cannot be read is kept.
-    bool Zabezpec(TNUzivatel& u) const;
 
     std::vector<TNUzivatel> m_ucty;
     int m_aktualni = -1;
     bool m_nacteno = false;
     IZpravy* m_zpravy = nullptr;
-    IOchranaDat* m_ochrana = nullptr;
-    TNNarocnostHashe m_narocnost = TNNarocnostHashe::Interaktivni();
-    std::filesystem::path m_nenacteny;
+    TNHeslaUctu m_hesla;
+    TNSouborUzivatelu m_soubor;
 };
 
 }  // namespace diskotar

@@ -65,14 +65,26 @@ void Radek(std::ostream& vystup, const std::vector<std::string>& pole) {
 }  // namespace
 
 std::string BezVzorce(std::string text) {
-    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) {
-        text.insert(text.begin(), '\'');
+    constexpr std::string_view ZacatekVzorce = "=+-@\t\r";
+    std::string s;
+    s.reserve(text.size() + 2);
+    bool zacatekBunky = true;
+    for (const char c : text) {
+        if (zacatekBunky && ZacatekVzorce.find(c) != std::string_view::npos) {
+            s += '\'';
+        }
+        s += c;
+        if (c == ',' || c == ';') {
+            zacatekBunky = true;
+        } else if (c != ' ') {
+            zacatekBunky = false;
+        }
     }
-    return text;
+    return s;
 }
 
 std::string PoleCsv(std::string_view utf8) {
-    if (utf8.find_first_of(",\"\r\n") == std::string_view::npos) {
+    if (utf8.find_first_of(",;\"\r\n") == std::string_view::npos) {
         return std::string(utf8);
     }
     std::string s;

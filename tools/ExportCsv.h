@@ -9,12 +9,16 @@
 namespace diskotar::nastroj {
 
 // One field of a CSV line by RFC 4180: quoted when it holds a comma, a quote, CR
-// or LF, with every quote doubled.
+// or LF, with every quote doubled; and when it holds a semicolon, the separator a
+// spreadsheet takes by default where the decimal mark is a comma (Czech).
 std::string PoleCsv(std::string_view utf8);
 
 // A text the user typed, made safe to open in a spreadsheet: one that begins like a
 // formula (=, +, -, @, tab or CR) gets a leading apostrophe, so "=HYPERLINK(...)" is
-// shown as text and never run. Numbers the program writes itself do not pass here.
+// shown as text and never run. So does every place after a ',' or ';' (and the spaces
+// after it) where such a start follows: a spreadsheet that splits the line on either
+// separator despite the quotes would begin a cell there. Numbers the program writes
+// itself do not pass here.
 std::string BezVzorce(std::string text);
 
 // The records in catalogue order, one CRLF-terminated line each after a header

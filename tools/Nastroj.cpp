@@ -294,7 +294,7 @@ private:
         if (NactiHlavicku(vstup, TNSetup::Podpis) != 0) {
             return DruhSouboru::Nastaveni;
         }
-        if (NactiHlavicku(vstup, TNUzivatele::Podpis) != 0) {
+        if (NactiHlavicku(vstup, TNSouborUzivatelu::Podpis) != 0) {
             return DruhSouboru::Uzivatele;
         }
         if (NactiHlavicku(vstup, TNUpdate::Podpis) != 0) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -48,19 +51,100 @@ TEST(Soubor, FailedSaveKeepsThePreviousFile) {
 
     // A full disk: /dev/full accepts the file but refuses its bytes. Saving "through" it
     // is simulated by a target whose folder is read-only when not running as root, and by
-    // a target that is a folder (the rename fails) in every case.
+    // a target that is a folder (refused before anything is written) in every case.
     fs::create_directory(slozka / "slozka.dtb");
     const TNVysledekUlozeni v = UlozSouborBezpecne(slozka / "slozka.dtb", stary);
-    EXPECT_EQ(v.Chyba, TNChybaUlozeni::Prejmenovani);
+    EXPECT_EQ(v.Chyba, TNChybaUlozeni::NeniSoubor);
     EXPECT_EQ(Obsah(cil), stary);
     EXPECT_EQ(std::distance(fs::directory_iterator(slozka.Cesta()), fs::directory_iterator{}), 2);
+}
 
-    if (geteuid() != 0) {
-        fs::permissions(slozka.Cesta(), fs::perms::owner_read | fs::perms::owner_exec);
-        EXPECT_EQ(UlozSouborBezpecne(cil, {}).Chyba, TNChybaUlozeni::Otevreni);
-        fs::permissions(slozka.Cesta(), fs::perms::owner_all);
-        EXPECT_EQ(Obsah(cil), stary);
+// Every step of a save that can fail, failing: the previous file stays whole and nothing is
+// left beside it, whoever runs the test.
+TEST(Soubor, ASaveFailingAtAnyStepKeepsThePreviousFileAndLeavesNothing) {
+    struct Pripad {
+        TNKrokSouboru krok;
+        TNChybaUlozeni chyba;
+    };
+    const Pripad pripady[] = {
+        {TNKrokSouboru::OtevreniZapisu, TNChybaUlozeni::Otevreni},
+        {TNKrokSouboru::Zapis, TNChybaUlozeni::Zapis},
+        {TNKrokSouboru::Synchronizace, TNChybaUlozeni::Zapis},
+        {TNKrokSouboru::Prejmenovani, TNChybaUlozeni::Prejmenovani},
+    };
+    const std::vector<uint8_t> stary = {9, 9, 9}, novy(70000, 1);
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(static_cast<int>(p.krok));
+        test::DocasnaSlozka slozka;
+        const fs::path cil = slozka / "db.dtb";
+        ASSERT_TRUE(UlozSouborBezpecne(cil, stary).Ok());
+        for (const bool postupne : {false, true}) {
+            SCOPED_TRACE(postupne ? "TNVystupDoSouboru" : "UlozSouborBezpecne");
+            TNVysledekUlozeni v;
+            {
+                const TNSelhaniSouboru selhani(p.krok, ENOSPC, slozka.Cesta());
+                // A file elsewhere is not touched by the failure.
+                test::DocasnaSlozka jinde;
+                EXPECT_TRUE(UlozSouborBezpecne(jinde / "jiny.dtb", novy).Ok());
+                if (postupne) {
+                    TNVystupDoSouboru w(cil);
+                    w.UlozBajty(novy.data(), novy.size());
+                    v = w.DokonciZapis();
+                } else {
+                    v = UlozSouborBezpecne(cil, novy);
+                }
+            }
+            EXPECT_EQ(v.Chyba, p.chyba);
+            EXPECT_EQ(v.Errno, ENOSPC);
+            EXPECT_EQ(Obsah(cil), stary);
+            EXPECT_EQ(std::distance(fs::directory_iterator(slozka.Cesta()), fs::directory_iterator{}), 1);
+        }
+        // Once the failure is gone, the same save goes through.
+        EXPECT_TRUE(UlozSouborBezpecne(cil, novy).Ok());
+        EXPECT_EQ(Obsah(cil), novy);
     }
+}
+
+TEST(Soubor, AReadFailingToOpenOrReadGivesNothing) {
+    test::DocasnaSlozka slozka;
+    const fs::path soubor = slozka / "a.bin";
+    const std::vector<uint8_t> obsah(3000, 5);
+    ASSERT_TRUE(UlozSouborBezpecne(soubor, obsah).Ok());
+    for (const TNKrokSouboru krok : {TNKrokSouboru::OtevreniCteni, TNKrokSouboru::Cteni}) {
+        SCOPED_TRACE(static_cast<int>(krok));
+        const TNSelhaniSouboru selhani(krok, EIO, slozka.Cesta());
+        std::vector<uint8_t> d;
+        EXPECT_FALSE(NactiCelySoubor(soubor, d));
+        EXPECT_TRUE(d.empty());
+        TNVstupZeSouboru vstup(soubor, 1024);
+        if (krok == TNKrokSouboru::OtevreniCteni) {
+            EXPECT_FALSE(vstup.Otevreny());
+        } else {
+            ASSERT_TRUE(vstup.Otevreny());
+            EXPECT_TRUE(vstup.Vezmi(10).empty());
+            EXPECT_TRUE(vstup.ChybaCteni());
+        }
+    }
+    std::vector<uint8_t> d;
+    EXPECT_TRUE(NactiCelySoubor(soubor, d));
+    EXPECT_EQ(d, obsah);
+}
+
+// The system's own refusal, which only a user other than root meets.
+TEST(Soubor, ASaveIntoAReadOnlyFolderFails) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root writes into any folder";
+    }
+    test::DocasnaSlozka slozka;
+    const fs::path cil = slozka / "db.dtb";
+    const std::vector<uint8_t> stary = {9, 9, 9};
+    ASSERT_TRUE(UlozSouborBezpecne(cil, stary).Ok());
+    fs::permissions(slozka.Cesta(), fs::perms::owner_read | fs::perms::owner_exec);
+    const TNVysledekUlozeni v = UlozSouborBezpecne(cil, {});
+    fs::permissions(slozka.Cesta(), fs::perms::owner_all);
+    EXPECT_EQ(v.Chyba, TNChybaUlozeni::Otevreni);
+    EXPECT_EQ(v.Errno, EACCES);
+    EXPECT_EQ(Obsah(cil), stary);
 }
 
 TEST(Soubor, ReadingMissingFilesAndFoldersFailsAndCopyWorks) {
@@ -175,6 +259,167 @@ TEST(Soubor, OnlyRegularFilesAreRead) {
     EXPECT_FALSE(TNVstupZeSouboru(slozka / "roura").Otevreny());
     EXPECT_FALSE(TNVstupZeSouboru(slozka / "neni").Otevreny());
     EXPECT_FALSE(TNVstupZeSouboru(slozka.Cesta()).Otevreny());
+}
+
+// What stands at a target decides what a save does: a link is saved through to the file it
+// names (beside that file, in its folder), anything but a regular file or a new name is
+// refused and left exactly as it was.
+TEST(Soubor, ASaveWritesThroughLinksAndRefusesWhatIsNoRegularFile) {
+    struct Pripad {
+        const char* nazev;
+        // Makes what stands at the target; returns the file the save must reach (empty
+        // when the save is refused).
+        std::function<fs::path(const fs::path& slozka)> priprav;
+        TNChybaUlozeni chyba;
+    };
+    const auto stary = [](const fs::path& p) {
+        EXPECT_TRUE(UlozSouborBezpecne(p, std::vector<uint8_t>{1, 2, 3}).Ok());
+        EXPECT_EQ(::chmod(p.c_str(), 0640), 0);
+        return p;
+    };
+    const auto roura = [](const fs::path& p) {
+        EXPECT_EQ(::mkfifo(p.c_str(), 0600), 0);
+        return fs::path();
+    };
+    const std::vector<Pripad> pripady = {
+        {"odkaz na soubor",
+         [&](const fs::path& s) {
+             fs::create_symlink("db.dtb", s / "cil");
+             return stary(s / "db.dtb");
+         },
+         TNChybaUlozeni::Zadna},
+        {"retez odkazu pres slozky",
+         [&](const fs::path& s) {
+             fs::create_directories(s / "a");
+             fs::create_directories(s / "b" / "c");
+             fs::create_symlink("a/prvni", s / "cil");
+             fs::create_symlink(s / "b" / "druhy", s / "a" / "prvni");
+             fs::create_symlink("c/db.dtb", s / "b" / "druhy");
+             return stary(s / "b" / "c" / "db.dtb");
+         },
+         TNChybaUlozeni::Zadna},
+        {"odkaz na nove jmeno",
+         [&](const fs::path& s) {
+             fs::create_directories(s / "a");
+             fs::create_symlink("a/novy.dtb", s / "cil");
+             return s / "a" / "novy.dtb";
+         },
+         TNChybaUlozeni::Zadna},
+        {"odkaz do chybejici slozky",
+         [&](const fs::path& s) {
+             fs::create_symlink("chybi/novy.dtb", s / "cil");
+             return fs::path();
+         },
+         TNChybaUlozeni::Otevreni},
+        {"odkaz na rouru",
+         [&](const fs::path& s) {
+             fs::create_symlink("roura", s / "cil");
+             return roura(s / "roura");
+         },
+         TNChybaUlozeni::NeniSoubor},
+        {"roura", [&](const fs::path& s) { return roura(s / "cil"); }, TNChybaUlozeni::NeniSoubor},
+        {"odkaz na slozku",
+         [&](const fs::path& s) {
+             fs::create_directories(s / "a");
+             fs::create_symlink("a", s / "cil");
+             return fs::path();
+         },
+         TNChybaUlozeni::NeniSoubor},
+        {"smycka odkazu",
+         [&](const fs::path& s) {
+             fs::create_symlink("druhy", s / "cil");
+             fs::create_symlink("cil", s / "druhy");
+             return fs::path();
+         },
+         TNChybaUlozeni::NeniSoubor},
+    };
+    const std::vector<uint8_t> novy = {7, 7};
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        test::DocasnaSlozka slozka;
+        const fs::path cil = slozka / "cil";
+        const fs::path soubor = p.priprav(slozka.Cesta());
+        std::vector<std::pair<fs::path, fs::file_type>> pred;
+        for (const auto& e : fs::recursive_directory_iterator(slozka.Cesta())) {
+            pred.emplace_back(e.path(), e.symlink_status().type());
+        }
+        for (const bool postupne : {false, true}) {
+            SCOPED_TRACE(postupne ? "TNVystupDoSouboru" : "UlozSouborBezpecne");
+            TNVysledekUlozeni v;
+            if (postupne) {
+                TNVystupDoSouboru w(cil);
+                w.UlozBajty(novy.data(), novy.size());
+                v = w.DokonciZapis();
+            } else {
+                v = UlozSouborBezpecne(cil, novy);
+            }
+            EXPECT_EQ(v.Chyba, p.chyba);
+            if (p.chyba == TNChybaUlozeni::Zadna) {
+                EXPECT_EQ(Obsah(soubor), novy);
+                EXPECT_TRUE(fs::is_symlink(fs::symlink_status(cil)));
+            }
+            // Nothing else appeared, nothing changed its kind, nothing is left beside the
+            // link or the file.
+            std::vector<std::pair<fs::path, fs::file_type>> po;
+            for (const auto& e : fs::recursive_directory_iterator(slozka.Cesta())) {
+                po.emplace_back(e.path(), e.symlink_status().type());
+            }
+            auto ocekavane = pred;
+            if (p.chyba == TNChybaUlozeni::Zadna &&
+                std::find_if(pred.begin(), pred.end(), [&](const auto& x) { return x.first == soubor; }) ==
+                    pred.end()) {
+                ocekavane.emplace_back(soubor, fs::file_type::regular);
+            }
+            std::sort(po.begin(), po.end());
+            std::sort(ocekavane.begin(), ocekavane.end());
+            EXPECT_EQ(po, ocekavane);
+        }
+        if (p.chyba == TNChybaUlozeni::Zadna && soubor.filename() == "db.dtb") {
+            EXPECT_EQ(Prava(soubor), 0640u);  // the mode of the file the link names is kept
+        }
+    }
+}
+
+// A device node is refused as a pipe is; made in a temporary folder (never a real device
+// of the system), which only root may do.
+TEST(Soubor, ASaveRefusesADeviceNode) {
+    test::DocasnaSlozka slozka;
+    const fs::path uzel = slozka / "uzel";
+    if (geteuid() != 0 || ::mknod(uzel.c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0) {
+        GTEST_SKIP() << "making a device node needs root";
+    }
+    fs::create_symlink("uzel", slozka / "odkaz");
+    for (const char* cil : {"uzel", "odkaz"}) {
+        SCOPED_TRACE(cil);
+        EXPECT_EQ(UlozSouborBezpecne(slozka / cil, std::vector<uint8_t>{1}).Chyba,
+                  TNChybaUlozeni::NeniSoubor);
+        EXPECT_TRUE(fs::is_character_file(fs::symlink_status(uzel)));
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(slozka / "odkaz")));
+        EXPECT_EQ(PocetSouboru(slozka.Cesta()), 2u);
+    }
+}
+
+TEST(Soubor, ACappedLoadTellsMissingUnreadableTooLargeAndLoaded) {
+    test::DocasnaSlozka slozka;
+    ASSERT_TRUE(UlozSouborBezpecne(slozka / "prazdny", {}).Ok());
+    ASSERT_TRUE(UlozSouborBezpecne(slozka / "presne", std::vector<uint8_t>(100, 1)).Ok());
+    ASSERT_TRUE(UlozSouborBezpecne(slozka / "vetsi", std::vector<uint8_t>(101, 1)).Ok());
+    ASSERT_EQ(::mkfifo((slozka / "roura").c_str(), 0600), 0);
+    fs::create_directory(slozka / "slozka");
+    const std::pair<const char*, TNNacteniSouboru> pripady[] = {
+        {"chybi", TNNacteniSouboru::Chybi},     {"prazdny", TNNacteniSouboru::Nacteno},
+        {"presne", TNNacteniSouboru::Nacteno},  {"vetsi", TNNacteniSouboru::PrilisVelky},
+        {"roura", TNNacteniSouboru::Necitelny}, {"slozka", TNNacteniSouboru::Necitelny},
+    };
+    for (const auto& [nazev, stav] : pripady) {
+        SCOPED_TRACE(nazev);
+        std::vector<uint8_t> data = {42};
+        EXPECT_EQ(NactiOmezenySoubor(slozka / nazev, 100, data), stav);
+        EXPECT_EQ(data.size(), std::string_view(nazev) == "presne" ? 100u : 0u);
+    }
+    const TNSelhaniSouboru selhani(TNKrokSouboru::Cteni, EIO, slozka.Cesta());
+    std::vector<uint8_t> data;
+    EXPECT_EQ(NactiOmezenySoubor(slozka / "presne", 100, data), TNNacteniSouboru::Necitelny);
 }
 
 // Everything a reader can ask, one step of a script: what it got, and where the reader is.

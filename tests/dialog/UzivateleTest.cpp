@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(o.Dialog.Ulozeno(), zprava.isEmpty());
         if (zprava.isEmpty()) {
             QCOMPARE(u.uzivatele.AktualniUzivatel(), ucet);
-            QVERIFY(std::filesystem::exists(u.slozka / TNUzivatele::NazevSouboru));
+            QVERIFY(std::filesystem::exists(u.slozka / TNSouborUzivatelu::NazevSouboru));
         } else {
             QCOMPARE(QString::fromStdString(u.PosledniZprava()), zprava);
             QCOMPARE(u.p.Zpravy.Zpravy().back().Titulek, std::string("Chyba"));

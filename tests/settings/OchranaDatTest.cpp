@@ -94,5 +94,56 @@ TEST(HesloHash, Argon2idVerifiesOnlyTheRightPassword) {
     }
 }
 
+// A hash is read from a file, and its own costs decide the work of checking it: only what
+// the program itself writes is taken, before any work.
+TEST(HesloHash, CostsAboveWhatTheProgramWritesAreRefused) {
+    const std::string vlastni = HashHesla("Heslo1");
+    ASSERT_TRUE(vlastni.starts_with("$argon2id$v=19$m=65536,t=2,p=1$")) << vlastni;
+    const std::string konec = vlastni.substr(vlastni.find("$", std::string_view("$argon2id$v=19$").size()));
+    struct Pripad {
+        const char* nazev;
+        std::string hash;
+        bool pripustny;
+    };
+    const std::vector<Pripad> pripady = {
+        {"vlastni", vlastni, true},
+        {"nejlevnejsi", HashHesla("Heslo1", TNNarocnostHashe::Nejnizsi()), true},
+        {"4GiB", "$argon2id$v=19$m=4194304,t=2,p=1" + konec, false},
+        {"o KiB vic", "$argon2id$v=19$m=65537,t=2,p=1" + konec, false},
+        {"99999 pruchodu", "$argon2id$v=19$m=65536,t=99999,p=1" + konec, false},
+        {"3 pruchody", "$argon2id$v=19$m=8,t=3,p=1" + konec, false},
+        {"2 pruhy", "$argon2id$v=19$m=65536,t=2,p=2" + konec, false},
+        {"255 pruhu", "$argon2id$v=19$m=65536,t=2,p=255" + konec, false},
+        {"pretecene cislo", "$argon2id$v=19$m=18446744073709551617,t=2,p=1" + konec, false},
+        {"zaporne", "$argon2id$v=19$m=-1,t=2,p=1" + konec, false},
+        {"bez cisla", "$argon2id$v=19$m=,t=2,p=1" + konec, false},
+        {"chybi t", "$argon2id$v=19$m=65536,p=1" + konec, false},
+        {"jine poradi", "$argon2id$v=19$t=2,m=65536,p=1" + konec, false},
+        {"jina verze", "$argon2id$v=16$m=65536,t=2,p=1" + konec, false},
+        {"argon2i", "$argon2i$v=19$m=65536,t=2,p=1" + konec, false},
+        {"bez konce", "$argon2id$v=19$m=65536,t=2,p=1", false},
+        {"prazdny", "", false},
+        {"dlouhy", vlastni + std::string(200, 'A'), false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        EXPECT_EQ(PripustnyHash(p.hash), p.pripustny) << p.hash;
+    }
+}
+
+// Valid hashes of the right password whose costs lie just above the program's: without
+// the refusal they would match.
+TEST(HesloHash, RightPasswordUnderTooCostlyHashDoesNotMatch) {
+    const TNNarocnostHashe nejvic = TNNarocnostHashe::Interaktivni();
+    const TNNarocnostHashe nejmene = TNNarocnostHashe::Nejnizsi();
+    for (const TNNarocnostHashe n : {TNNarocnostHashe{nejvic.Operace + 1, nejmene.Pamet},
+                                     TNNarocnostHashe{nejmene.Operace, nejvic.Pamet + 1024}}) {
+        const std::string hash = HashHesla("Heslo1", n);
+        ASSERT_FALSE(hash.empty());
+        SCOPED_TRACE(hash);
+        EXPECT_FALSE(OverHeslo(hash, "Heslo1"));
+    }
+}
+
 }  // namespace
 }  // namespace diskotar

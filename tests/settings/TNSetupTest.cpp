@@ -193,6 +193,32 @@ struct KodPripad {
     void (*nastav)(TNSetup&, int);
 };
 
+// A settings file that cannot be read is kept aside at the next save; a save failing at any
+// step leaves the file as it was. Both whoever runs the test.
+TEST(TNSetup, NecitelnySouborZustaneStranouANeulozenyBezeZmeny) {
+    DocasnaSlozka slozka;
+    const std::filesystem::path soubor = slozka / TNSetup::NazevSouboru;
+    ASSERT_TRUE(UlozSouborBezpecne(soubor, Maly()).Ok());
+    TNSetup s;
+    {
+        const TNSelhaniSouboru selhani(TNKrokSouboru::OtevreniCteni, EACCES, slozka.Cesta());
+        EXPECT_EQ(s.Nacti(slozka.Cesta()), TNVysledekNastaveni::ChybiSoubor);
+    }
+    ASSERT_TRUE(s.Uloz(slozka.Cesta()));
+    EXPECT_EQ(NactiSoubor(soubor.string() + TNSetup::PriponaNenactene), Maly());
+
+    ASSERT_TRUE(UlozSouborBezpecne(soubor, Maly()).Ok());
+    ASSERT_EQ(s.Nacti(slozka.Cesta()), TNVysledekNastaveni::Nacteno);
+    s.ZajistiPolozku("NovyKlic", T::Cislo1);
+    for (const TNKrokSouboru krok : {TNKrokSouboru::OtevreniZapisu, TNKrokSouboru::Zapis,
+                                     TNKrokSouboru::Synchronizace, TNKrokSouboru::Prejmenovani}) {
+        SCOPED_TRACE(static_cast<int>(krok));
+        const TNSelhaniSouboru selhani(krok, ENOSPC, slozka.Cesta());
+        EXPECT_FALSE(s.Uloz(slozka.Cesta()));
+        EXPECT_EQ(NactiSoubor(soubor), Maly());
+    }
+}
+
 class TNSetupKody : public ::testing::TestWithParam<KodPripad> {};
 
 TEST_P(TNSetupKody, RoundTripThroughFile) {

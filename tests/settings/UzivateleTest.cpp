@@ -9,6 +9,7 @@
 #include "core/Soubor.h"
 #include "core/TNCommon.h"
 #include "core/TNVystup.h"
+#include "platform/HesloHash.h"
 #include "platform/OchranaDatSodium.h"
 #include "settings/KontrolyUctu.h"
 #include "settings/TNUzivatele.h"
@@ -32,7 +33,7 @@ std::string Invertuj(std::string s) {
 struct StavitelSouboru {
     TNVystup v;
     StavitelSouboru(int32_t aktualni, uint32_t pocet) {
-        UlozHlavicku(v, TNUzivatele::Podpis, TNUzivatele::Verze);
+        UlozHlavicku(v, TNSouborUzivatelu::Podpis, TNSouborUzivatelu::Verze);
         v.UlozCislo(aktualni, 4);
         v.UlozCislo(pocet, 4);
     }
@@ -82,7 +83,7 @@ protected:
         return u;
     }
 
-    std::filesystem::path Soubor() const { return slozka / TNUzivatele::NazevSouboru; }
+    std::filesystem::path Soubor() const { return slozka / TNSouborUzivatelu::NazevSouboru; }
     std::vector<uint8_t> Obsah() const {
         std::vector<uint8_t> d;
         EXPECT_TRUE(NactiCelySoubor(Soubor(), d));
@@ -274,10 +275,37 @@ TEST_F(Uzivatele, PoskozenySouborZustanePoUlozeniStranou) {
 
     ASSERT_TRUE(uzivatele.UlozUzivatele(slozka.Cesta()));
     std::vector<uint8_t> stranou;
-    ASSERT_TRUE(NactiCelySoubor(Soubor().string() + TNUzivatele::PriponaNenacteneho, stranou));
+    ASSERT_TRUE(NactiCelySoubor(Soubor().string() + TNSouborUzivatelu::PriponaNenacteneho, stranou));
     EXPECT_EQ(stranou, poskozeny);
     TNUzivatele znovu;
     EXPECT_EQ(znovu.NactiUzivatele(slozka.Cesta()), TNVysledekUzivatelu::Nacteno);
+}
+
+// A users file that is there but cannot be read (whoever runs the test) is kept aside at
+// the next save, and a save that fails at any step keeps the file as it was.
+TEST_F(Uzivatele, NecitelnySouborZustaneStranouANeulozenyBezeZmeny) {
+    const std::vector<uint8_t> puvodni = StavitelSouboru(0, 1).Ucet("eva", "Eva", "", "", true, true).Konec();
+    Zapis(puvodni);
+    {
+        const TNSelhaniSouboru selhani(TNKrokSouboru::Cteni, EIO, slozka.Cesta());
+        EXPECT_EQ(uzivatele.NactiUzivatele(slozka.Cesta()), TNVysledekUzivatelu::ChybiSoubor);
+    }
+    ASSERT_TRUE(uzivatele.UlozUzivatele(slozka.Cesta()));
+    std::vector<uint8_t> stranou;
+    ASSERT_TRUE(NactiCelySoubor(Soubor().string() + TNSouborUzivatelu::PriponaNenacteneho, stranou));
+    EXPECT_EQ(stranou, puvodni);
+
+    Zapis(puvodni);
+    ASSERT_EQ(uzivatele.NactiUzivatele(slozka.Cesta()), TNVysledekUzivatelu::Nacteno);
+    ASSERT_EQ(uzivatele.PridejUzivatele(TNString("jan"), TNString("Jan"), true, true, TNString(), TNString()),
+              1);
+    for (const TNKrokSouboru krok : {TNKrokSouboru::OtevreniZapisu, TNKrokSouboru::Zapis,
+                                     TNKrokSouboru::Synchronizace, TNKrokSouboru::Prejmenovani}) {
+        SCOPED_TRACE(static_cast<int>(krok));
+        const TNSelhaniSouboru selhani(krok, ENOSPC, slozka.Cesta());
+        EXPECT_FALSE(uzivatele.UlozUzivatele(slozka.Cesta()));
+        EXPECT_EQ(Obsah(), puvodni);
+    }
 }
 
 TEST_F(Uzivatele, JinyPodpisNeboVerzeSeNeprevezme) {
@@ -489,6 +517,38 @@ TEST_F(Uzivatele, PrihlaseniPodleHesla) {
     ASSERT_TRUE(uzivatele.Prihlas(1, "Heslo1", true, false));
     EXPECT_EQ(uzivatele.HesloProPrihlaseni(1), "Heslo1");
     EXPECT_FALSE(uzivatele.Uzivatel(1).PrihlasovatAutomaticky);
+}
+
+// A users file is outside input: a hash in it that asks for more work than the program
+// ever spends is a wrong password, refused at once, even for the password it was made of.
+TEST_F(Uzivatele, PrilisNakladnyHashJeSpatneHeslo) {
+    const TNNarocnostHashe nejmene = TNNarocnostHashe::Nejnizsi();
+    struct Pripad {
+        const char* nazev;
+        TNNarocnostHashe narocnost;
+        bool prihlasi;
+    };
+    const std::vector<Pripad> pripady = {
+        {"vlastni", nejmene, true},
+        {"pruchody navic", {TNNarocnostHashe::Interaktivni().Operace + 1, nejmene.Pamet}, false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        const std::string hash = HashHesla("Heslo1", p.narocnost);
+        ASSERT_FALSE(hash.empty());
+        Zapis(StavitelSouboru(0, 2)
+                  .Ucet("admin", "Admin", "", "", true, true)
+                  .Ucet("eva", "Eva", std::string("\0OH1", 4) + hash, "", false, false)
+                  .Konec());
+        TNUzivatele u(&zpravy, &ochrana);
+        ASSERT_EQ(u.NactiUzivatele(slozka.Cesta()), TNVysledekUzivatelu::Nacteno);
+        zpravy.Vymaz();
+        EXPECT_EQ(u.Prihlas(1, "Heslo1", false, true), p.prihlasi);
+        if (!p.prihlasi) {
+            ASSERT_EQ(zpravy.Zpravy().size(), 1u);
+            EXPECT_EQ(zpravy.Zpravy()[0].Text, "Zadali jste špatné heslo!");
+        }
+    }
 }
 
 TEST_F(Uzivatele, ZmenyUctuOveriHeslo) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 
 #include "catalogue/TNMediaList.h"
+#include "core/Soubor.h"
 #include "core/TNCommon.h"
 #include "core/TNVystup.h"
+#include "platform/HesloHash.h"
 #include "tests/support/DocasnaSlozka.h"
 #include "tests/tools/Pomocne.h"
 #include "tools/ExportCsv.h"
@@ -32,7 +36,7 @@ protected:
     std::string P(const char* nazev) const { return (slozka / nazev).string(); }
 
     // A small protected database.
-    void UlozChranenou(const char* nazev, const char* heslo) {
+    void UlozChranenou(const char* nazev, std::string_view heslo) {
         TNMediaList db(Common());
         GenerujDatabazi(db, 30, 11);
         db.ChranenaHeslem = true;
@@ -181,6 +185,36 @@ INSTANTIATE_TEST_SUITE_P(Pripady, NastrojHesloTest,
                                            PripadHesla{"ZnakMimoWindows1250", "Sezame123日\n", false},
                                            PripadHesla{"PrilisDlouhe", std::string(5000, 'S') + "\n", false}),
                          PodleNazvu());
+
+// A database whose stored hash asks for more work than the program ever spends opens as
+// with a wrong password, at once, even given the password the hash was made of.
+TEST_F(NastrojTest, TooCostlyStoredHashIsAWrongPassword) {
+    const TNNarocnostHashe nejmene = TNNarocnostHashe::Nejnizsi();
+    struct Pripad {
+        const char* nazev;
+        TNNarocnostHashe narocnost;
+        bool otevre;
+    };
+    const std::vector<Pripad> pripady = {
+        {"vlastni", nejmene, true},
+        {"pruchody navic", {TNNarocnostHashe::Interaktivni().Operace + 1, nejmene.Pamet}, false},
+        {"pamet navic", {nejmene.Operace, TNNarocnostHashe::Interaktivni().Pamet + 1024}, false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        const std::string hash = HashHesla("Sezame123", p.narocnost);
+        ASSERT_FALSE(hash.empty());
+        UlozChranenou("chranena.dtb", std::string(TNMediaList::ZnackaHashe) + hash);
+        const VysledekNastroje v = SpustNastroj({"check", P("chranena.dtb")}, "Sezame123\n");
+        if (p.otevre) {
+            EXPECT_EQ(v.Kod, 0) << v.Chyby;
+        } else {
+            const TNZprava z = ZpravaNacteni(TNVysledekNacteni::SpatneHeslo, P("chranena.dtb"));
+            EXPECT_EQ(v.Kod, 1);
+            EXPECT_EQ(v.Chyby, z.Titulek + ": " + z.Text + "\n");
+        }
+    }
+}
 
 // No command shows the password, neither as typed nor as the file stores it.
 TEST_F(NastrojTest, NoCommandPrintsThePassword) {
@@ -397,6 +431,52 @@ TEST_F(NastrojTest, ResaveOverTheInputKeepsItWhenTheInputCannotBeRead) {
     EXPECT_EQ(Text(slozka / "rozbity.dtb"), "VemkMediaList?");
 }
 
+// Resave onto a pipe (or, as root, a device) must not replace it; through a link it
+// saves the file the link names and the link stays.
+TEST_F(NastrojTest, ResaveRefusesAPipeAndSavesThroughALink) {
+    {
+        TNMediaList db(Common());
+        GenerujDatabazi(db, 5, 3);
+        UlozDatabazi(db, slozka / "vstup.dtb");
+    }
+    ASSERT_EQ(::mkfifo(P("roura").c_str(), 0600), 0);
+    const VysledekNastroje v = SpustNastroj({"resave", P("vstup.dtb"), P("roura")});
+    const TNZprava z = ZpravaUlozeni(P("roura"));
+    EXPECT_EQ(v.Kod, 1);
+    EXPECT_EQ(v.Chyby, z.Titulek + ": " + z.Text + "\n");
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(slozka / "roura")));
+
+    fs::create_symlink("vystup.dtb", slozka / "odkaz.dtb");
+    ASSERT_EQ(SpustNastroj({"resave", P("vstup.dtb"), P("odkaz.dtb")}).Kod, 0);
+    ASSERT_EQ(SpustNastroj({"resave", P("vstup.dtb"), P("primo.dtb")}).Kod, 0);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(slozka / "odkaz.dtb")));
+    EXPECT_EQ(Bajty(slozka / "vystup.dtb"), Bajty(slozka / "primo.dtb"));
+}
+
+// A disk that fails under the save, whoever runs the test: the message, the exit code, and
+// the previous file whole.
+TEST_F(NastrojTest, ResaveOntoAFailingDiskKeepsThePreviousFile) {
+    {
+        TNMediaList db(Common());
+        GenerujDatabazi(db, 5, 3);
+        UlozDatabazi(db, slozka / "vstup.dtb");
+    }
+    Zapis(slozka / "stary.dtb", "predchozi");
+    for (const TNKrokSouboru krok : {TNKrokSouboru::OtevreniZapisu, TNKrokSouboru::Zapis,
+                                     TNKrokSouboru::Synchronizace, TNKrokSouboru::Prejmenovani}) {
+        SCOPED_TRACE(static_cast<int>(krok));
+        VysledekNastroje v;
+        {
+            const TNSelhaniSouboru selhani(krok, ENOSPC, slozka / "stary.dtb");
+            v = SpustNastroj({"resave", P("vstup.dtb"), P("stary.dtb")});
+        }
+        const TNZprava z = ZpravaUlozeni(P("stary.dtb"));
+        EXPECT_EQ(v.Kod, 1);
+        EXPECT_EQ(v.Chyby, z.Titulek + ": " + z.Text + "\n");
+        EXPECT_EQ(Text(slozka / "stary.dtb"), "predchozi");
+    }
+}
+
 TEST_F(NastrojTest, InfoGivesHeaderAndCounts) {
     TNMediaList db(Common());
     db.NovaDatabaze();
@@ -424,7 +504,7 @@ TEST_F(NastrojTest, InfoGivesHeaderAndCounts) {
 
 // --- CSV ---
 
-TEST(NastrojCsvTest, QuotesOnlyWhatRfc4180Needs) {
+TEST(NastrojCsvTest, QuotesWhatRfc4180AndTheCzechSeparatorNeed) {
     const std::pair<std::string_view, std::string_view> pripady[] = {
         {"", ""},
         {"obyčejný text", "obyčejný text"},
@@ -435,7 +515,10 @@ TEST(NastrojCsvTest, QuotesOnlyWhatRfc4180Needs) {
         {"řádek\r\ndruhý", "\"řádek\r\ndruhý\""},
         {"jen LF\n", "\"jen LF\n\""},
         {"jen CR\r", "\"jen CR\r\""},
-        {"středník; nevadí", "středník; nevadí"},
+        {"středník; v uvozovkách", "\"středník; v uvozovkách\""},
+        {"Film;=1+1;", "\"Film;=1+1;\""},
+        {";", "\";\""},
+        {"tečka. dvojtečka: nic", "tečka. dvojtečka: nic"},
     };
     for (const auto& [vstup, vystup] : pripady) {
         SCOPED_TRACE(vstup);
@@ -454,6 +537,17 @@ TEST(NastrojCsvTest, TextsThatBeginLikeAFormulaAreShownAsText) {
         {"a=1", "a=1"},
         {"Žluťoučký kůň", "Žluťoučký kůň"},
         {"", ""},
+        // Wherever a cell would begin after either separator, whatever a spreadsheet
+        // splits on.
+        {"Film;=1+1;", "Film;'=1+1;"},
+        {"Film,=1+1,", "Film,'=1+1,"},
+        {"a; =1", "a; '=1"},
+        {"  =1", "  '=1"},
+        {"a;;+b,,@c", "a;;'+b,,'@c"},
+        {"Praha, -léto", "Praha, '-léto"},
+        {"=a;-b", "'=a;'-b"},
+        {"a;b=1, c+d", "a;b=1, c+d"},
+        {"a =1", "a =1"},
     };
     for (const auto& [vstup, vystup] : pripady) {
         SCOPED_TRACE(vstup);
@@ -478,6 +572,7 @@ TEST_F(NastrojTest, ExportCsvWritesOneQuotedLinePerRecord) {
     a.Kategorie = {jazz, 424242, rock};  // a removed category is skipped
     TNMediaItem& k = db.Zaznamy[static_cast<size_t>(db.Pridej(TypKniha))];
     k.Nazev.Prirad("Kniha");
+    k.PuvodniNazev.Prirad("Film;=1+1;");
     k.Interpret.Prirad("=HYPERLINK(\"http://x\")");
     k.PorizovaciCena = 5;
     k.DatumVydani = TNDatumCas::Datum(24, 12, 1999);
@@ -490,8 +585,8 @@ TEST_F(NastrojTest, ExportCsvWritesOneQuotedLinePerRecord) {
         "ID,Typ,Kod,Nazev,PuvodniNazev,Interpret,DatumPorizeni,PorizovaciCena,DatumVydani,Jazyk,ZemePuvodu,"
         "EAN,Hodnoceni,Umisteni,Smazany,NaSeznamuPrani,MamShlednuto,Pujceno,Kategorie,KlicovaSlova\r\n"
         "1,1,A-1,\"Koncert, \"\"živě\"\"\r\nCD 2\",,Žlutý pes,05.03.2010,\"12,50\",,,,,90,,ano,ne,ne,ne,"
-        "Jazz; Rock,\r\n"
-        "2,3,,Kniha,,\"'=HYPERLINK(\"\"http://"
+        "\"Jazz; Rock\",\r\n"
+        "2,3,,Kniha,\"Film;'=1+1;\",\"'=HYPERLINK(\"\"http://"
         "x\"\")\",01.01.1980,\"0,05\",24.12.1999,,,,0,,ne,ne,ne,ne,,\r\n");
 }
 

@@ -20,7 +20,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -112,10 +111,7 @@ int main(int argc, char** argv) {
     okno.resize(1180, 760);
     okno.move(10, 10);
     okno.show();
-    {
-        std::unique_lock zamek(prostredi.Db.Zamek);
-        prostredi.Databaze.OtevriDatabazi(databaze, true);
-    }
+    prostredi.Databaze.OtevriDatabazi(databaze, true).ZobrazZpravu(zpravy);
     okno.PouzijSloupce();
 
     int chyby = 0;

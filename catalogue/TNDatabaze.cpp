@@ -1,6 +1,7 @@
 #include "catalogue/TNDatabaze.h"
 
 #include <chrono>
+#include <mutex>
 #include <new>
 #include <string>
 #include <system_error>
@@ -123,43 +124,53 @@ fs::path TNDatabaze::Vyres(const fs::path& cesta, bool jakoAktualni) const {
 
 // --- opening ---
 
-bool TNDatabaze::OtevriDatabazi(const fs::path& zadana, bool jakoAktualni) {
+void TNVysledekOtevreni::ZobrazZpravu(IZpravy& zpravy) const {
+    if (Zprava) {
+        zpravy.Zobraz(Zprava->Text, Zprava->Titulek, TNIkona::Chyba, TNTlacitka::OK);
+    }
+}
+
+TNVysledekOtevreni TNDatabaze::OtevriDatabazi(const fs::path& zadana, bool jakoAktualni) {
     m_cekaNaHeslo = false;
+    m_soubor.clear();
+    m_identita.reset();
     const fs::path cesta = Vyres(zadana, jakoAktualni);
+    TNVysledekOtevreni otevreni;
 
     if (zadana.native().size() <= 3 || !JeSouborem(cesta)) {
+        otevreni.Stav = TNStavOtevreni::Nova;
         if (m_hodnoty.PrvniSouborMediaListUspesneOtevren()) {
-            m_zpravy.Zobraz("Soubor " + Utf8(cesta) +
-                                " se nepodařilo otevřít!\nPříkazem menu Soubor - Otevřít... otevřete jiný "
-                                "soubor.\nNyní bude vytvořena nová databáze.",
-                            "Databázi nelze otevřít", TNIkona::Chyba, TNTlacitka::OK);
+            otevreni.Zprava =
+                TNZprava{"Soubor " + Utf8(cesta) +
+                             " se nepodařilo otevřít!\nPříkazem menu Soubor - Otevřít... otevřete "
+                             "jiný soubor.\nNyní bude vytvořena nová databáze.",
+                         "Databázi nelze otevřít"};
         }
-        m_db.NovaDatabaze();
+        {
+            std::unique_lock zamek(m_db.Zamek);
+            m_db.NovaDatabaze();
+            if (m_hodnoty.PocetSpusteni() == 0 && m_db.Pocet() == 0) {
+                m_db.VytvorUkazku();
+            }
+            m_db.NastavZmeny(true, true);
+        }
         m_zdrojObalu.clear();
-        if (m_hodnoty.PocetSpusteni() == 0 && m_db.Pocet() == 0) {
-            m_db.VytvorUkazku();
-        }
-        m_db.NastavZmeny(true, true);
         m_hodnoty.NastavZalozkaMediaListu(0);
-        if (PouzijSloupce) {
-            PouzijSloupce();
-        }
-        return false;
+        return otevreni;
     }
 
     TNVysledekNacteni vysledek = TNVysledekNacteni::NelzeOtevrit;
     // The signature decides before the catalogue is given up; the rest is read through
     // a window of the file.
     std::vector<uint8_t> data;
+    std::unique_lock zamek(m_db.Zamek, std::defer_lock);
     if (CtiSoubor(cesta, data, DelkaHlavicky)) {
         TNVstup hlavicka(data);
         const int32_t verze = NactiHlavicku2(hlavicka, TNMediaList::Podpis).Verze;
         if (verze != 1 && verze != 2) {
             vysledek = TNVysledekNacteni::ChybnaVerze;
         } else {
-            if (VyprazdniSeznam) {
-                VyprazdniSeznam();
-            }
+            zamek.lock();
             m_db.NovaDatabaze();
             m_zdrojObalu.clear();
             if (jakoAktualni) {
@@ -174,6 +185,9 @@ bool TNDatabaze::OtevriDatabazi(const fs::path& zadana, bool jakoAktualni) {
             VymazTajne(kandidat);
         }
     }
+    if (!zamek.owns_lock()) {
+        zamek.lock();
+    }
 
     if (vysledek == TNVysledekNacteni::SpatneHeslo) {
         // The empty catalogue that waits for the password has no file: no save, whether
@@ -184,12 +198,13 @@ bool TNDatabaze::OtevriDatabazi(const fs::path& zadana, bool jakoAktualni) {
         m_cekaNaHeslo = true;
         m_cekajiciCesta = zadana;
         m_cekajiciJakoAktualni = jakoAktualni;
-        if (NaplanujZadaniHesla) {
-            NaplanujZadaniHesla();
-        }
+        otevreni.Stav = TNStavOtevreni::CekaNaHeslo;
     } else if (vysledek == TNVysledekNacteni::Uspech) {
+        otevreni.Stav = TNStavOtevreni::Otevrena;
         m_db.Zmenena = !jakoAktualni;
-        if (!jakoAktualni) {
+        if (jakoAktualni) {
+            ZapamatujSoubor(cesta);
+        } else {
             m_zdrojObalu = cesta;
         }
         m_db.NastavZmeny(true, false);
@@ -205,43 +220,48 @@ bool TNDatabaze::OtevriDatabazi(const fs::path& zadana, bool jakoAktualni) {
         // No name either: a save must not replace a damaged file by an empty database.
         m_db.NovaDatabaze();
         m_zdrojObalu.clear();
-        const TNZprava z = ZpravaNacteni(vysledek, Utf8(cesta));
-        m_zpravy.Zobraz(z.Text, z.Titulek, TNIkona::Chyba, TNTlacitka::OK);
+        otevreni.Zprava = ZpravaNacteni(vysledek, Utf8(cesta));
     }
-    PoOtevreni();
-    return vysledek == TNVysledekNacteni::Uspech || m_cekaNaHeslo;
-}
-
-void TNDatabaze::PoOtevreni() {
     // The samples are not shown in place of a database that waits for its password.
     if (!m_cekaNaHeslo && m_hodnoty.PocetSpusteni() == 0 && m_db.Pocet() == 0) {
         m_db.VytvorUkazku();
         m_db.NastavZmeny(true, true);
     }
+    zamek.unlock();
     m_hodnoty.NastavZalozkaMediaListu(0);
-    if (PouzijSloupce) {
-        PouzijSloupce();
-    }
+    return otevreni;
 }
 
-void TNDatabaze::ZrusCekaniNaHeslo() {
-    if (!m_cekaNaHeslo) {
-        return;
-    }
-    m_cekaNaHeslo = false;
-    m_db.NovaDatabaze();
-    m_zdrojObalu.clear();
-    if (PouzijSloupce) {
-        PouzijSloupce();
-    }
-}
-
-bool TNDatabaze::OtevriZnovu() {
+bool TNDatabaze::ZrusCekaniNaHeslo() {
     if (!m_cekaNaHeslo) {
         return false;
     }
+    m_cekaNaHeslo = false;
+    m_db.Vyprazdni();
+    m_zdrojObalu.clear();
+    return true;
+}
+
+TNVysledekOtevreni TNDatabaze::OtevriZnovu() {
+    if (!m_cekaNaHeslo) {
+        return {};
+    }
     const fs::path cesta = m_cekajiciCesta;
     return OtevriDatabazi(cesta, m_cekajiciJakoAktualni);
+}
+
+void TNDatabaze::ZapamatujSoubor(const fs::path& cesta) {
+    m_soubor = cesta;
+    m_identita = IdentitaSouboru(cesta);
+}
+
+bool TNDatabaze::ZmenenJinymProgramem(const fs::path& cesta) const {
+    if (m_soubor.empty() || cesta != m_soubor) {
+        return false;
+    }
+    // A file gone since is not overwritten over anyone's changes.
+    const std::optional<TNIdentitaSouboru> ted = IdentitaSouboru(cesta);
+    return ted && ted != m_identita;
 }
 
 // --- saving ---
@@ -257,6 +277,11 @@ bool TNDatabaze::UlozDatabazi(const fs::path& zadana, bool zobrazitChyby, bool j
     };
     if (zadana.native().size() <= 3 || cesta.filename().empty()) {
         return nelzeZapsat();
+    }
+    if (jakoAktualni && ZmenenJinymProgramem(cesta) &&
+        m_zpravy.Zobraz("Soubor " + Utf8(cesta) + " byl mezitím změněn jiným programem. Přepsat jej?",
+                        "Uložení databáze", TNIkona::Otaznik, TNTlacitka::AnoNe) != TNOdpoved::Ano) {
+        return false;
     }
     const fs::path drivSlozkaObalu = SlozkaObaluBezVytvoreni();
 
@@ -276,6 +301,7 @@ bool TNDatabaze::UlozDatabazi(const fs::path& zadana, bool zobrazitChyby, bool j
         m_db.SouborDatabaze = TNString::ZUtf8(Utf8(cesta));
         m_hodnoty.NastavSouborMediaList(cesta);
         m_db.Zmenena = false;
+        ZapamatujSoubor(cesta);
         if (!m_zdrojObalu.empty()) {
             ZkopirujObalyZ(m_zdrojObalu);
             m_zdrojObalu.clear();
@@ -322,9 +348,6 @@ void TNDatabaze::ZalohujDatabazi() {
     if (chyba) {
         m_zpravy.Chyba(chyba);
         m_hodnoty.NastavPovolitZalohovaniMediaListu(false);
-        if (OdskrtniAutomatickeZalohovani) {
-            OdskrtniAutomatickeZalohovani();
-        }
     }
 }
 
@@ -338,7 +361,7 @@ bool TNDatabaze::ZalohujJednorazove(const fs::path& cesta) {
     return true;
 }
 
-bool TNDatabaze::ObnovZeZalohy(const fs::path& cesta) {
+TNVysledekOtevreni TNDatabaze::ObnovZeZalohy(const fs::path& cesta) {
     return OtevriDatabazi(cesta, false);
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,42 +15,65 @@ namespace diskotar {
 class IHodnotyDatabaze;
 class IZpravy;
 
+// What opening a database came to. The catalogue has always been replaced (by the
+// file's records, an empty one waiting for the password, or a new database), so the
+// window applies its columns again, shows the message, if any, and on CekaNaHeslo
+// starts the password page.
+enum class TNStavOtevreni {
+    Otevrena,     // loaded; a restored backup as an unnamed, changed database
+    CekaNaHeslo,  // a protected file: an empty catalogue waits for OtevriZnovu
+    Nova,         // no file of that name: a new database takes its place
+    Neotevrena,   // not a database, damaged, or unreadable: a new, unnamed database
+};
+
+struct TNVysledekOtevreni {
+    TNStavOtevreni Stav = TNStavOtevreni::Neotevrena;
+    // The error message to show (after the open, with the catalogue unlocked).
+    std::optional<TNZprava> Zprava;
+
+    // Loaded, or waits for its password.
+    explicit operator bool() const noexcept {
+        return Stav == TNStavOtevreni::Otevrena || Stav == TNStavOtevreni::CekaNaHeslo;
+    }
+    // Shows the message, if any, as an error with the OK button.
+    void ZobrazZpravu(IZpravy& zpravy) const;
+};
+
 // The user's operations on the database file of the one catalogue: opening,
 // saving, the automatic and one-time backups, restoring, and the cover pictures
-// that live in a folder beside the file.
+// that live in a folder beside the file. Nothing here shows a message while the
+// catalogue is locked.
 class TNDatabaze {
 public:
     TNDatabaze(TNMediaList& db, IHodnotyDatabaze& hodnoty, IZpravy& zpravy);
 
-    // Hooks of the main window; each may stay empty.
-    std::function<void()> NaplanujZadaniHesla;  // starts the one-shot timer of the password page
-    std::function<void()> VyprazdniSeznam;      // empties the record list before a load
-    std::function<void()> PouzijSloupce;        // applies the column set of the display mode
-    std::function<void()> OdskrtniAutomatickeZalohovani;
     // Reads the database file and the cover pictures.
     TNCteniSouboru CtiSoubor = &NactiCelySoubor;
 
-    // True when the database was loaded or waits for its password. With
-    // jakoAktualni false the file is loaded as an unnamed, changed database.
-    bool OtevriDatabazi(const std::filesystem::path& cesta, bool jakoAktualni);
+    // With jakoAktualni false the file is loaded as an unnamed, changed database.
+    TNVysledekOtevreni OtevriDatabazi(const std::filesystem::path& cesta, bool jakoAktualni);
     // Set while a protected file waits for its password; the password page opens
     // that file again with OtevriZnovu once a candidate has been entered.
     bool CekaNaHeslo() const noexcept { return m_cekaNaHeslo; }
-    bool OtevriZnovu();
+    TNVysledekOtevreni OtevriZnovu();
     // The prompt was left without the password: a new, unnamed database takes the place
     // of the waiting one; the protected file and the path of the setting stay as they are.
-    void ZrusCekaniNaHeslo();
+    // False when nothing waited.
+    bool ZrusCekaniNaHeslo();
 
     // With jakoAktualni false a copy is written and the current file name and the
-    // changed state stay as they are.
+    // changed state stay as they are. A file that another program has written since it
+    // was opened or last saved here is replaced only when the user agrees; without
+    // that the save is false and the file stays as it is.
     bool UlozDatabazi(const std::filesystem::path& cesta, bool zobrazitChyby, bool jakoAktualni);
-    // The automatic backup after a save, when switched on.
+    // The automatic backup after a save, when switched on. A failed one switches its
+    // setting off (the window's check mark follows after the save).
     void ZalohujDatabazi();
     // One-time backup: a copy with the covers, and the program's confirmation.
     bool ZalohujJednorazove(const std::filesystem::path& cesta);
     // Restore: the backup becomes an unnamed, changed database; the file itself is
     // never written.
-    bool ObnovZeZalohy(const std::filesystem::path& cesta);
+    TNVysledekOtevreni ObnovZeZalohy(const std::filesystem::path& cesta);
 
     // --- covers ---
     // The covers folder of the open database, created if missing.
@@ -97,7 +119,8 @@ private:
     std::vector<std::filesystem::path> SlozkyObnovenychObalu(const std::filesystem::path& zaloha) const;
     int32_t KopirujObaly(const std::vector<std::filesystem::path>& zdroje, const std::filesystem::path& cil,
                          bool prepsat);
-    void PoOtevreni();
+    bool ZmenenJinymProgramem(const std::filesystem::path& cesta) const;
+    void ZapamatujSoubor(const std::filesystem::path& cesta);
     void SmazOznaceneObrazky();
 
     TNMediaList& m_db;
@@ -107,6 +130,9 @@ private:
     std::filesystem::path m_cekajiciCesta;
     bool m_cekajiciJakoAktualni = true;
     std::filesystem::path m_zdrojObalu;
+    // The current file as it was opened or last saved here.
+    std::filesystem::path m_soubor;
+    std::optional<TNIdentitaSouboru> m_identita;
     struct TNOpustenyObrazek {
         std::filesystem::path Slozka;
         std::string Soubor;

@@ -132,6 +132,11 @@ void PrikazyZalozek::PouzijSloupce(int32_t zaznam) {
     ZobrazZalozku(m_p.Db.Zalozka, zaznam);
 }
 
+void PrikazyZalozek::PouzijNovouDatabazi() {
+    m_o.Plocha->Seznam()->Naplnit(0);
+    PouzijSloupce();
+}
+
 void PrikazyZalozek::ObnovPohled() {
     m_p.Db.NastavZmeny(true, m_p.Db.Zmenena);
     ZobrazZalozku(m_p.Db.Zalozka);

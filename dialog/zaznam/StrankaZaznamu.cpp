@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <mutex>
 #include <string>
 #include <utility>
 
@@ -747,21 +746,9 @@ bool StrankaZaznamu::UlozAktivniZaznamAudioVideoKniha() {
         return false;
     }
 
-    {
-        std::unique_lock zamek(db.Zamek);
-        int32_t cil = index;
-        if (novy) {
-            cil = db.Pridej(m_typ);
-        }
-        if (cil < 0 || !db.Zaznamy[static_cast<size_t>(cil)].Kopiruj(z, false)) {
-            if (novy && cil >= 0) {
-                db.Zaznamy.pop_back();
-            }
-            zamek.unlock();
-            zpravy.Chyba(NedostatekPameti);
-            return false;
-        }
-        db.NastavZmeny(true, true);
+    if (!(novy ? db.PridejKopii(m_typ, z) : db.UlozUpraveny(index, z)).Zmeneno) {
+        zpravy.Chyba(NedostatekPameti);
+        return false;
     }
     Prostredi().VysledekDialogu.ZaznamUlozen = true;
     return true;

@@ -98,9 +98,21 @@ protected:
     DatabazeTest() : db(test::Common()), databaze(db, hodnoty, zpravy) {
         hodnoty.Data = slozka / "data";
         fs::create_directories(hodnoty.Data);
-        databaze.NaplanujZadaniHesla = [this] { ++vyzvyHesla; };
-        databaze.OdskrtniAutomatickeZalohovani = [this] { ++odskrtnuti; };
     }
+
+    // Opens as the window does: the message of the outcome shown, the password page
+    // planned when the file waits for its password.
+    TNVysledekOtevreni Pouzij(TNVysledekOtevreni otevreni) {
+        otevreni.ZobrazZpravu(zpravy);
+        if (otevreni.Stav == TNStavOtevreni::CekaNaHeslo) {
+            ++vyzvyHesla;
+        }
+        return otevreni;
+    }
+    TNVysledekOtevreni Otevri(const fs::path& p, bool jakoAktualni) {
+        return Pouzij(databaze.OtevriDatabazi(p, jakoAktualni));
+    }
+    TNVysledekOtevreni OtevriZnovu() { return Pouzij(databaze.OtevriZnovu()); }
 
     // Saves a catalogue of the given records under the name and starts afresh.
     fs::path Uloz(const std::string& nazev, int zaznamu = 2) {
@@ -120,7 +132,6 @@ protected:
     TNMediaList db;
     TNDatabaze databaze;
     int vyzvyHesla = 0;
-    int odskrtnuti = 0;
 };
 
 // --- the password ---
@@ -162,7 +173,7 @@ TEST_F(DatabazeTest, ChranenaDatabazeSeOteviraJenSeSpravnymHeslem) {
               std::string::npos);
 
     hodnoty.Vlozene = T("xq7tajne");
-    EXPECT_TRUE(databaze.OtevriDatabazi(p, true));
+    EXPECT_TRUE(Otevri(p, true));
     EXPECT_TRUE(databaze.CekaNaHeslo());
     EXPECT_EQ(vyzvyHesla, 1);
     EXPECT_EQ(db.Pocet(), 0);
@@ -174,7 +185,7 @@ TEST_F(DatabazeTest, ChranenaDatabazeSeOteviraJenSeSpravnymHeslem) {
     EXPECT_FALSE(db.JeHeslo(""));
 
     hodnoty.Vlozene = T("Xq7Tajne");
-    EXPECT_TRUE(databaze.OtevriZnovu());
+    EXPECT_TRUE(OtevriZnovu());
     EXPECT_FALSE(databaze.CekaNaHeslo());
     EXPECT_EQ(db.Pocet(), 1);
     EXPECT_FALSE(db.Zmenena);
@@ -183,7 +194,7 @@ TEST_F(DatabazeTest, ChranenaDatabazeSeOteviraJenSeSpravnymHeslem) {
     hodnoty.Pamatovat = true;
     hodnoty.Zapamatovane = T("Xq7Tajne");
     hodnoty.Vlozene = T("spatne");
-    EXPECT_TRUE(databaze.OtevriDatabazi(p, true));
+    EXPECT_TRUE(Otevri(p, true));
     EXPECT_EQ(db.Pocet(), 1);
 }
 
@@ -194,7 +205,7 @@ TEST_F(DatabazeTest, StaryInvertovanyHesloSeOteviraAPriUlozeniZahashuje) {
     ASSERT_NE(Obsah(p).find(Invertovany("Tajne123")), std::string::npos);
 
     hodnoty.Vlozene = T("Tajne123");
-    ASSERT_TRUE(databaze.OtevriDatabazi(p, true));
+    ASSERT_TRUE(Otevri(p, true));
     ASSERT_EQ(db.Pocet(), 1);
     // In memory only the hash remains.
     EXPECT_TRUE(db.HesloJeHash());
@@ -206,7 +217,7 @@ TEST_F(DatabazeTest, StaryInvertovanyHesloSeOteviraAPriUlozeniZahashuje) {
     EXPECT_EQ(bajty.find("Tajne123"), std::string::npos);
 
     hodnoty.Vlozene = T("Tajne123");
-    ASSERT_TRUE(databaze.OtevriDatabazi(p, true));
+    ASSERT_TRUE(Otevri(p, true));
     EXPECT_FALSE(databaze.CekaNaHeslo());
     EXPECT_EQ(db.Pocet(), 1);
 }
@@ -277,11 +288,11 @@ TEST_F(DatabazeTest, SelhaniOtevreniDajiSvouZpravuAPrazdnouDatabazi) {
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.Cesta.string());
-        ASSERT_TRUE(databaze.OtevriDatabazi(dobra, true));
+        ASSERT_TRUE(Otevri(dobra, true));
         ASSERT_EQ(db.Pocet(), 3);
         zpravy.Vymaz();
         hodnoty.Zalozka = -1;
-        EXPECT_FALSE(databaze.OtevriDatabazi(p.Cesta, true));
+        EXPECT_FALSE(Otevri(p.Cesta, true));
         EXPECT_EQ(db.Pocet(), 0);
         // A save cannot overwrite the file that failed with an empty database.
         EXPECT_TRUE(db.SouborDatabaze.Prazdny());
@@ -296,13 +307,13 @@ TEST_F(DatabazeTest, SelhaniOtevreniDajiSvouZpravuAPrazdnouDatabazi) {
 
 TEST_F(DatabazeTest, NecitelnySouborMaSvouZpravu) {
     const fs::path p = Uloz("zamcena.dtb", 3);
-    ASSERT_TRUE(databaze.OtevriDatabazi(p, true));
+    ASSERT_TRUE(Otevri(p, true));
     ASSERT_EQ(db.Pocet(), 3);
     // The file is there, but reading it fails, as without the right to read it.
     databaze.CtiSoubor = [](const fs::path&, std::vector<uint8_t>&, size_t) { return false; };
     zpravy.Vymaz();
     hodnoty.Zalozka = -1;
-    EXPECT_FALSE(databaze.OtevriDatabazi(p, true));
+    EXPECT_FALSE(Otevri(p, true));
     EXPECT_EQ(db.Pocet(), 0);
     EXPECT_TRUE(db.SouborDatabaze.Prazdny());
     EXPECT_EQ(hodnoty.Zalozka, 0);
@@ -324,7 +335,7 @@ TEST_F(DatabazeTest, PrvniSpusteniVytvoriUkazkuJenPrazdneDatabazi) {
         hodnoty.Spusteni = p.Spusteni;
         hodnoty.Prvni = p.Prvni;
         zpravy.Vymaz();
-        EXPECT_FALSE(databaze.OtevriDatabazi(slozka / "neni.dtb", true));
+        EXPECT_FALSE(Otevri(slozka / "neni.dtb", true));
         EXPECT_EQ(zpravy.Zpravy().size(), p.Zprav);
         EXPECT_EQ(db.Pocet() > 0, p.Ukazka);
         EXPECT_TRUE(db.Zmenena);
@@ -334,9 +345,9 @@ TEST_F(DatabazeTest, PrvniSpusteniVytvoriUkazkuJenPrazdneDatabazi) {
     const fs::path prazdna = Uloz("prazdna.dtb", 0);
     const fs::path plna = Uloz("plna.dtb", 1);
     hodnoty.Spusteni = 0;
-    ASSERT_TRUE(databaze.OtevriDatabazi(prazdna, true));
+    ASSERT_TRUE(Otevri(prazdna, true));
     EXPECT_GT(db.Pocet(), 0);
-    ASSERT_TRUE(databaze.OtevriDatabazi(plna, true));
+    ASSERT_TRUE(Otevri(plna, true));
     EXPECT_EQ(db.Pocet(), 1);
     EXPECT_FALSE(db.Zmenena);
     EXPECT_TRUE(hodnoty.Prvni);
@@ -350,7 +361,7 @@ TEST_F(DatabazeTest, ZaznamBezIDDostaneDalsiIDAZmeni) {
     const int32_t dalsi = db.DalsiID;
     const fs::path p = slozka / "bezid.dtb";
     ASSERT_TRUE(databaze.UlozDatabazi(p, true, true));
-    ASSERT_TRUE(databaze.OtevriDatabazi(p, true));
+    ASSERT_TRUE(Otevri(p, true));
     EXPECT_EQ(db.Zaznamy[1].ID, dalsi);
     EXPECT_EQ(db.DalsiID, dalsi + 1);
     EXPECT_TRUE(db.Zmenena);
@@ -393,7 +404,7 @@ TEST_F(DatabazeTest, ALargeDatabaseGoesToDiskInPiecesAndARefusedValueLeavesTheFi
     ASSERT_GT(fs::file_size(p), 5u * TNVystup::VelikostDavky);
     const std::string ulozeno = Obsah(p);
 
-    ASSERT_TRUE(databaze.OtevriDatabazi(p, true));
+    ASSERT_TRUE(Otevri(p, true));
     EXPECT_EQ(db.Zaznamy, zaznamy);
 
     // A value the file cannot hold in the last record: by then most of the file has
@@ -446,7 +457,6 @@ TEST_F(DatabazeTest, ChybejiciSlozkaZalohVypneZalohovani) {
               "nyní vypnuto.");
     EXPECT_EQ(zpravy.Zpravy()[0].Titulek, "Chyba");
     EXPECT_FALSE(hodnoty.Zalohovat);
-    EXPECT_EQ(odskrtnuti, 1);
     ASSERT_TRUE(databaze.UlozDatabazi(p, true, true));
     EXPECT_EQ(zpravy.Zpravy().size(), 1u);
 }
@@ -612,7 +622,7 @@ TEST_F(ObalyTest, OznacenyObrazekZustaneKdyzHoSouborDatabazeDalJmenuje) {
     ASSERT_TRUE(databaze.UlozDatabazi(slozka / "jine.dtb", true, true));
     EXPECT_TRUE(fs::exists(obrazek));
     // Closed without saving and opened again: the record has its cover back.
-    ASSERT_TRUE(databaze.OtevriDatabazi(slozka / "filmy.dtb", true));
+    ASSERT_TRUE(Otevri(slozka / "filmy.dtb", true));
     ASSERT_EQ(db.Zaznamy[0].Obaly.Pocet(), 1);
     ASSERT_TRUE(databaze.UlozDatabazi(slozka / "filmy.dtb", true, true));
     EXPECT_TRUE(fs::exists(obrazek));

@@ -2,6 +2,7 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -385,6 +386,79 @@ TEST_F(DatabazeTest, NeuspesneUlozeniHlasiZpravuANemeniNazev) {
     zpravy.Vymaz();
     EXPECT_FALSE(databaze.UlozDatabazi("c:", false, true));
     EXPECT_TRUE(zpravy.Zpravy().empty());
+}
+
+// Another program (the command-line tool, a second window) wrote the file after it was
+// opened here: the save asks before it replaces that work, and No leaves it on disk.
+TEST_F(DatabazeTest, ASaveAsksBeforeItReplacesAFileAnotherProgramChanged) {
+    struct Pripad {
+        const char* Nazev;
+        bool NovySoubor;  // the other program saves through a new file; else in place, same size
+        TNOdpoved Odpoved;
+    };
+    for (const Pripad& pripad :
+         {Pripad{"saved anew, No", true, TNOdpoved::Ne}, Pripad{"saved anew, Yes", true, TNOdpoved::Ano},
+          Pripad{"written in place, No", false, TNOdpoved::Ne},
+          Pripad{"written in place, Yes", false, TNOdpoved::Ano}}) {
+        SCOPED_TRACE(pripad.Nazev);
+        const fs::path cesta = Uloz("sdilena.dtb");
+        ASSERT_TRUE(Otevri(cesta, true));
+        // Saving over our own open or save asks nothing.
+        db.Pridej(1);
+        zpravy.Vymaz();
+        ASSERT_TRUE(databaze.UlozDatabazi(cesta, true, true));
+        ASSERT_TRUE(zpravy.Zpravy().empty());
+
+        if (pripad.NovySoubor) {
+            TNMediaList jina(test::Common());
+            Hodnoty jineHodnoty;
+            jineHodnoty.Data = hodnoty.Data;
+            test::ZaznamZprav jineZpravy;
+            TNDatabaze jinaDatabaze(jina, jineHodnoty, jineZpravy);
+            ASSERT_TRUE(jinaDatabaze.OtevriDatabazi(cesta, true));
+            jina.Pridej(3);
+            ASSERT_TRUE(jinaDatabaze.UlozDatabazi(cesta, true, true));
+        } else {
+            const auto cas = fs::last_write_time(cesta);
+            {
+                std::fstream f(cesta, std::ios::in | std::ios::out | std::ios::binary);
+                f.seekp(-1, std::ios::end);
+                f.put('\x7f');
+            }
+            // Within one tick of the file clock the time may not move by itself.
+            fs::last_write_time(cesta, cas + std::chrono::seconds(2));
+        }
+        const std::string cizi = Obsah(cesta);
+
+        db.Pridej(2);
+        db.NastavZmeny(true, true);
+        zpravy.Vymaz();
+        zpravy.Odpovez(pripad.Odpoved);
+        EXPECT_EQ(databaze.UlozDatabazi(cesta, true, true), pripad.Odpoved == TNOdpoved::Ano);
+        // The question alone: a refused save is no write error.
+        ASSERT_EQ(zpravy.Zpravy().size(), 1u);
+        EXPECT_EQ(zpravy.Zpravy()[0].Text,
+                  "Soubor " + cesta.string() + " byl mezitím změněn jiným programem. Přepsat jej?");
+        EXPECT_EQ(zpravy.Zpravy()[0].Titulek, "Uložení databáze");
+        EXPECT_EQ(zpravy.Zpravy()[0].Ikona, TNIkona::Otaznik);
+        EXPECT_EQ(zpravy.Zpravy()[0].Tlacitka, TNTlacitka::AnoNe);
+        if (pripad.Odpoved == TNOdpoved::Ne) {
+            EXPECT_EQ(Obsah(cesta), cizi);
+            EXPECT_TRUE(db.Zmenena);
+            // The next save asks again.
+            zpravy.Vymaz();
+            zpravy.Odpovez(TNOdpoved::Ano);
+            EXPECT_TRUE(databaze.UlozDatabazi(cesta, true, true));
+            EXPECT_EQ(zpravy.Zpravy().size(), 1u);
+        }
+        EXPECT_NE(Obsah(cesta), cizi);
+        EXPECT_FALSE(db.Zmenena);
+        // Once overwritten, the file is this program's again.
+        db.Pridej(1);
+        zpravy.Vymaz();
+        EXPECT_TRUE(databaze.UlozDatabazi(cesta, true, true));
+        EXPECT_TRUE(zpravy.Zpravy().empty());
+    }
 }
 
 TEST_F(DatabazeTest, ALargeDatabaseGoesToDiskInPiecesAndARefusedValueLeavesTheFileAsItWas) {

@@ -49,6 +49,7 @@ struct TNZmenaKatalogu {
     bool PohledyZastarale = false;
     int32_t Zaznam = -1;
     int32_t Pocet = 0;  // records changed
+    bool operator==(const TNZmenaKatalogu&) const = default;
 };
 
 // The collation rank of every record's text in one column, made by one full sort and reused by

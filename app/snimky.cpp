@@ -76,7 +76,7 @@ void PridejObaly(diskotar::TNProstredi& p, diskotar::TNMediaItem& zaznam,
         }
         const int32_t c = zaznam.Obaly.Pridej();
         zaznam.Obaly[c].Nazev = TNString::ZUtf8(nazvy[i]);
-        p.Databaze.NactiObrazek(zaznam.Obaly[c], soubor);
+        p.Databaze.Obaly.NactiObrazek(zaznam.Obaly[c], soubor);
     }
 }
 

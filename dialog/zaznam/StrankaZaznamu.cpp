@@ -615,7 +615,7 @@ void StrankaZaznamu::PoZavreni(bool ulozeno) {
     // Pictures of removed or replaced covers are deleted only once the database file
     // that may still name them has been saved without them.
     if (Prostredi().Databaze) {
-        Prostredi().Databaze->OznacOpusteneObrazky(m_obaly->DotceneObrazky());
+        Prostredi().Databaze->Obaly.OznacOpusteneObrazky(m_obaly->DotceneObrazky());
     }
 }
 

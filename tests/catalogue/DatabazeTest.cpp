@@ -562,7 +562,7 @@ protected:
         db.Pridej(1);
         db.SouborDatabaze = T((slozka / "filmy.dtb").string().c_str());
         db.Zaznamy[0].Obaly.Pridej();
-        ASSERT_TRUE(databaze.NactiObrazek(db.Zaznamy[0].Obaly[0], slozka / "foto.jpg"));
+        ASSERT_TRUE(databaze.Obaly.NactiObrazek(db.Zaznamy[0].Obaly[0], slozka / "foto.jpg"));
         soubor = db.Zaznamy[0].Obaly[0].Soubor.Utf8();
         ASSERT_TRUE(databaze.UlozDatabazi(slozka / "filmy.dtb", true, true));
     }
@@ -570,7 +570,7 @@ protected:
 };
 
 TEST_F(ObalyTest, ObrazekSeZkopirujeANahledMaDelsiStranu135) {
-    EXPECT_EQ(databaze.VratSlozkuObalu(), slozka / "obaly_filmy.dtb");
+    EXPECT_EQ(databaze.Obaly.VratSlozkuObalu(), slozka / "obaly_filmy.dtb");
     // 3 May 2024 14:07:30 in seconds since 1970 (the clock is taken as it reads).
     EXPECT_EQ(soubor, "img1714745250.jpg");
     EXPECT_EQ(Obsah(slozka / "obaly_filmy.dtb" / soubor), Obsah(slozka / "foto.jpg"));
@@ -578,15 +578,15 @@ TEST_F(ObalyTest, ObrazekSeZkopirujeANahledMaDelsiStranu135) {
     EXPECT_EQ(RozmeryJpeg(obal.Nahled.Pohled()), (std::pair{135, 90}));
     // A second picture in the same second gets a name of its own.
     TNMediaObal druhy;
-    ASSERT_TRUE(databaze.NactiObrazek(druhy, slozka / "foto.jpg"));
+    ASSERT_TRUE(databaze.Obaly.NactiObrazek(druhy, slozka / "foto.jpg"));
     EXPECT_NE(druhy.Soubor.Utf8(), soubor);
 
-    const auto prehled = databaze.VytvorPrehled(obal, VelikostMalehoPrehledu);
+    const auto prehled = databaze.Obaly.VytvorPrehled(obal, VelikostMalehoPrehledu);
     ASSERT_TRUE(prehled.has_value());
     EXPECT_EQ(prehled->Sirka, 40);
     EXPECT_EQ(prehled->Vyska, 26);
     EXPECT_EQ(prehled->Pixely.size(), 40u * 26u * 3u);
-    EXPECT_FALSE(databaze.VytvorPrehled(TNMediaObal{}, 135).has_value());
+    EXPECT_FALSE(databaze.Obaly.VytvorPrehled(TNMediaObal{}, 135).has_value());
 }
 
 TEST(ObrazkyObalu, RozmeryNahleduPodlePomeru) {
@@ -610,7 +610,7 @@ TEST_F(ObalyTest, NeJpegSeOdmitneANezanechaKopii) {
     TNMediaObal obal;
     obal.Nahled = T("stary");
     zpravy.Vymaz();
-    EXPECT_FALSE(databaze.NactiObrazek(obal, slozka / "obrazek.png"));
+    EXPECT_FALSE(databaze.Obaly.NactiObrazek(obal, slozka / "obrazek.png"));
     EXPECT_TRUE(obal.Soubor.Prazdny());
     EXPECT_TRUE(obal.Nahled.Prazdny());
     ASSERT_EQ(zpravy.Zpravy().size(), 1u);
@@ -618,15 +618,15 @@ TEST_F(ObalyTest, NeJpegSeOdmitneANezanechaKopii) {
               "Chyba při načítání obrázku!\nObrázek není v podporovaném formátu JPG.");
     EXPECT_EQ(zpravy.Zpravy()[0].Titulek, "CHYBA");
     EXPECT_EQ(std::distance(fs::directory_iterator(slozka / "obaly_filmy.dtb"), fs::directory_iterator()), 1);
-    EXPECT_FALSE(databaze.NactiObrazek(obal, slozka / "neni.jpg"));
+    EXPECT_FALSE(databaze.Obaly.NactiObrazek(obal, slozka / "neni.jpg"));
 }
 
 TEST_F(ObalyTest, OdebraniObaluSmazeJehoSoubor) {
     ASSERT_TRUE(fs::exists(slozka / "obaly_filmy.dtb" / soubor));
-    EXPECT_TRUE(databaze.OdeberObal(db.Zaznamy[0].Obaly, 0));
+    EXPECT_TRUE(databaze.Obaly.OdeberObal(db.Zaznamy[0].Obaly, 0));
     EXPECT_EQ(db.Zaznamy[0].Obaly.Pocet(), 0);
     EXPECT_FALSE(fs::exists(slozka / "obaly_filmy.dtb" / soubor));
-    EXPECT_FALSE(databaze.OdeberObal(db.Zaznamy[0].Obaly, 0));
+    EXPECT_FALSE(databaze.Obaly.OdeberObal(db.Zaznamy[0].Obaly, 0));
 }
 
 TEST_F(ObalyTest, OpustenyObrazekSeSmazeJenKdyzHoZadnyZaznamNejmenuje) {
@@ -646,7 +646,7 @@ TEST_F(ObalyTest, OpustenyObrazekSeSmazeJenKdyzHoZadnyZaznamNejmenuje) {
         ASSERT_GE(a, 0);
         db.Zaznamy[a].Obaly.Pridej();
         db.Zaznamy[a].Obaly.Pridej();  // a cover without a picture names no file
-        ASSERT_TRUE(databaze.NactiObrazek(db.Zaznamy[a].Obaly[0], slozka / "foto.jpg"));
+        ASSERT_TRUE(databaze.Obaly.NactiObrazek(db.Zaznamy[a].Obaly[0], slozka / "foto.jpg"));
         const std::vector<std::string> drive = SouboryObalu(db.Zaznamy[a].Obaly);
         ASSERT_EQ(drive, std::vector<std::string>{db.Zaznamy[a].Obaly[0].Soubor.Utf8()});
         if (p.Druhy) {
@@ -657,7 +657,7 @@ TEST_F(ObalyTest, OpustenyObrazekSeSmazeJenKdyzHoZadnyZaznamNejmenuje) {
         ASSERT_TRUE(db.AktivniZaznam.Obaly.Kopiruj(p.Pracovni ? db.Zaznamy[a].Obaly : TNMediaObaly{}));
         db.Zaznamy[a].Obaly.Vymaz();
 
-        EXPECT_EQ(databaze.SmazOpusteneObrazky(drive), p.Zustane ? 0 : 1);
+        EXPECT_EQ(databaze.Obaly.SmazOpusteneObrazky(drive), p.Zustane ? 0 : 1);
         EXPECT_EQ(fs::exists(slozka / "obaly_filmy.dtb" / drive[0]), p.Zustane);
         // Only the named pictures are looked at.
         EXPECT_TRUE(fs::exists(slozka / "obaly_filmy.dtb" / soubor));
@@ -669,7 +669,8 @@ TEST_F(ObalyTest, OpusteneObrazkyNesmazouNicMimoSlozkuObalu) {
     Zapis(slozka / "obaly_filmy.dtb" / "x", "x");
     db.Zaznamy[0].Obaly.Vymaz();
     const std::string absolutni = (slozka / "obet.jpg").string();
-    EXPECT_EQ(databaze.SmazOpusteneObrazky({"../obet.jpg", "..\\obet.jpg", absolutni, "", ".", ".."}), 0);
+    EXPECT_EQ(databaze.Obaly.SmazOpusteneObrazky({"../obet.jpg", "..\\obet.jpg", absolutni, "", ".", ".."}),
+              0);
     EXPECT_EQ(Obsah(slozka / "obet.jpg"), "obet");
     EXPECT_TRUE(fs::is_directory(slozka / "obaly_filmy.dtb"));
     EXPECT_TRUE(fs::exists(slozka / "obaly_filmy.dtb" / "x"));
@@ -679,7 +680,7 @@ TEST_F(ObalyTest, OznacenyObrazekSeSmazeAzUlozenimDatabaze) {
     const fs::path obrazek = slozka / "obaly_filmy.dtb" / soubor;
     const std::vector<std::string> drive = SouboryObalu(db.Zaznamy[0].Obaly);
     db.Zaznamy[0].Obaly.Vymaz();
-    databaze.OznacOpusteneObrazky(drive);
+    databaze.Obaly.OznacOpusteneObrazky(drive);
     // The file on disk still names the picture, and so does a copy written aside.
     EXPECT_TRUE(fs::exists(obrazek));
     ASSERT_TRUE(databaze.UlozDatabazi(slozka / "kopie.dtb", true, false));
@@ -691,7 +692,7 @@ TEST_F(ObalyTest, OznacenyObrazekSeSmazeAzUlozenimDatabaze) {
 TEST_F(ObalyTest, OznacenyObrazekZustaneKdyzHoSouborDatabazeDalJmenuje) {
     const fs::path obrazek = slozka / "obaly_filmy.dtb" / soubor;
     db.Zaznamy[0].Obaly.Vymaz();
-    databaze.OznacOpusteneObrazky({soubor});
+    databaze.Obaly.OznacOpusteneObrazky({soubor});
     // Saved under another name: filmy.dtb, untouched, still names the picture.
     ASSERT_TRUE(databaze.UlozDatabazi(slozka / "jine.dtb", true, true));
     EXPECT_TRUE(fs::exists(obrazek));
@@ -700,7 +701,7 @@ TEST_F(ObalyTest, OznacenyObrazekZustaneKdyzHoSouborDatabazeDalJmenuje) {
     ASSERT_EQ(db.Zaznamy[0].Obaly.Pocet(), 1);
     ASSERT_TRUE(databaze.UlozDatabazi(slozka / "filmy.dtb", true, true));
     EXPECT_TRUE(fs::exists(obrazek));
-    EXPECT_TRUE(databaze.VytvorNahled(db.Zaznamy[0].Obaly[0]));
+    EXPECT_TRUE(databaze.Obaly.VytvorNahled(db.Zaznamy[0].Obaly[0]));
 }
 
 TEST(ObrazkyObalu, NebezpecneNazvyObaluSeOdmitaji) {
@@ -727,12 +728,12 @@ TEST_F(ObalyTest, NebezpecnyNazevZDatabazeNesahaMimoSlozkuObalu) {
         const int32_t i = db.Zaznamy[0].Obaly.Pocet() - 1;
         db.Zaznamy[0].Obaly[i].Soubor = T(n);
         zpravy.Vymaz();
-        EXPECT_FALSE(databaze.VytvorNahled(db.Zaznamy[0].Obaly[i]));
+        EXPECT_FALSE(databaze.Obaly.VytvorNahled(db.Zaznamy[0].Obaly[i]));
         EXPECT_EQ(zpravy.Zpravy().size(), 1u);
         // Copying out to a backup and back in from it leaves them alone.
-        databaze.ZkopirujObalyK(slozka / "zaloha" / "kopie.dtb");
-        databaze.ZkopirujObalyZ(slozka / "zaloha" / "kopie.dtb");
-        EXPECT_TRUE(databaze.OdeberObal(db.Zaznamy[0].Obaly, i));
+        databaze.Obaly.ZkopirujObalyK(slozka / "zaloha" / "kopie.dtb");
+        databaze.Obaly.ZkopirujObalyZ(slozka / "zaloha" / "kopie.dtb");
+        EXPECT_TRUE(databaze.Obaly.OdeberObal(db.Zaznamy[0].Obaly, i));
     }
     EXPECT_EQ(Obsah(slozka / "obet.jpg"), "obet");
     EXPECT_EQ(Obsah(slozka / "zaloha" / "obet2.jpg"), "obet2");
@@ -765,14 +766,14 @@ TEST_F(ObalyTest, ZalohaAObnoveniNesouObaly) {
     EXPECT_TRUE(db2.Zmenena);
     EXPECT_TRUE(db2.SouborDatabaze.Prazdny());
     EXPECT_TRUE(jine.Soubor.empty());
-    EXPECT_EQ(obnova.ZdrojObnovenychObalu(), zaloha);
+    EXPECT_EQ(obnova.Obaly.ZdrojObnovenychObalu(), zaloha);
 
     // The first save under a new name brings the pictures along.
     fs::create_directories(slozka / "nova");
     const fs::path nova = slozka / "nova" / "sbirka.dtb";
     ASSERT_TRUE(obnova.UlozDatabazi(nova, true, true));
     EXPECT_EQ(Obsah(slozka / "nova" / "obaly_sbirka.dtb" / soubor), Obsah(obrazekZalohy));
-    EXPECT_TRUE(obnova.ZdrojObnovenychObalu().empty());
+    EXPECT_TRUE(obnova.Obaly.ZdrojObnovenychObalu().empty());
     EXPECT_FALSE(db2.Zmenena);
     EXPECT_EQ(Obsah(zaloha), zalohaPred);
     EXPECT_TRUE(z2.Zpravy().empty());
@@ -780,7 +781,7 @@ TEST_F(ObalyTest, ZalohaAObnoveniNesouObaly) {
 
 TEST_F(ObalyTest, UlozitJakoNeseObalyDoNoveSlozky) {
     ASSERT_TRUE(databaze.UlozDatabazi(slozka / "jine.dtb", true, true));
-    EXPECT_EQ(databaze.VratSlozkuObalu(), slozka / "obaly_jine.dtb");
+    EXPECT_EQ(databaze.Obaly.VratSlozkuObalu(), slozka / "obaly_jine.dtb");
     EXPECT_TRUE(fs::exists(slozka / "obaly_jine.dtb" / soubor));
 }
 

@@ -85,8 +85,9 @@ void PrikazySouboru::OtevriDatabazi(const std::filesystem::path& cesta) {
 }
 
 void PrikazySouboru::PouzijOtevreni(const TNVysledekOtevreni& otevreni) {
-    m_zalozky.PouzijNovouDatabazi();
+    m_zalozky.VyprazdniSeznam();
     otevreni.ZobrazZpravu(m_p.Zpravy());
+    m_zalozky.PouzijSloupce();
     if (otevreni.Stav == TNStavOtevreni::CekaNaHeslo && m_zadatHeslo) {
         m_zadatHeslo();
     }

@@ -38,8 +38,8 @@ public:
 
     // Opens a database as the current file under the hourglass, then shows it.
     void OtevriDatabazi(const std::filesystem::path& cesta);
-    // After any open: the new catalogue shown, the message of a failed open, and the
-    // password page planned for a protected file.
+    // After any open: the message of a failed open over the emptied list, the new
+    // catalogue shown, and the password page planned for a protected file.
     void PouzijOtevreni(const TNVysledekOtevreni& otevreni);
     // The question before the current database is replaced; false when the command
     // must stop. A No sets *odmitnuto when given.

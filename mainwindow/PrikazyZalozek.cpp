@@ -132,9 +132,8 @@ void PrikazyZalozek::PouzijSloupce(int32_t zaznam) {
     ZobrazZalozku(m_p.Db.Zalozka, zaznam);
 }
 
-void PrikazyZalozek::PouzijNovouDatabazi() {
+void PrikazyZalozek::VyprazdniSeznam() {
     m_o.Plocha->Seznam()->Naplnit(0);
-    PouzijSloupce();
 }
 
 void PrikazyZalozek::ObnovPohled() {

@@ -654,7 +654,8 @@ void TfrmMain::timerHesloTimer() {
     // it the page has opened the file (and shown what went wrong); either way another
     // catalogue is shown now.
     m_p.Databaze.ZrusCekaniNaHeslo();
-    m_zalozky->PouzijNovouDatabazi();
+    m_zalozky->VyprazdniSeznam();
+    PouzijSloupce();
     AktualizujPrikazy();
     AktualizujStav();
 }

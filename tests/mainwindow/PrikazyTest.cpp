@@ -331,7 +331,7 @@ private slots:
         }
         QVERIFY(odpovedPouzita);
         QVERIFY2(text.toStdString().starts_with(ocekavana), qPrintable(text));
-        // The failed open of a first run left the samples, shown before the box; the answer
+        // The failed open of a first run left the samples, shown after the box; the answer
         // reached the sample of that ID while the box was open.
         QCOMPARE(w.p->Db.Pocet(), 3);
         QCOMPARE(w.Radku(), 3);

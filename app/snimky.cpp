@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -74,7 +73,7 @@ void PridejObaly(diskotar::TNProstredi& p, diskotar::TNMediaItem& zaznam,
         }
         const int32_t c = zaznam.Obaly.Pridej();
         zaznam.Obaly[c].Nazev = TNString::ZUtf8(nazvy[i]);
-        p.Databaze.NactiObrazek(zaznam.Obaly[c], soubor);
+        p.Databaze.Obaly.NactiObrazek(zaznam.Obaly[c], soubor);
     }
 }
 
@@ -378,10 +377,7 @@ int main(int argc, char** argv) {
     okno.resize(1180, 760);
     okno.move(10, 10);
     okno.show();
-    {
-        std::unique_lock zamek(prostredi.Db.Zamek);
-        prostredi.Databaze.OtevriDatabazi(databaze, true);
-    }
+    prostredi.Databaze.OtevriDatabazi(databaze, true).ZobrazZpravu(zpravy);
     okno.PouzijSloupce();
 
     Snimkovani snimky(okno, prostredi, slozka);

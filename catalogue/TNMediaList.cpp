@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
+#include <mutex>
 #include <new>
 
 #include "catalogue/PoleSouboru.h"
@@ -196,6 +198,160 @@ void TNMediaList::NastavZmeny(bool pohledyZastarale, bool zmenena) noexcept {
     if (zmenena) {
         Zmenena = true;
     }
+}
+
+// --- the door ---
+
+namespace {
+
+TNZmenaKatalogu Zmena(int32_t zaznam, int32_t pocet) {
+    return {pocet > 0, pocet > 0, pocet == 1 ? zaznam : -1, pocet};
+}
+
+}  // namespace
+
+TNZmenaKatalogu TNMediaList::PridejKopii(int32_t typ, const TNMediaItem& zaznam) {
+    std::unique_lock zamek(Zamek);
+    const int32_t novy = Pridej(typ);
+    if (novy < 0) {
+        return {};
+    }
+    if (!Zaznamy[static_cast<size_t>(novy)].Kopiruj(zaznam, false)) {
+        Zaznamy.pop_back();
+        return {};
+    }
+    NastavZmeny(true, true);
+    return Zmena(novy, 1);
+}
+
+TNZmenaKatalogu TNMediaList::Duplikuj(int32_t index) {
+    std::unique_lock zamek(Zamek);
+    if (index < 0 || index >= Pocet()) {
+        return {};
+    }
+    // Appending may move the records: the original is named by its index.
+    const int32_t novy = Pridej(Zaznamy[static_cast<size_t>(index)].Typ);
+    if (novy < 0) {
+        return {};
+    }
+    if (!Zaznamy[static_cast<size_t>(novy)].Kopiruj(Zaznamy[static_cast<size_t>(index)], false)) {
+        Zaznamy.pop_back();
+        return {};
+    }
+    NastavZmeny(true, true);
+    return Zmena(novy, 1);
+}
+
+TNZmenaKatalogu TNMediaList::UlozUpraveny(int32_t index, const TNMediaItem& zaznam) {
+    std::unique_lock zamek(Zamek);
+    if (index < 0 || index >= Pocet() || !Zaznamy[static_cast<size_t>(index)].Kopiruj(zaznam, false)) {
+        return {};
+    }
+    NastavZmeny(true, true);
+    return Zmena(index, 1);
+}
+
+TNZmenaKatalogu TNMediaList::PresunDoKose(std::span<const int32_t> indexy) {
+    int32_t pocet = 0;
+    int32_t posledni = -1;
+    {
+        std::unique_lock zamek(Zamek);
+        for (const int32_t i : indexy) {
+            if (i >= 0 && i < Pocet()) {
+                Zaznamy[static_cast<size_t>(i)].Smazany = true;
+                posledni = i;
+                ++pocet;
+            }
+        }
+        NastavZmeny(true, true);
+    }
+    return Zmena(posledni, pocet);
+}
+
+TNZmenaKatalogu TNMediaList::ObnovZKose(std::span<const int32_t> indexy) {
+    int32_t pocet = 0;
+    int32_t posledni = -1;
+    {
+        std::unique_lock zamek(Zamek);
+        for (const int32_t i : indexy) {
+            if (i >= 0 && i < Pocet()) {
+                Zaznamy[static_cast<size_t>(i)].Smazany = false;
+                posledni = i;
+                ++pocet;
+            }
+        }
+        NastavZmeny(true, true);
+    }
+    return Zmena(posledni, pocet);
+}
+
+TNZmenaKatalogu TNMediaList::OdstranTrvale(std::span<const int32_t> indexy) {
+    int32_t pocet = 0;
+    {
+        std::unique_lock zamek(Zamek);
+        OznacVse(false);
+        for (const int32_t i : indexy) {
+            if (i >= 0 && i < Pocet() && !Zaznamy[static_cast<size_t>(i)].KOdstraneni) {
+                Zaznamy[static_cast<size_t>(i)].KOdstraneni = true;
+                ++pocet;
+            }
+        }
+        Zhustit();
+        NastavZmeny(true, true);
+    }
+    // The records removed are gone: none of them can be named.
+    return {pocet > 0, pocet > 0, -1, pocet};
+}
+
+TNZmenaKatalogu TNMediaList::Vyprazdni() {
+    int32_t pocet = 0;
+    {
+        std::unique_lock zamek(Zamek);
+        pocet = Pocet();
+        NovaDatabaze();
+    }
+    return {true, true, -1, pocet};
+}
+
+TNZmenaKatalogu TNMediaList::PouzijPujcku(int32_t zaznam, const TNMediaPujcka& pujcka) {
+    int32_t pocet = 0;
+    {
+        std::unique_lock zamek(Zamek);
+        if (zaznam >= 0 && zaznam < Pocet()) {
+            TNMediaItem& z = Zaznamy[static_cast<size_t>(zaznam)];
+            z.Pujceno = !pujcka.Vraceno;
+            z.IDPujcky = pujcka.ID;
+            pocet = 1;
+        } else if (zaznam < 0) {
+            // Opened without a record (the overview, the record editor): the records
+            // that link to this loan follow it, or a loan returned there would leave
+            // its record lent for ever.
+            pocet = NastavPujceniPodle(pujcka);
+        }
+        // The loan itself has changed the database even when no record names it.
+        NastavZmeny(true, true);
+    }
+    return {true, true, pocet == 1 ? zaznam : -1, pocet};
+}
+
+TNZmenaKatalogu TNMediaList::PouzijOdpovedOdeslani(int32_t id, std::optional<int32_t> idZaznamu,
+                                                   int64_t ted) {
+    if (!idZaznamu) {
+        return {};
+    }
+    std::unique_lock zamek(Zamek);
+    const auto z = std::find_if(Zaznamy.begin(), Zaznamy.end(),
+                                [id](const TNMediaItem& zaznam) { return zaznam.ID == id; });
+    if (z == Zaznamy.end()) {
+        return {};
+    }
+    if (*idZaznamu > 0) {
+        z->IDZaznamu = *idZaznamu;
+    }
+    // 0 and 1 mean "not yet", so a clock that far back still marks the record as sent.
+    z->Odeslano = static_cast<int32_t>(std::clamp<int64_t>(ted, 2, std::numeric_limits<int32_t>::max()));
+    NastavZmeny(true, true);
+    return Zmena(static_cast<int32_t>(z - Zaznamy.begin()), 1);
 }
 
 }  // namespace diskotar

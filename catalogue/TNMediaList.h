@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <shared_mutex>
 #include <span>
 #include <string>
@@ -38,6 +39,17 @@ enum class TNVysledekNacteni {
 struct TNZprava {
     std::string Text;
     std::string Titulek;
+};
+
+// What one change made through the catalogue's door did, so that the caller need not
+// work it out: whether anything changed, whether the tab views must be built again,
+// and which record (the one added or stored; -1 when several or none).
+struct TNZmenaKatalogu {
+    bool Zmeneno = false;
+    bool PohledyZastarale = false;
+    int32_t Zaznam = -1;
+    int32_t Pocet = 0;  // records changed
+    bool operator==(const TNZmenaKatalogu&) const = default;
 };
 
 // The collation rank of every record's text in one column, made by one full sort and reused by
@@ -109,18 +121,36 @@ public:
 
     TNMediaPujcky Pujcky;
 
-    // Guards the records against the search thread. Writers on the main thread
-    // take it exclusively around every change of the record array, the IDs and
-    // the searched texts (adding, removing, numbering, reading a file, saving
-    // an edited record); the search thread reads the records under a shared
-    // lock. The main thread's own reads need no lock, and what the search never
-    // reads (Nalezeny, Smazany, the tab views) is changed without it.
-    mutable std::shared_mutex Zamek;
-
     const TNCommon& Common() const noexcept { return m_common; }
     int32_t Pocet() const noexcept { return static_cast<int32_t>(Zaznamy.size()); }
 
-    // --- catalogue operations ---
+    // --- the door: changes while the search thread may read ---
+    // The window and its pages change the records only through these. Each takes the
+    // lock around the change alone and returns before anything is shown, so a message
+    // box (whose event loop may run another of them) never finds the lock held.
+    // Appends a copy of the working record (never one of Zaznamy) as a new record of
+    // the kind with the next ID; nothing is added on exhausted memory.
+    TNZmenaKatalogu PridejKopii(int32_t typ, const TNMediaItem& zaznam);
+    // Appends a copy of the record at index with the next ID.
+    TNZmenaKatalogu Duplikuj(int32_t index);
+    // Copies the edited working record over the record at index.
+    TNZmenaKatalogu UlozUpraveny(int32_t index, const TNMediaItem& zaznam);
+    // Moves the records to the bin, or back from it.
+    TNZmenaKatalogu PresunDoKose(std::span<const int32_t> indexy);
+    TNZmenaKatalogu ObnovZKose(std::span<const int32_t> indexy);
+    // Destroys the records for good; the indexes of the records after them change.
+    TNZmenaKatalogu OdstranTrvale(std::span<const int32_t> indexy);
+    // A new, empty database in place of the records.
+    TNZmenaKatalogu Vyprazdni();
+    // After a loan was saved: the record at zaznam (or, with -1, every record that names
+    // the loan) is lent exactly while the loan is not returned.
+    TNZmenaKatalogu PouzijPujcku(int32_t zaznam, const TNMediaPujcka& pujcka);
+    // The server's answer to the upload of the record with the ID: the ID it gave the
+    // record (0: none new) and the time sent; nothing when it did not accept it or the
+    // record is gone.
+    TNZmenaKatalogu PouzijOdpovedOdeslani(int32_t id, std::optional<int32_t> idZaznamu, int64_t ted);
+
+    // --- catalogue operations of one thread (reading a file, tools, tests) ---
     void NovaDatabaze();
     // Appends a record of the kind with the next ID; its index, or -1 on exhausted
     // memory or when the ID counter cannot advance any more.
@@ -195,6 +225,14 @@ public:
     bool Uloz(TNVystup& vystup);
 
 private:
+    friend class THledani;
+    friend class TNDatabaze;
+
+    // Guards the records against the search thread. Every change of the record array,
+    // the IDs and the searched texts takes it exclusively, inside the catalogue's own
+    // operations; the search thread reads the records under a shared lock. The main
+    // thread's own reads need no lock.
+    mutable std::shared_mutex Zamek;
     const TNCommon& m_common;
     // Size of the file last read or written: the next save reserves about that
     // much at once instead of growing its buffer step by step.

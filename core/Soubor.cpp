@@ -619,4 +619,33 @@ bool UlozSOdlozenimNenacteneho(const fs::path& cesta, fs::path& nenacteny, const
     return UlozSouborBezpecne(cesta, data).Ok();
 }
 
+std::optional<TNIdentitaSouboru> IdentitaSouboru(const std::filesystem::path& cesta) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(cesta, ec)) {
+        return std::nullopt;
+    }
+    TNIdentitaSouboru identita;
+#ifndef _WIN32
+    struct stat st {};
+    if (::stat(cesta.c_str(), &st) != 0) {
+        return std::nullopt;
+    }
+    identita.Velikost = static_cast<uintmax_t>(st.st_size);
+    identita.Zmeneno = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    identita.Zarizeni = static_cast<uint64_t>(st.st_dev);
+    identita.Cislo = static_cast<uint64_t>(st.st_ino);
+#else
+    identita.Velikost = std::filesystem::file_size(cesta, ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    const auto cas = std::filesystem::last_write_time(cesta, ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    identita.Zmeneno = static_cast<int64_t>(cas.time_since_epoch().count());
+#endif
+    return identita;
+}
+
 }  // namespace diskotar

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -199,5 +200,18 @@ private:
 [[nodiscard]] bool UlozSOdlozenimNenacteneho(const std::filesystem::path& cesta,
                                              std::filesystem::path& nenacteny, const char* pripona,
                                              std::span<const uint8_t> data);
+
+// One state of a file on disk: a program that writes the file changes at least one of
+// these (a save through a temporary file gives it a new file number too).
+struct TNIdentitaSouboru {
+    uintmax_t Velikost = 0;
+    int64_t Zmeneno = 0;  // the modification time in the file clock's ticks
+    uint64_t Zarizeni = 0;
+    uint64_t Cislo = 0;  // inode; 0 where the system gives none
+    bool operator==(const TNIdentitaSouboru&) const = default;
+};
+
+// Nothing when cesta names no regular file (a symlink counts as the file it names).
+std::optional<TNIdentitaSouboru> IdentitaSouboru(const std::filesystem::path& cesta);
 
 }  // namespace diskotar

@@ -112,11 +112,7 @@ void PrikazyOnline::Odesli(const std::atomic<bool>* preruseni) {
     const std::optional<int32_t> id = PosliZaznam(*k, &odpovezeno, preruseni);
     const int64_t ted = SekundyOd1970();
     NaHlavnimVlakne([this, idZaznamu = k->ID, id, odpovezeno, ted] {
-        bool zmeneno = false;
-        {
-            std::unique_lock zamek(m_p.Db.Zamek);
-            zmeneno = PouzijOdpovedOdeslani(m_p.Db, idZaznamu, id, ted);
-        }
+        const bool zmeneno = m_p.Db.PouzijOdpovedOdeslani(idZaznamu, id, ted).Zmeneno;
         if (!id && odpovezeno) {
             m_odmitnute.insert(idZaznamu);
         }

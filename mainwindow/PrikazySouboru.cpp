@@ -1,7 +1,6 @@
 #include "mainwindow/PrikazySouboru.h"
 
-#include <mutex>
-
+#include "catalogue/TNDatabaze.h"
 #include "core/ZalohaSouboru.h"
 #include "dialog/NazvyStranek.h"
 #include "mainwindow/OtazkyUlozeni.h"
@@ -30,12 +29,14 @@ TNDotazNaSoubor DotazDatabaze(const char* titulek, const char* filtr) {
 }  // namespace
 
 PrikazySouboru::PrikazySouboru(TNProstredi& p, PrikazyZalozek& zalozky, OtevreniStranky otevri,
-                               std::function<void()> poUlozeni, std::function<void()> poZmene)
+                               std::function<void()> poUlozeni, std::function<void()> poZmene,
+                               std::function<void()> zadatHeslo)
     : m_p(p),
       m_zalozky(zalozky),
       m_otevri(std::move(otevri)),
       m_poUlozeni(std::move(poUlozeni)),
-      m_poZmene(std::move(poZmene)) {}
+      m_poZmene(std::move(poZmene)),
+      m_zadatHeslo(std::move(zadatHeslo)) {}
 
 bool PrikazySouboru::ZeptejSeNaUlozeni(const char* text, bool* odmitnuto) {
     return diskotar::ZeptejSeNaUlozeni(
@@ -47,10 +48,7 @@ void PrikazySouboru::Novy() {
         return;
     }
     m_p.Setup.Nastav(nastaveni::SouborMediaList, TNString());
-    {
-        std::unique_lock zamek(m_p.Db.Zamek);
-        m_p.Db.NovaDatabaze();
-    }
+    m_p.Db.Vyprazdni();
     m_zalozky.PouzijSloupce();
     Vlastnosti();
 }
@@ -76,9 +74,21 @@ void PrikazySouboru::Otevrit() {
 }
 
 void PrikazySouboru::OtevriDatabazi(const std::filesystem::path& cesta) {
-    TNPresypaciHodiny hodiny(m_p.Platforma.Hodiny);
-    std::unique_lock zamek(m_p.Db.Zamek);
-    m_p.Databaze.OtevriDatabazi(cesta, true);
+    TNVysledekOtevreni otevreni;
+    {
+        TNPresypaciHodiny hodiny(m_p.Platforma.Hodiny);
+        otevreni = m_p.Databaze.OtevriDatabazi(cesta, true);
+    }
+    PouzijOtevreni(otevreni);
+}
+
+void PrikazySouboru::PouzijOtevreni(const TNVysledekOtevreni& otevreni) {
+    m_zalozky.VyprazdniSeznam();
+    otevreni.ZobrazZpravu(m_p.Zpravy());
+    m_zalozky.PouzijSloupce();
+    if (otevreni.Stav == TNStavOtevreni::CekaNaHeslo && m_zadatHeslo) {
+        m_zadatHeslo();
+    }
 }
 
 bool PrikazySouboru::Ulozit() {
@@ -96,6 +106,10 @@ bool PrikazySouboru::UlozDo(const std::filesystem::path& cesta) {
     }
     if (m_poUlozeni) {
         m_poUlozeni();
+    }
+    // A failed automatic backup has switched its setting off; the check mark follows.
+    if (m_poZmene) {
+        m_poZmene();
     }
     return ulozeno;
 }
@@ -151,9 +165,12 @@ void PrikazySouboru::ObnovitZeZalohy() {
         DotazDatabaze("Obnovit databázi Kavilon Diskotar...", "Kavilon Diskotar|*.dtb|Všechny soubory|*.*");
     if (const auto volba = OtevritDialog(*m_p.Platforma.Dialogy, m_p.Setup, dotaz, TNDruhDialogu::Zaloha)) {
         // Opening the backup applies the columns and shows the list.
-        TNPresypaciHodiny hodiny(m_p.Platforma.Hodiny);
-        std::unique_lock zamek(m_p.Db.Zamek);
-        m_p.Databaze.ObnovZeZalohy(volba->Cesta);
+        TNVysledekOtevreni otevreni;
+        {
+            TNPresypaciHodiny hodiny(m_p.Platforma.Hodiny);
+            otevreni = m_p.Databaze.ObnovZeZalohy(volba->Cesta);
+        }
+        PouzijOtevreni(otevreni);
     }
 }
 

@@ -9,6 +9,7 @@ namespace diskotar {
 
 class PrikazyZalozek;
 class TNProstredi;
+struct TNVysledekOtevreni;
 
 // The commands on the database file: new, open, save, save as, the portable-mode
 // switch, the path of the current file, and the database's backups. Also the
@@ -16,9 +17,11 @@ class TNProstredi;
 class PrikazySouboru {
 public:
     // poUlozeni runs after a save command (the status bar shows the saved state);
-    // poZmene after a change the commands' check marks follow.
+    // poZmene after a change the commands' check marks follow; zadatHeslo when an
+    // opened database waits for its password.
     PrikazySouboru(TNProstredi& p, PrikazyZalozek& zalozky, OtevreniStranky otevri,
-                   std::function<void()> poUlozeni, std::function<void()> poZmene);
+                   std::function<void()> poUlozeni, std::function<void()> poZmene,
+                   std::function<void()> zadatHeslo = {});
 
     void Novy();
     void Otevrit();
@@ -33,8 +36,11 @@ public:
     void ObnovitZeZalohy();
     void PrepniAutomatickeZalohovani();
 
-    // Opens a database as the current file, under the hourglass and the catalogue's lock.
+    // Opens a database as the current file under the hourglass, then shows it.
     void OtevriDatabazi(const std::filesystem::path& cesta);
+    // After any open: the message of a failed open over the emptied list, the new
+    // catalogue shown, and the password page planned for a protected file.
+    void PouzijOtevreni(const TNVysledekOtevreni& otevreni);
     // The question before the current database is replaced; false when the command
     // must stop. A No sets *odmitnuto when given.
     bool ZeptejSeNaUlozeni(const char* text, bool* odmitnuto = nullptr);
@@ -50,6 +56,7 @@ private:
     OtevreniStranky m_otevri;
     std::function<void()> m_poUlozeni;
     std::function<void()> m_poZmene;
+    std::function<void()> m_zadatHeslo;
 };
 
 }  // namespace diskotar

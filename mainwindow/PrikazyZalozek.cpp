@@ -132,6 +132,10 @@ void PrikazyZalozek::PouzijSloupce(int32_t zaznam) {
     ZobrazZalozku(m_p.Db.Zalozka, zaznam);
 }
 
+void PrikazyZalozek::VyprazdniSeznam() {
+    m_o.Plocha->Seznam()->Naplnit(0);
+}
+
 void PrikazyZalozek::ObnovPohled() {
     m_p.Db.NastavZmeny(true, m_p.Db.Zmenena);
     ZobrazZalozku(m_p.Db.Zalozka);

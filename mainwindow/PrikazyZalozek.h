@@ -54,6 +54,9 @@ public:
     void NastavNadpisZalozky(int32_t zalozka);
     // The columns of the current display mode into the header, then the current tab.
     void PouzijSloupce(int32_t zaznam = -1);
+    // The catalogue was replaced: the list shows no row of the records that are gone
+    // until the columns and the tab are applied again.
+    void VyprazdniSeznam();
     // The catalogue changed outside the current view: rebuild and show the current tab.
     void ObnovPohled();
 

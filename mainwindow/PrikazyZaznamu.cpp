@@ -1,7 +1,6 @@
 #include "mainwindow/PrikazyZaznamu.h"
 
 #include <algorithm>
-#include <mutex>
 
 #include "catalogue/Zalozky.h"
 #include "dialog/NazvyStranek.h"
@@ -116,19 +115,12 @@ void PrikazyZaznamu::Duplikovat() {
         m_p.Zpravy().Chyba("Není vybrána položka k duplikaci!");
         return;
     }
-    {
-        std::unique_lock zamek(m_p.Db.Zamek);
-        const int32_t novy = m_p.Db.Pridej(m_p.Db.Zaznamy[static_cast<size_t>(index)].Typ);
-        if (novy < 0 || !m_p.Db.Zaznamy[static_cast<size_t>(novy)].Kopiruj(
-                            m_p.Db.Zaznamy[static_cast<size_t>(index)], false)) {
-            zamek.unlock();
-            m_p.Zpravy().Chyba(
-                "Došlo k chybě při přidávání nové položky!\nProgram nemá pravděpodobně dostatek paměti pro "
-                "svou "
-                "práci.\nUkončete některé programy a opakujte akci. Případně restartujte počítač.");
-            return;
-        }
-        m_p.Db.NastavZmeny(true, true);
+    if (!m_p.Db.Duplikuj(index).Zmeneno) {
+        m_p.Zpravy().Chyba(
+            "Došlo k chybě při přidávání nové položky!\nProgram nemá pravděpodobně dostatek paměti pro "
+            "svou "
+            "práci.\nUkončete některé programy a opakujte akci. Případně restartujte počítač.");
+        return;
     }
     m_zalozky.ZobrazZalozku(m_p.Db.Zalozka);
 }
@@ -145,19 +137,10 @@ void PrikazyZaznamu::Vymazat() {
             return;
         }
         TNPresypaciHodiny hodiny(m_p.Platforma.Hodiny);
-        std::unique_lock zamek(m_p.Db.Zamek);
-        m_p.Db.OznacVse(false);
-        for (const int32_t i : indexy) {
-            m_p.Db.Zaznamy[static_cast<size_t>(i)].KOdstraneni = true;
-        }
-        m_p.Db.Zhustit();
-        m_p.Db.NastavZmeny(true, true);
+        m_p.Db.OdstranTrvale(indexy);
     } else {
         TNPresypaciHodiny hodiny(m_p.Platforma.Hodiny);
-        for (const int32_t i : indexy) {
-            m_p.Db.Zaznamy[static_cast<size_t>(i)].Smazany = true;
-        }
-        m_p.Db.NastavZmeny(true, true);
+        m_p.Db.PresunDoKose(indexy);
     }
     m_zalozky.ZobrazZalozku(m_p.Db.Zalozka);
 }
@@ -174,10 +157,7 @@ void PrikazyZaznamu::Obnovit() {
     }
     {
         TNPresypaciHodiny hodiny(m_p.Platforma.Hodiny);
-        for (const int32_t i : indexy) {
-            m_p.Db.Zaznamy[static_cast<size_t>(i)].Smazany = false;
-        }
-        m_p.Db.NastavZmeny(true, true);
+        m_p.Db.ObnovZKose(indexy);
     }
     m_zalozky.ZobrazZalozku(m_p.Db.Zalozka);
 }

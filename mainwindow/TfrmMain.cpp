@@ -13,7 +13,6 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <functional>
-#include <mutex>
 
 #include "dialog/NazvyStranek.h"
 #include "dialog/PrikazyUprav.h"
@@ -125,12 +124,7 @@ TfrmMain::TfrmMain(TNProstredi& prostredi, QWidget* rodic) : QMainWindow(rodic),
     m_timerHeslo = Casovac(*this, "timerHeslo", 5, true, [this] { timerHesloTimer(); });
     m_timerPrihlaseni = Casovac(*this, "timerPrihlaseni", 5, true, [this] { PrihlasUzivatele(); });
 
-    // The database operations reach back into the window through these hooks.
-    m_p.Databaze.NaplanujZadaniHesla = [this] { m_timerHeslo->start(); };
-    m_p.Databaze.VyprazdniSeznam = [this] { m_o.Plocha->Seznam()->Naplnit(0); };
-    m_p.Databaze.PouzijSloupce = [this] { PouzijSloupce(); };
     // A backup that failed has switched its setting off; the check mark follows.
-    m_p.Databaze.OdskrtniAutomatickeZalohovani = [this] { AktualizujPrikazy(); };
     m_p.Kontakty.OdskrtniAutomatickeZalohovani = [this] { AktualizujPrikazy(); };
 
     // 4. The text pop-up menu on every edit-like control.
@@ -199,10 +193,7 @@ void TfrmMain::Odhlasit() {
     // From here until the next login nothing of this user is shown or written: the
     // catalogue leaves the window, and a program ended now saves nobody's files.
     m_prihlasen = false;
-    {
-        std::unique_lock zamek(m_p.Db.Zamek);
-        m_p.Db.NovaDatabaze();
-    }
+    m_p.Db.Vyprazdni();
     PouzijSloupce();
     PrihlasUzivatele();
 }
@@ -239,7 +230,8 @@ void TfrmMain::VytvorSkupinyPrikazu() {
     m_zaznamy = std::make_unique<PrikazyZaznamu>(m_p, *m_o.Plocha->Seznam(), *m_zalozky, otevri,
                                                  m_prostrediDialogu->VysledekDialogu);
     m_soubor = std::make_unique<PrikazySouboru>(
-        m_p, *m_zalozky, otevri, [this] { AktualizujStav(); }, [this] { AktualizujPrikazy(); });
+        m_p, *m_zalozky, otevri, [this] { AktualizujStav(); }, [this] { AktualizujPrikazy(); },
+        [this] { m_timerHeslo->start(); });
     m_kontakty = std::make_unique<PrikazyKontaktu>(m_p, otevri);
     TNRozvrzeniOkna rozvrzeni;
     rozvrzeni.Sidebar = [this] { PouzijSidebar(); };
@@ -653,11 +645,12 @@ void TfrmMain::timerHesloTimer() {
         return;
     }
     UniDialog(stranka::ZadatHesloDatabaze, 0, 0);
-    // Without the password the protected file stays as it is, and so does its path.
-    if (m_p.Databaze.CekaNaHeslo()) {
-        std::unique_lock zamek(m_p.Db.Zamek);
-        m_p.Databaze.ZrusCekaniNaHeslo();
-    }
+    // Without the password the protected file stays as it is, and so does its path. With
+    // it the page has opened the file (and shown what went wrong); either way another
+    // catalogue is shown now.
+    m_p.Databaze.ZrusCekaniNaHeslo();
+    m_zalozky->VyprazdniSeznam();
+    PouzijSloupce();
     AktualizujPrikazy();
     AktualizujStav();
 }

@@ -542,21 +542,7 @@ std::optional<int32_t> PosliZaznam(const TNOdesilanyZaznam& odesilany, bool* odp
 }
 
 bool PouzijOdpovedOdeslani(TNMediaList& db, int32_t id, std::optional<int32_t> idZaznamu, int64_t ted) {
-    if (!idZaznamu) {
-        return false;
-    }
-    const auto z = std::find_if(db.Zaznamy.begin(), db.Zaznamy.end(),
-                                [id](const TNMediaItem& zaznam) { return zaznam.ID == id; });
-    if (z == db.Zaznamy.end()) {
-        return false;
-    }
-    if (*idZaznamu > 0) {
-        z->IDZaznamu = *idZaznamu;
-    }
-    // 0 and 1 mean "not yet", so a clock that far back still marks the record as sent.
-    z->Odeslano = static_cast<int32_t>(std::clamp<int64_t>(ted, 2, std::numeric_limits<int32_t>::max()));
-    db.NastavZmeny(true, true);
-    return true;
+    return db.PouzijOdpovedOdeslani(id, idZaznamu, ted).Zmeneno;
 }
 
 int64_t SekundyOd1970() {

@@ -7,7 +7,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <mutex>
 #include <string>
 
 #include "catalogue/TNMediaList.h"
@@ -400,20 +399,7 @@ bool StrankaPujcka::UlozAktivniPujcku() {
     }
     TNMediaPujcka& cil = pujcky.Polozky[static_cast<size_t>(m_pozice)];
     cil.Kopiruj(p, false);
-    {
-        std::unique_lock zamek(db.Zamek);
-        if (zaznam >= 0) {
-            TNMediaItem& z = db.Zaznamy[static_cast<size_t>(zaznam)];
-            z.Pujceno = !cil.Vraceno;
-            z.IDPujcky = cil.ID;
-        } else {
-            // Opened without a record (the overview, the record editor): the records
-            // that link to this loan follow it, or a loan returned here would leave
-            // its record lent for ever.
-            db.NastavPujceniPodle(cil);
-        }
-        db.NastavZmeny(true, true);
-    }
+    db.PouzijPujcku(zaznam, cil);
     pujcky.NastavZmeny(true);
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <mutex>
 
 #include "catalogue/TNDatabaze.h"
 #include "catalogue/TNMediaList.h"
@@ -64,9 +63,13 @@ bool StrankaZadatHesloDatabaze::Uloz() {
     }
     Prostredi().VysledekDialogu.HesloDatabazePrijato = true;
     if (TNDatabaze* databaze = Prostredi().Databaze) {
-        TNPresypaciHodiny hodiny(Prostredi().PresypaciHodiny);
-        std::unique_lock zamek(Prostredi().Db.Zamek);
-        databaze->OtevriZnovu();
+        TNVysledekOtevreni otevreni;
+        {
+            TNPresypaciHodiny hodiny(Prostredi().PresypaciHodiny);
+            otevreni = databaze->OtevriZnovu();
+        }
+        // A failed open is told here; the window shows the new catalogue once the page closes.
+        otevreni.ZobrazZpravu(Prostredi().Zpravy);
     }
     return true;
 }

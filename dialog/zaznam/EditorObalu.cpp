@@ -195,7 +195,7 @@ void EditorObalu::ZobrazNahledObalu(int32_t index, QLabel& obrazek) {
             QPixmap pixmapa;
             if (m_k.Prostredi.Databaze != nullptr) {
                 if (const std::optional<TNObrazekRGB> prehled =
-                        m_k.Prostredi.Databaze->VytvorPrehled(obal, VelikostNahledu)) {
+                        m_k.Prostredi.Databaze->Obaly.VytvorPrehled(obal, VelikostNahledu)) {
                     pixmapa = QPixmap::fromImage(NaQImage(*prehled));
                 }
             }
@@ -272,7 +272,7 @@ void EditorObalu::btn15VlozitObalPridatClick() {
         // The picture it had stays in the folder: the record as stored may still name it.
         // A picture that cannot be taken in leaves the cover as it was.
         TNMediaObal novy = obal;
-        if (p.Databaze->NactiObrazek(novy, volba->Cesta)) {
+        if (p.Databaze->Obaly.NactiObrazek(novy, volba->Cesta)) {
             obal = std::move(novy);
             PridejDotcene(obal.Soubor.Utf8());
         }
@@ -289,7 +289,7 @@ void EditorObalu::btn15VymazatObalClick() {
     if (i < 0) {
         return;
     }
-    // Not TNDatabaze::OdeberObal: the file must outlive a Close without Save.
+    // Not SlozkaObalu::OdeberObal: the file must outlive a Close without Save.
     Obaly().Odeber(i);
     Zobraz();
     m_edit15ObalNazev->setFocus();
@@ -321,7 +321,7 @@ void EditorObalu::img15ObalNahledClick() {
     if (i < 0 || p.Databaze == nullptr || !p.OtevriSoubor) {
         return;
     }
-    if (const auto soubor = p.Databaze->SouborObrazku(Obaly()[i])) {
+    if (const auto soubor = p.Databaze->Obaly.SouborObrazku(Obaly()[i])) {
         p.OtevriSoubor(*soubor);
     }
 }

@@ -38,7 +38,7 @@ public:
 
     // The pictures this editor has seen the working record name or has taken in. Once
     // the editor is closed (after Save's copy, or without Save) the page hands them to
-    // TNDatabaze::OznacOpusteneObrazky, which deletes at the next database save those
+    // SlozkaObalu::OznacOpusteneObrazky, which deletes at the next database save those
     // that no record names by then.
     const std::vector<std::string>& DotceneObrazky() const { return m_dotcene; }
 

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <mutex>
 #include <string>
 #include <utility>
 
@@ -603,7 +602,7 @@ void StrankaZaznamu::PoZavreni(bool ulozeno) {
     // Pictures of removed or replaced covers are deleted only once the database file
     // that may still name them has been saved without them.
     if (Prostredi().Databaze) {
-        Prostredi().Databaze->OznacOpusteneObrazky(m_obaly->DotceneObrazky());
+        Prostredi().Databaze->Obaly.OznacOpusteneObrazky(m_obaly->DotceneObrazky());
     }
 }
 
@@ -733,21 +732,9 @@ bool StrankaZaznamu::UlozAktivniZaznamAudioVideoKniha() {
         return false;
     }
 
-    {
-        std::unique_lock zamek(db.Zamek);
-        int32_t cil = index;
-        if (novy) {
-            cil = db.Pridej(m_typ);
-        }
-        if (cil < 0 || !db.Zaznamy[static_cast<size_t>(cil)].Kopiruj(z, false)) {
-            if (novy && cil >= 0) {
-                db.Zaznamy.pop_back();
-            }
-            zamek.unlock();
-            zpravy.Chyba(NedostatekPameti);
-            return false;
-        }
-        db.NastavZmeny(true, true);
+    if (!(novy ? db.PridejKopii(m_typ, z) : db.UlozUpraveny(index, z)).Zmeneno) {
+        zpravy.Chyba(NedostatekPameti);
+        return false;
     }
     Prostredi().VysledekDialogu.ZaznamUlozen = true;
     return true;

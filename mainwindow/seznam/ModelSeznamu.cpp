@@ -46,7 +46,7 @@ int ModelSeznamu::IndexZaznamu(int radek) const {
     return index >= 0 && index < m_db->Pocet() ? index : -1;
 }
 
-TNMediaItem* ModelSeznamu::Zaznam(int radek) const {
+const TNMediaItem* ModelSeznamu::Zaznam(int radek) const {
     const int index = IndexZaznamu(radek);
     return index < 0 ? nullptr : &m_db->Zaznamy[static_cast<size_t>(index)];
 }

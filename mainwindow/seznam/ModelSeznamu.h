@@ -37,7 +37,7 @@ public:
     // The index of the row's record in the catalogue, -1 when the row or its entry
     // does not name a record.
     int IndexZaznamu(int radek) const;
-    TNMediaItem* Zaznam(int radek) const;
+    const TNMediaItem* Zaznam(int radek) const;
 
     int rowCount(const QModelIndex& rodic = {}) const override;
     // The texts of the row's visible cells, separated by tabs (the lines of a two-line

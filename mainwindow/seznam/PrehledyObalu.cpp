@@ -47,7 +47,7 @@ const QImage* PrehledyObalu::Prehled(const TNMediaItem& zaznam, bool vKresleni) 
     }
     std::optional<TNObrazekRGB> prehled;
     if (vKresleni) {
-        // The same decoding as TNDatabaze::VytvorPrehled, without its message box,
+        // The same decoding as SlozkaObalu::VytvorPrehled, without its message box,
         // which must not open in the middle of a paint.
         try {
             prehled = ZmensenyObrazek({bajty, delka}, m_velikost);
@@ -61,7 +61,7 @@ const QImage* PrehledyObalu::Prehled(const TNMediaItem& zaznam, bool vKresleni) 
             }
         }
     } else {
-        prehled = m_databaze->VytvorPrehled(obal, m_velikost);
+        prehled = m_databaze->Obaly.VytvorPrehled(obal, m_velikost);
     }
     auto* obrazek = new QImage(prehled ? NaQImage(*prehled) : QImage());
     const auto cena = static_cast<qsizetype>(obrazek->sizeInBytes() / 1024 + 1);
@@ -83,7 +83,7 @@ void PrehledyObalu::OhlasChyby() {
     if (!chybne.empty()) {
         // Fails again and shows the program's JPEG message, now outside the paint. One
         // screen of damaged thumbnails gives one message, not a box for every row.
-        (void)m_databaze->VytvorPrehled(chybne.front(), m_velikost);
+        (void)m_databaze->Obaly.VytvorPrehled(chybne.front(), m_velikost);
     }
 }
 

@@ -219,7 +219,7 @@ std::vector<int32_t> SeznamZaznamu::OznaceneRadky() const {
     return radky;
 }
 
-TNMediaItem* SeznamZaznamu::AktualniZaznam() const {
+const TNMediaItem* SeznamZaznamu::AktualniZaznam() const {
     return m_model->Zaznam(AktualniRadek());
 }
 

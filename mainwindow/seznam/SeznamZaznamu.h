@@ -70,7 +70,7 @@ public:
     std::vector<int32_t> OznaceneRadky() const;
     // The record of the current row; nullptr when there is none or the row's entry
     // names no record.
-    TNMediaItem* AktualniZaznam() const;
+    const TNMediaItem* AktualniZaznam() const;
     // "Položek: … | Označených: … | Celkem: … | Soubor: …" for the status line.
     QString TextStavu() const;
     // Forgets the thumbnails made so far (another database, covers edited).

@@ -2,6 +2,7 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -98,9 +99,21 @@ protected:
     DatabazeTest() : db(test::Common()), databaze(db, hodnoty, zpravy) {
         hodnoty.Data = slozka / "data";
         fs::create_directories(hodnoty.Data);
-        databaze.NaplanujZadaniHesla = [this] { ++vyzvyHesla; };
-        databaze.OdskrtniAutomatickeZalohovani = [this] { ++odskrtnuti; };
     }
+
+    // Opens as the window does: the message of the outcome shown, the password page
+    // planned when the file waits for its password.
+    TNVysledekOtevreni Pouzij(TNVysledekOtevreni otevreni) {
+        otevreni.ZobrazZpravu(zpravy);
+        if (otevreni.Stav == TNStavOtevreni::CekaNaHeslo) {
+            ++vyzvyHesla;
+        }
+        return otevreni;
+    }
+    TNVysledekOtevreni Otevri(const fs::path& p, bool jakoAktualni) {
+        return Pouzij(databaze.OtevriDatabazi(p, jakoAktualni));
+    }
+    TNVysledekOtevreni OtevriZnovu() { return Pouzij(databaze.OtevriZnovu()); }
 
     // Saves a catalogue of the given records under the name and starts afresh.
     fs::path Uloz(const std::string& nazev, int zaznamu = 2) {
@@ -120,7 +133,6 @@ protected:
     TNMediaList db;
     TNDatabaze databaze;
     int vyzvyHesla = 0;
-    int odskrtnuti = 0;
 };
 
 // --- the password ---
@@ -162,7 +174,7 @@ TEST_F(DatabazeTest, ChranenaDatabazeSeOteviraJenSeSpravnymHeslem) {
               std::string::npos);
 
     hodnoty.Vlozene = T("xq7tajne");
-    EXPECT_TRUE(databaze.OtevriDatabazi(p, true));
+    EXPECT_TRUE(Otevri(p, true));
     EXPECT_TRUE(databaze.CekaNaHeslo());
     EXPECT_EQ(vyzvyHesla, 1);
     EXPECT_EQ(db.Pocet(), 0);
@@ -174,7 +186,7 @@ TEST_F(DatabazeTest, ChranenaDatabazeSeOteviraJenSeSpravnymHeslem) {
     EXPECT_FALSE(db.JeHeslo(""));
 
     hodnoty.Vlozene = T("Xq7Tajne");
-    EXPECT_TRUE(databaze.OtevriZnovu());
+    EXPECT_TRUE(OtevriZnovu());
     EXPECT_FALSE(databaze.CekaNaHeslo());
     EXPECT_EQ(db.Pocet(), 1);
     EXPECT_FALSE(db.Zmenena);
@@ -183,7 +195,7 @@ TEST_F(DatabazeTest, ChranenaDatabazeSeOteviraJenSeSpravnymHeslem) {
     hodnoty.Pamatovat = true;
     hodnoty.Zapamatovane = T("Xq7Tajne");
     hodnoty.Vlozene = T("spatne");
-    EXPECT_TRUE(databaze.OtevriDatabazi(p, true));
+    EXPECT_TRUE(Otevri(p, true));
     EXPECT_EQ(db.Pocet(), 1);
 }
 
@@ -194,7 +206,7 @@ TEST_F(DatabazeTest, StaryInvertovanyHesloSeOteviraAPriUlozeniZahashuje) {
     ASSERT_NE(Obsah(p).find(Invertovany("Tajne123")), std::string::npos);
 
     hodnoty.Vlozene = T("Tajne123");
-    ASSERT_TRUE(databaze.OtevriDatabazi(p, true));
+    ASSERT_TRUE(Otevri(p, true));
     ASSERT_EQ(db.Pocet(), 1);
     // In memory only the hash remains.
     EXPECT_TRUE(db.HesloJeHash());
@@ -206,7 +218,7 @@ TEST_F(DatabazeTest, StaryInvertovanyHesloSeOteviraAPriUlozeniZahashuje) {
     EXPECT_EQ(bajty.find("Tajne123"), std::string::npos);
 
     hodnoty.Vlozene = T("Tajne123");
-    ASSERT_TRUE(databaze.OtevriDatabazi(p, true));
+    ASSERT_TRUE(Otevri(p, true));
     EXPECT_FALSE(databaze.CekaNaHeslo());
     EXPECT_EQ(db.Pocet(), 1);
 }
@@ -277,11 +289,11 @@ TEST_F(DatabazeTest, SelhaniOtevreniDajiSvouZpravuAPrazdnouDatabazi) {
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.Cesta.string());
-        ASSERT_TRUE(databaze.OtevriDatabazi(dobra, true));
+        ASSERT_TRUE(Otevri(dobra, true));
         ASSERT_EQ(db.Pocet(), 3);
         zpravy.Vymaz();
         hodnoty.Zalozka = -1;
-        EXPECT_FALSE(databaze.OtevriDatabazi(p.Cesta, true));
+        EXPECT_FALSE(Otevri(p.Cesta, true));
         EXPECT_EQ(db.Pocet(), 0);
         // A save cannot overwrite the file that failed with an empty database.
         EXPECT_TRUE(db.SouborDatabaze.Prazdny());
@@ -296,13 +308,13 @@ TEST_F(DatabazeTest, SelhaniOtevreniDajiSvouZpravuAPrazdnouDatabazi) {
 
 TEST_F(DatabazeTest, NecitelnySouborMaSvouZpravu) {
     const fs::path p = Uloz("zamcena.dtb", 3);
-    ASSERT_TRUE(databaze.OtevriDatabazi(p, true));
+    ASSERT_TRUE(Otevri(p, true));
     ASSERT_EQ(db.Pocet(), 3);
     // The file is there, but reading it fails, as without the right to read it.
     databaze.CtiSoubor = [](const fs::path&, std::vector<uint8_t>&, size_t) { return false; };
     zpravy.Vymaz();
     hodnoty.Zalozka = -1;
-    EXPECT_FALSE(databaze.OtevriDatabazi(p, true));
+    EXPECT_FALSE(Otevri(p, true));
     EXPECT_EQ(db.Pocet(), 0);
     EXPECT_TRUE(db.SouborDatabaze.Prazdny());
     EXPECT_EQ(hodnoty.Zalozka, 0);
@@ -324,7 +336,7 @@ TEST_F(DatabazeTest, PrvniSpusteniVytvoriUkazkuJenPrazdneDatabazi) {
         hodnoty.Spusteni = p.Spusteni;
         hodnoty.Prvni = p.Prvni;
         zpravy.Vymaz();
-        EXPECT_FALSE(databaze.OtevriDatabazi(slozka / "neni.dtb", true));
+        EXPECT_FALSE(Otevri(slozka / "neni.dtb", true));
         EXPECT_EQ(zpravy.Zpravy().size(), p.Zprav);
         EXPECT_EQ(db.Pocet() > 0, p.Ukazka);
         EXPECT_TRUE(db.Zmenena);
@@ -334,9 +346,9 @@ TEST_F(DatabazeTest, PrvniSpusteniVytvoriUkazkuJenPrazdneDatabazi) {
     const fs::path prazdna = Uloz("prazdna.dtb", 0);
     const fs::path plna = Uloz("plna.dtb", 1);
     hodnoty.Spusteni = 0;
-    ASSERT_TRUE(databaze.OtevriDatabazi(prazdna, true));
+    ASSERT_TRUE(Otevri(prazdna, true));
     EXPECT_GT(db.Pocet(), 0);
-    ASSERT_TRUE(databaze.OtevriDatabazi(plna, true));
+    ASSERT_TRUE(Otevri(plna, true));
     EXPECT_EQ(db.Pocet(), 1);
     EXPECT_FALSE(db.Zmenena);
     EXPECT_TRUE(hodnoty.Prvni);
@@ -350,7 +362,7 @@ TEST_F(DatabazeTest, ZaznamBezIDDostaneDalsiIDAZmeni) {
     const int32_t dalsi = db.DalsiID;
     const fs::path p = slozka / "bezid.dtb";
     ASSERT_TRUE(databaze.UlozDatabazi(p, true, true));
-    ASSERT_TRUE(databaze.OtevriDatabazi(p, true));
+    ASSERT_TRUE(Otevri(p, true));
     EXPECT_EQ(db.Zaznamy[1].ID, dalsi);
     EXPECT_EQ(db.DalsiID, dalsi + 1);
     EXPECT_TRUE(db.Zmenena);
@@ -376,6 +388,79 @@ TEST_F(DatabazeTest, NeuspesneUlozeniHlasiZpravuANemeniNazev) {
     EXPECT_TRUE(zpravy.Zpravy().empty());
 }
 
+// Another program (the command-line tool, a second window) wrote the file after it was
+// opened here: the save asks before it replaces that work, and No leaves it on disk.
+TEST_F(DatabazeTest, ASaveAsksBeforeItReplacesAFileAnotherProgramChanged) {
+    struct Pripad {
+        const char* Nazev;
+        bool NovySoubor;  // the other program saves through a new file; else in place, same size
+        TNOdpoved Odpoved;
+    };
+    for (const Pripad& pripad :
+         {Pripad{"saved anew, No", true, TNOdpoved::Ne}, Pripad{"saved anew, Yes", true, TNOdpoved::Ano},
+          Pripad{"written in place, No", false, TNOdpoved::Ne},
+          Pripad{"written in place, Yes", false, TNOdpoved::Ano}}) {
+        SCOPED_TRACE(pripad.Nazev);
+        const fs::path cesta = Uloz("sdilena.dtb");
+        ASSERT_TRUE(Otevri(cesta, true));
+        // Saving over our own open or save asks nothing.
+        db.Pridej(1);
+        zpravy.Vymaz();
+        ASSERT_TRUE(databaze.UlozDatabazi(cesta, true, true));
+        ASSERT_TRUE(zpravy.Zpravy().empty());
+
+        if (pripad.NovySoubor) {
+            TNMediaList jina(test::Common());
+            Hodnoty jineHodnoty;
+            jineHodnoty.Data = hodnoty.Data;
+            test::ZaznamZprav jineZpravy;
+            TNDatabaze jinaDatabaze(jina, jineHodnoty, jineZpravy);
+            ASSERT_TRUE(jinaDatabaze.OtevriDatabazi(cesta, true));
+            jina.Pridej(3);
+            ASSERT_TRUE(jinaDatabaze.UlozDatabazi(cesta, true, true));
+        } else {
+            const auto cas = fs::last_write_time(cesta);
+            {
+                std::fstream f(cesta, std::ios::in | std::ios::out | std::ios::binary);
+                f.seekp(-1, std::ios::end);
+                f.put('\x7f');
+            }
+            // Within one tick of the file clock the time may not move by itself.
+            fs::last_write_time(cesta, cas + std::chrono::seconds(2));
+        }
+        const std::string cizi = Obsah(cesta);
+
+        db.Pridej(2);
+        db.NastavZmeny(true, true);
+        zpravy.Vymaz();
+        zpravy.Odpovez(pripad.Odpoved);
+        EXPECT_EQ(databaze.UlozDatabazi(cesta, true, true), pripad.Odpoved == TNOdpoved::Ano);
+        // The question alone: a refused save is no write error.
+        ASSERT_EQ(zpravy.Zpravy().size(), 1u);
+        EXPECT_EQ(zpravy.Zpravy()[0].Text,
+                  "Soubor " + cesta.string() + " byl mezitím změněn jiným programem. Přepsat jej?");
+        EXPECT_EQ(zpravy.Zpravy()[0].Titulek, "Uložení databáze");
+        EXPECT_EQ(zpravy.Zpravy()[0].Ikona, TNIkona::Otaznik);
+        EXPECT_EQ(zpravy.Zpravy()[0].Tlacitka, TNTlacitka::AnoNe);
+        if (pripad.Odpoved == TNOdpoved::Ne) {
+            EXPECT_EQ(Obsah(cesta), cizi);
+            EXPECT_TRUE(db.Zmenena);
+            // The next save asks again.
+            zpravy.Vymaz();
+            zpravy.Odpovez(TNOdpoved::Ano);
+            EXPECT_TRUE(databaze.UlozDatabazi(cesta, true, true));
+            EXPECT_EQ(zpravy.Zpravy().size(), 1u);
+        }
+        EXPECT_NE(Obsah(cesta), cizi);
+        EXPECT_FALSE(db.Zmenena);
+        // Once overwritten, the file is this program's again.
+        db.Pridej(1);
+        zpravy.Vymaz();
+        EXPECT_TRUE(databaze.UlozDatabazi(cesta, true, true));
+        EXPECT_TRUE(zpravy.Zpravy().empty());
+    }
+}
+
 TEST_F(DatabazeTest, ALargeDatabaseGoesToDiskInPiecesAndARefusedValueLeavesTheFileAsItWas) {
     // Several megabytes, so that the save hands on many batches and the open refills
     // its window many times.
@@ -393,7 +478,7 @@ TEST_F(DatabazeTest, ALargeDatabaseGoesToDiskInPiecesAndARefusedValueLeavesTheFi
     ASSERT_GT(fs::file_size(p), 5u * TNVystup::VelikostDavky);
     const std::string ulozeno = Obsah(p);
 
-    ASSERT_TRUE(databaze.OtevriDatabazi(p, true));
+    ASSERT_TRUE(Otevri(p, true));
     EXPECT_EQ(db.Zaznamy, zaznamy);
 
     // A value the file cannot hold in the last record: by then most of the file has
@@ -446,7 +531,6 @@ TEST_F(DatabazeTest, ChybejiciSlozkaZalohVypneZalohovani) {
               "nyní vypnuto.");
     EXPECT_EQ(zpravy.Zpravy()[0].Titulek, "Chyba");
     EXPECT_FALSE(hodnoty.Zalohovat);
-    EXPECT_EQ(odskrtnuti, 1);
     ASSERT_TRUE(databaze.UlozDatabazi(p, true, true));
     EXPECT_EQ(zpravy.Zpravy().size(), 1u);
 }
@@ -478,7 +562,7 @@ protected:
         db.Pridej(1);
         db.SouborDatabaze = T((slozka / "filmy.dtb").string().c_str());
         db.Zaznamy[0].Obaly.Pridej();
-        ASSERT_TRUE(databaze.NactiObrazek(db.Zaznamy[0].Obaly[0], slozka / "foto.jpg"));
+        ASSERT_TRUE(databaze.Obaly.NactiObrazek(db.Zaznamy[0].Obaly[0], slozka / "foto.jpg"));
         soubor = db.Zaznamy[0].Obaly[0].Soubor.Utf8();
         ASSERT_TRUE(databaze.UlozDatabazi(slozka / "filmy.dtb", true, true));
     }
@@ -486,7 +570,7 @@ protected:
 };
 
 TEST_F(ObalyTest, ObrazekSeZkopirujeANahledMaDelsiStranu135) {
-    EXPECT_EQ(databaze.VratSlozkuObalu(), slozka / "obaly_filmy.dtb");
+    EXPECT_EQ(databaze.Obaly.VratSlozkuObalu(), slozka / "obaly_filmy.dtb");
     // 3 May 2024 14:07:30 in seconds since 1970 (the clock is taken as it reads).
     EXPECT_EQ(soubor, "img1714745250.jpg");
     EXPECT_EQ(Obsah(slozka / "obaly_filmy.dtb" / soubor), Obsah(slozka / "foto.jpg"));
@@ -494,15 +578,15 @@ TEST_F(ObalyTest, ObrazekSeZkopirujeANahledMaDelsiStranu135) {
     EXPECT_EQ(RozmeryJpeg(obal.Nahled.Pohled()), (std::pair{135, 90}));
     // A second picture in the same second gets a name of its own.
     TNMediaObal druhy;
-    ASSERT_TRUE(databaze.NactiObrazek(druhy, slozka / "foto.jpg"));
+    ASSERT_TRUE(databaze.Obaly.NactiObrazek(druhy, slozka / "foto.jpg"));
     EXPECT_NE(druhy.Soubor.Utf8(), soubor);
 
-    const auto prehled = databaze.VytvorPrehled(obal, VelikostMalehoPrehledu);
+    const auto prehled = databaze.Obaly.VytvorPrehled(obal, VelikostMalehoPrehledu);
     ASSERT_TRUE(prehled.has_value());
     EXPECT_EQ(prehled->Sirka, 40);
     EXPECT_EQ(prehled->Vyska, 26);
     EXPECT_EQ(prehled->Pixely.size(), 40u * 26u * 3u);
-    EXPECT_FALSE(databaze.VytvorPrehled(TNMediaObal{}, 135).has_value());
+    EXPECT_FALSE(databaze.Obaly.VytvorPrehled(TNMediaObal{}, 135).has_value());
 }
 
 TEST(ObrazkyObalu, RozmeryNahleduPodlePomeru) {
@@ -526,7 +610,7 @@ TEST_F(ObalyTest, NeJpegSeOdmitneANezanechaKopii) {
     TNMediaObal obal;
     obal.Nahled = T("stary");
     zpravy.Vymaz();
-    EXPECT_FALSE(databaze.NactiObrazek(obal, slozka / "obrazek.png"));
+    EXPECT_FALSE(databaze.Obaly.NactiObrazek(obal, slozka / "obrazek.png"));
     EXPECT_TRUE(obal.Soubor.Prazdny());
     EXPECT_TRUE(obal.Nahled.Prazdny());
     ASSERT_EQ(zpravy.Zpravy().size(), 1u);
@@ -534,15 +618,15 @@ TEST_F(ObalyTest, NeJpegSeOdmitneANezanechaKopii) {
               "Chyba při načítání obrázku!\nObrázek není v podporovaném formátu JPG.");
     EXPECT_EQ(zpravy.Zpravy()[0].Titulek, "CHYBA");
     EXPECT_EQ(std::distance(fs::directory_iterator(slozka / "obaly_filmy.dtb"), fs::directory_iterator()), 1);
-    EXPECT_FALSE(databaze.NactiObrazek(obal, slozka / "neni.jpg"));
+    EXPECT_FALSE(databaze.Obaly.NactiObrazek(obal, slozka / "neni.jpg"));
 }
 
 TEST_F(ObalyTest, OdebraniObaluSmazeJehoSoubor) {
     ASSERT_TRUE(fs::exists(slozka / "obaly_filmy.dtb" / soubor));
-    EXPECT_TRUE(databaze.OdeberObal(db.Zaznamy[0].Obaly, 0));
+    EXPECT_TRUE(databaze.Obaly.OdeberObal(db.Zaznamy[0].Obaly, 0));
     EXPECT_EQ(db.Zaznamy[0].Obaly.Pocet(), 0);
     EXPECT_FALSE(fs::exists(slozka / "obaly_filmy.dtb" / soubor));
-    EXPECT_FALSE(databaze.OdeberObal(db.Zaznamy[0].Obaly, 0));
+    EXPECT_FALSE(databaze.Obaly.OdeberObal(db.Zaznamy[0].Obaly, 0));
 }
 
 TEST_F(ObalyTest, OpustenyObrazekSeSmazeJenKdyzHoZadnyZaznamNejmenuje) {
@@ -562,7 +646,7 @@ TEST_F(ObalyTest, OpustenyObrazekSeSmazeJenKdyzHoZadnyZaznamNejmenuje) {
         ASSERT_GE(a, 0);
         db.Zaznamy[a].Obaly.Pridej();
         db.Zaznamy[a].Obaly.Pridej();  // a cover without a picture names no file
-        ASSERT_TRUE(databaze.NactiObrazek(db.Zaznamy[a].Obaly[0], slozka / "foto.jpg"));
+        ASSERT_TRUE(databaze.Obaly.NactiObrazek(db.Zaznamy[a].Obaly[0], slozka / "foto.jpg"));
         const std::vector<std::string> drive = SouboryObalu(db.Zaznamy[a].Obaly);
         ASSERT_EQ(drive, std::vector<std::string>{db.Zaznamy[a].Obaly[0].Soubor.Utf8()});
         if (p.Druhy) {
@@ -573,7 +657,7 @@ TEST_F(ObalyTest, OpustenyObrazekSeSmazeJenKdyzHoZadnyZaznamNejmenuje) {
         ASSERT_TRUE(db.AktivniZaznam.Obaly.Kopiruj(p.Pracovni ? db.Zaznamy[a].Obaly : TNMediaObaly{}));
         db.Zaznamy[a].Obaly.Vymaz();
 
-        EXPECT_EQ(databaze.SmazOpusteneObrazky(drive), p.Zustane ? 0 : 1);
+        EXPECT_EQ(databaze.Obaly.SmazOpusteneObrazky(drive), p.Zustane ? 0 : 1);
         EXPECT_EQ(fs::exists(slozka / "obaly_filmy.dtb" / drive[0]), p.Zustane);
         // Only the named pictures are looked at.
         EXPECT_TRUE(fs::exists(slozka / "obaly_filmy.dtb" / soubor));
@@ -585,7 +669,8 @@ TEST_F(ObalyTest, OpusteneObrazkyNesmazouNicMimoSlozkuObalu) {
     Zapis(slozka / "obaly_filmy.dtb" / "x", "x");
     db.Zaznamy[0].Obaly.Vymaz();
     const std::string absolutni = (slozka / "obet.jpg").string();
-    EXPECT_EQ(databaze.SmazOpusteneObrazky({"../obet.jpg", "..\\obet.jpg", absolutni, "", ".", ".."}), 0);
+    EXPECT_EQ(databaze.Obaly.SmazOpusteneObrazky({"../obet.jpg", "..\\obet.jpg", absolutni, "", ".", ".."}),
+              0);
     EXPECT_EQ(Obsah(slozka / "obet.jpg"), "obet");
     EXPECT_TRUE(fs::is_directory(slozka / "obaly_filmy.dtb"));
     EXPECT_TRUE(fs::exists(slozka / "obaly_filmy.dtb" / "x"));
@@ -595,7 +680,7 @@ TEST_F(ObalyTest, OznacenyObrazekSeSmazeAzUlozenimDatabaze) {
     const fs::path obrazek = slozka / "obaly_filmy.dtb" / soubor;
     const std::vector<std::string> drive = SouboryObalu(db.Zaznamy[0].Obaly);
     db.Zaznamy[0].Obaly.Vymaz();
-    databaze.OznacOpusteneObrazky(drive);
+    databaze.Obaly.OznacOpusteneObrazky(drive);
     // The file on disk still names the picture, and so does a copy written aside.
     EXPECT_TRUE(fs::exists(obrazek));
     ASSERT_TRUE(databaze.UlozDatabazi(slozka / "kopie.dtb", true, false));
@@ -607,16 +692,16 @@ TEST_F(ObalyTest, OznacenyObrazekSeSmazeAzUlozenimDatabaze) {
 TEST_F(ObalyTest, OznacenyObrazekZustaneKdyzHoSouborDatabazeDalJmenuje) {
     const fs::path obrazek = slozka / "obaly_filmy.dtb" / soubor;
     db.Zaznamy[0].Obaly.Vymaz();
-    databaze.OznacOpusteneObrazky({soubor});
+    databaze.Obaly.OznacOpusteneObrazky({soubor});
     // Saved under another name: filmy.dtb, untouched, still names the picture.
     ASSERT_TRUE(databaze.UlozDatabazi(slozka / "jine.dtb", true, true));
     EXPECT_TRUE(fs::exists(obrazek));
     // Closed without saving and opened again: the record has its cover back.
-    ASSERT_TRUE(databaze.OtevriDatabazi(slozka / "filmy.dtb", true));
+    ASSERT_TRUE(Otevri(slozka / "filmy.dtb", true));
     ASSERT_EQ(db.Zaznamy[0].Obaly.Pocet(), 1);
     ASSERT_TRUE(databaze.UlozDatabazi(slozka / "filmy.dtb", true, true));
     EXPECT_TRUE(fs::exists(obrazek));
-    EXPECT_TRUE(databaze.VytvorNahled(db.Zaznamy[0].Obaly[0]));
+    EXPECT_TRUE(databaze.Obaly.VytvorNahled(db.Zaznamy[0].Obaly[0]));
 }
 
 TEST(ObrazkyObalu, NebezpecneNazvyObaluSeOdmitaji) {
@@ -643,12 +728,12 @@ TEST_F(ObalyTest, NebezpecnyNazevZDatabazeNesahaMimoSlozkuObalu) {
         const int32_t i = db.Zaznamy[0].Obaly.Pocet() - 1;
         db.Zaznamy[0].Obaly[i].Soubor = T(n);
         zpravy.Vymaz();
-        EXPECT_FALSE(databaze.VytvorNahled(db.Zaznamy[0].Obaly[i]));
+        EXPECT_FALSE(databaze.Obaly.VytvorNahled(db.Zaznamy[0].Obaly[i]));
         EXPECT_EQ(zpravy.Zpravy().size(), 1u);
         // Copying out to a backup and back in from it leaves them alone.
-        databaze.ZkopirujObalyK(slozka / "zaloha" / "kopie.dtb");
-        databaze.ZkopirujObalyZ(slozka / "zaloha" / "kopie.dtb");
-        EXPECT_TRUE(databaze.OdeberObal(db.Zaznamy[0].Obaly, i));
+        databaze.Obaly.ZkopirujObalyK(slozka / "zaloha" / "kopie.dtb");
+        databaze.Obaly.ZkopirujObalyZ(slozka / "zaloha" / "kopie.dtb");
+        EXPECT_TRUE(databaze.Obaly.OdeberObal(db.Zaznamy[0].Obaly, i));
     }
     EXPECT_EQ(Obsah(slozka / "obet.jpg"), "obet");
     EXPECT_EQ(Obsah(slozka / "zaloha" / "obet2.jpg"), "obet2");
@@ -681,14 +766,14 @@ TEST_F(ObalyTest, ZalohaAObnoveniNesouObaly) {
     EXPECT_TRUE(db2.Zmenena);
     EXPECT_TRUE(db2.SouborDatabaze.Prazdny());
     EXPECT_TRUE(jine.Soubor.empty());
-    EXPECT_EQ(obnova.ZdrojObnovenychObalu(), zaloha);
+    EXPECT_EQ(obnova.Obaly.ZdrojObnovenychObalu(), zaloha);
 
     // The first save under a new name brings the pictures along.
     fs::create_directories(slozka / "nova");
     const fs::path nova = slozka / "nova" / "sbirka.dtb";
     ASSERT_TRUE(obnova.UlozDatabazi(nova, true, true));
     EXPECT_EQ(Obsah(slozka / "nova" / "obaly_sbirka.dtb" / soubor), Obsah(obrazekZalohy));
-    EXPECT_TRUE(obnova.ZdrojObnovenychObalu().empty());
+    EXPECT_TRUE(obnova.Obaly.ZdrojObnovenychObalu().empty());
     EXPECT_FALSE(db2.Zmenena);
     EXPECT_EQ(Obsah(zaloha), zalohaPred);
     EXPECT_TRUE(z2.Zpravy().empty());
@@ -696,7 +781,7 @@ TEST_F(ObalyTest, ZalohaAObnoveniNesouObaly) {
 
 TEST_F(ObalyTest, UlozitJakoNeseObalyDoNoveSlozky) {
     ASSERT_TRUE(databaze.UlozDatabazi(slozka / "jine.dtb", true, true));
-    EXPECT_EQ(databaze.VratSlozkuObalu(), slozka / "obaly_jine.dtb");
+    EXPECT_EQ(databaze.Obaly.VratSlozkuObalu(), slozka / "obaly_jine.dtb");
     EXPECT_TRUE(fs::exists(slozka / "obaly_jine.dtb" / soubor));
 }
 

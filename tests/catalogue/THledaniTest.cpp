@@ -5,8 +5,6 @@
 #include <condition_variable>
 #include <functional>
 #include <future>
-#include <mutex>
-#include <shared_mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -248,8 +246,8 @@ TEST(THledani, FailureEndsTheThreadAndAsksForARestart) {
     EXPECT_EQ(prijemce.Zaznam().back().Ids, std::vector<int32_t>{1});
 }
 
-// Under the thread sanitizer this shows that the lock keeps the main thread's
-// changes of records apart from the search that reads them.
+// Under the thread sanitizer this shows that the catalogue's own operations keep
+// the main thread's changes of records apart from the search that reads them.
 TEST(THledani, ChangesUnderTheExclusiveLockDoNotRaceTheSearch) {
     TNMediaList db(test::Common());
     std::vector<const char*> nazvy(300, "Zima");
@@ -263,12 +261,14 @@ TEST(THledani, ChangesUnderTheExclusiveLockDoNotRaceTheSearch) {
         hledani.Pozadej(T("ab"), HledatVsude);
         // The main thread keeps editing and adding records while the search runs.
         for (int k = 0; k < 2000 && prijemce.PocetKoncu() == pred; ++k) {
-            std::unique_lock<std::shared_mutex> zapis(db.Zamek);
-            TNMediaItem& z = db.Zaznamy[static_cast<size_t>(k) % db.Zaznamy.size()];
+            const int32_t i = static_cast<int32_t>(static_cast<size_t>(k) % db.Zaznamy.size());
+            TNMediaItem z;
+            ASSERT_TRUE(z.Kopiruj(db.Zaznamy[static_cast<size_t>(i)], false));
             z.Nazev = T(k % 2 == 0 ? "ABBA" : "Zima");
             z.Popis = T("dlouhý popis, který se nevejde do textu uvnitř objektu");
+            ASSERT_TRUE(db.UlozUpraveny(i, z).Zmeneno);
             if (k % 100 == 0) {
-                db.Pridej(TypKniha);
+                ASSERT_TRUE(db.PridejKopii(TypKniha, z).Zmeneno);
             }
         }
         ASSERT_TRUE(prijemce.Cekej([pred](const Prijemce& p) { return p.Konce() > pred; }));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
+#include <optional>
 #include <random>
 
 #include "catalogue/TNMediaList.h"
@@ -213,15 +215,146 @@ TEST(Katalog, DuplikatMaNoveIDATentyzKod) {
     TNMediaList db(test::Common());
     db.Zaznamy.push_back(test::PlnyZaznam(TypVideo, 1));
     db.DalsiID = 200;
-    const int32_t i = db.Pridej(db.Zaznamy[0].Typ);
-    ASSERT_TRUE(db.Zaznamy[static_cast<size_t>(i)].Kopiruj(db.Zaznamy[0], false));
-    db.NastavZmeny(true, true);
+    const TNZmenaKatalogu zmena = db.Duplikuj(0);
+    ASSERT_TRUE(zmena.Zmeneno);
+    const int32_t i = zmena.Zaznam;
+    ASSERT_EQ(i, 1);
     const TNMediaItem& kopie = db.Zaznamy[static_cast<size_t>(i)];
     EXPECT_EQ(kopie.ID, 200);
     EXPECT_EQ(kopie.IDPujcky, -1);
     EXPECT_EQ(kopie.Kod, db.Zaznamy[0].Kod);
     EXPECT_EQ(*kopie.Video, *db.Zaznamy[0].Video);
     EXPECT_FALSE(db.JeKodVolny(kopie.Kod, i));
+}
+
+// Every change through the catalogue's door says what it did, and a change marks the
+// catalogue changed and its tabs stale; one that cannot be made changes nothing.
+TEST(Katalog, ZmenyDvermiHlasiCoZmenily) {
+    using Over = std::function<void(const TNMediaList&)>;
+    struct Pripad {
+        const char* Nazev;
+        std::function<TNZmenaKatalogu(TNMediaList&, const TNMediaItem&)> Zmena;
+        TNZmenaKatalogu Ocekavana;
+        std::vector<int32_t> Ids;
+        Over Dale;
+    };
+    const std::vector<Pripad> pripady{
+        {"new record from the working one",
+         [](TNMediaList& db, const TNMediaItem& z) { return db.PridejKopii(TypKniha, z); },
+         {true, true, 3, 1},
+         {1, 2, 3, 4},
+         [](const TNMediaList& db) { EXPECT_EQ(db.Zaznamy[3].Nazev, T("Pracovní")); }},
+        {"duplicate",
+         [](TNMediaList& db, const TNMediaItem&) { return db.Duplikuj(1); },
+         {true, true, 3, 1},
+         {1, 2, 3, 4},
+         [](const TNMediaList& db) { EXPECT_EQ(db.Zaznamy[3].Nazev, db.Zaznamy[1].Nazev); }},
+        {"edited record stored",
+         [](TNMediaList& db, const TNMediaItem& z) { return db.UlozUpraveny(2, z); },
+         {true, true, 2, 1},
+         {1, 2, 3},
+         [](const TNMediaList& db) { EXPECT_EQ(db.Zaznamy[2].Nazev, T("Pracovní")); }},
+        {"to the bin",
+         [](TNMediaList& db, const TNMediaItem&) {
+             return db.PresunDoKose(std::vector<int32_t>{0, 2});
+         },
+         {true, true, -1, 2},
+         {1, 2, 3},
+         [](const TNMediaList& db) {
+             EXPECT_TRUE(db.Zaznamy[0].Smazany && db.Zaznamy[1].Smazany && db.Zaznamy[2].Smazany);
+         }},
+        {"back from the bin",
+         [](TNMediaList& db, const TNMediaItem&) { return db.ObnovZKose(std::vector<int32_t>{1}); },
+         {true, true, 1, 1},
+         {1, 2, 3},
+         [](const TNMediaList& db) { EXPECT_FALSE(db.Zaznamy[1].Smazany); }},
+        {"removed for good",
+         [](TNMediaList& db, const TNMediaItem&) {
+             return db.OdstranTrvale(std::vector<int32_t>{0, 2});
+         },
+         {true, true, -1, 2},
+         {2},
+         {}},
+        {"emptied",
+         [](TNMediaList& db, const TNMediaItem&) { return db.Vyprazdni(); },
+         {true, true, -1, 3},
+         {},
+         {}},
+        {"loan saved",
+         [](TNMediaList& db, const TNMediaItem&) {
+             TNMediaPujcka p;
+             p.ID = 9;
+             return db.PouzijPujcku(0, p);
+         },
+         {true, true, 0, 1},
+         {1, 2, 3},
+         [](const TNMediaList& db) {
+             EXPECT_TRUE(db.Zaznamy[0].Pujceno);
+             EXPECT_EQ(db.Zaznamy[0].IDPujcky, 9);
+         }},
+        {"upload answer",
+         [](TNMediaList& db, const TNMediaItem&) { return db.PouzijOdpovedOdeslani(2, 77, 5000); },
+         {true, true, 1, 1},
+         {1, 2, 3},
+         [](const TNMediaList& db) {
+             EXPECT_EQ(db.Zaznamy[1].IDZaznamu, 77);
+             EXPECT_EQ(db.Zaznamy[1].Odeslano, 5000);
+         }},
+        // Nothing to do.
+        {"no such record to store",
+         [](TNMediaList& db, const TNMediaItem& z) { return db.UlozUpraveny(3, z); },
+         {},
+         {1, 2, 3},
+         {}},
+        {"no such record to duplicate",
+         [](TNMediaList& db, const TNMediaItem&) { return db.Duplikuj(-1); },
+         {},
+         {1, 2, 3},
+         {}},
+        {"upload refused",
+         [](TNMediaList& db, const TNMediaItem&) { return db.PouzijOdpovedOdeslani(2, std::nullopt, 5000); },
+         {},
+         {1, 2, 3},
+         [](const TNMediaList& db) { EXPECT_EQ(db.Zaznamy[1].IDZaznamu, -1); }},
+        {"upload answer for a record gone",
+         [](TNMediaList& db, const TNMediaItem&) { return db.PouzijOdpovedOdeslani(99, 77, 5000); },
+         {},
+         {1, 2, 3},
+         {}},
+        {"IDs exhausted",
+         [](TNMediaList& db, const TNMediaItem& z) {
+             db.DalsiID = INT32_MAX;
+             return db.PridejKopii(TypKniha, z);
+         },
+         {},
+         {1, 2, 3},
+         {}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.Nazev);
+        TNMediaList db(test::Common());
+        for (const int32_t typ : {TypAudio, TypVideo, TypKniha}) {
+            db.Pridej(typ);
+            db.Zaznamy.back().Nazev = T("Záznam");
+        }
+        db.Zaznamy[1].Smazany = true;
+        TNMediaItem pracovni;
+        pracovni.NastavTyp(TypKniha);
+        pracovni.Nazev = T("Pracovní");
+
+        const TNZmenaKatalogu zmena = p.Zmena(db, pracovni);
+        EXPECT_EQ(zmena.Zmeneno, p.Ocekavana.Zmeneno);
+        EXPECT_EQ(zmena.PohledyZastarale, p.Ocekavana.PohledyZastarale);
+        EXPECT_EQ(zmena.Zaznam, p.Ocekavana.Zaznam);
+        EXPECT_EQ(zmena.Pocet, p.Ocekavana.Pocet);
+        EXPECT_EQ(IDs(db), p.Ids);
+        // Emptying gives a new database, which is not changed.
+        EXPECT_EQ(db.Zmenena, p.Ocekavana.Zmeneno && p.Ids.size() > 0);
+        EXPECT_EQ(db.Prekreslit, p.Ocekavana.PohledyZastarale && p.Ids.size() > 0);
+        if (p.Dale) {
+            p.Dale(db);
+        }
+    }
 }
 
 TEST(Katalog, DoplnIDCislujeVPoradiKataloguAOznaciZmenu) {

@@ -386,14 +386,14 @@ private slots:
 
         // Closed without Save: the record keeps its cover and the picture stays, also
         // across the next save of the database.
-        e.databaze.OznacOpusteneObrazky(e.editor->DotceneObrazky());
+        e.databaze.Obaly.OznacOpusteneObrazky(e.editor->DotceneObrazky());
         QVERIFY(e.databaze.UlozDatabazi(e.slozka / "filmy.dtb", true, true));
         QVERIFY(fs::exists(soubor));
         QCOMPARE(e.p.Db.Zaznamy[0].Obaly.Pocet(), 2);
 
         // Saved: the picture goes with the next save of the database.
         QVERIFY(e.p.Db.Zaznamy[0].Obaly.Kopiruj(e.Obaly()));
-        e.databaze.OznacOpusteneObrazky(e.editor->DotceneObrazky());
+        e.databaze.Obaly.OznacOpusteneObrazky(e.editor->DotceneObrazky());
         QVERIFY(fs::exists(soubor));
         QVERIFY(e.databaze.UlozDatabazi(e.slozka / "filmy.dtb", true, true));
         QVERIFY(!fs::exists(soubor));

@@ -43,9 +43,10 @@ struct Domov {
     OchranaDatSodium ochrana{slozka / "config"};
     std::vector<std::string> otevreneAdresy;
 
-    std::unique_ptr<TNProstredi> Prostredi() {
+    // With jine the program's messages go there instead of the recorder.
+    std::unique_ptr<TNProstredi> Prostredi(IZpravy* jine = nullptr) {
         TNPlatforma p;
-        p.Zpravy = &zpravy;
+        p.Zpravy = jine ? jine : &zpravy;
         p.Dialogy = &dialogy;
         p.Registr = &registr;
         p.Ochrana = &ochrana;

@@ -119,7 +119,7 @@ void UlozSObalem(TNProstredi& p, TfrmMain& okno, const fs::path& soubor, test::D
     const fs::path zdroj = domov.slozka / "obal.jpg";
     QVERIFY(UlozSouborBezpecne(zdroj, *jpeg).Ok());
     const int32_t c = z.Obaly.Pridej();
-    QVERIFY(p.Databaze.NactiObrazek(z.Obaly[c], zdroj));
+    QVERIFY(p.Databaze.Obaly.NactiObrazek(z.Obaly[c], zdroj));
     p.Db.NastavZmeny(true, true);
     domov.dialogy.odpovedi.push_back(TNVybranySoubor{soubor, 1});
     QVERIFY(okno.Soubor().UlozitJako());

@@ -2,15 +2,18 @@
 // real catalogue, scripted messages, file dialogs and pages, and no main window.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <map>
 #include <set>
 
+#include "catalogue/TNDatabaze.h"
 #include "catalogue/Zalozky.h"
 #include "dialog/PrikazyUprav.h"
 #include "dialog/Stranky.h"
@@ -26,6 +29,7 @@
 #include "mainwindow/ZavreniProgramu.h"
 #include "mainwindow/seznam/PlochaSeznamu.h"
 #include "mainwindow/seznam/SeznamZaznamu.h"
+#include "platform/qt/ZpravyQt.h"
 #include "settings/KliceNastaveni.h"
 #include "sluzby/TOnline.h"
 #include "tests/mainwindow/Domov.h"
@@ -39,7 +43,7 @@ namespace {
 // opened (a page answers with the result its test scripts).
 struct Pracoviste {
     test::Domov domov;
-    std::unique_ptr<TNProstredi> p = domov.Prostredi();
+    std::unique_ptr<TNProstredi> p;
     TNVysledekDialogu vysledek;
     std::vector<std::string> stranky;
     std::function<void(const std::string&)> naStranku;
@@ -74,7 +78,8 @@ struct Pracoviste {
         return v;
     }
 
-    Pracoviste() {
+    // With zpravy the messages go there (the program's message boxes) instead of the recorder.
+    explicit Pracoviste(IZpravy* zpravy = nullptr) : p(domov.Prostredi(zpravy)) {
         for (const char* z : {"Databáze", "Seznam přání", "Smazané", "Hledání"}) {
             o.Zalozky->addTab(QString::fromUtf8(z));
         }
@@ -250,6 +255,95 @@ private slots:
         w.soubor.Novy();
         QCOMPARE(w.p->Db.Pocet(), 0);
         QCOMPARE(w.Radku(), 0);
+    }
+
+    // A message box of a failed open runs its own event loop; an upload answer queued to
+    // the window's thread meanwhile changes the catalogue then. The open must not hold
+    // the catalogue's lock while the box is shown (the lock is not re-entrant: a second
+    // lock on the same thread ends the program or hangs it).
+    void souborZpravaOtevreniNeblokujeOdpovedOdeslani_data() {
+        QTest::addColumn<QString>("pripad");
+        QTest::newRow("damaged file") << "poskozeny";
+        QTest::newRow("not a database") << "cizi";
+        QTest::newRow("missing file") << "chybi";
+        QTest::newRow("damaged backup restored") << "zaloha";
+    }
+    void souborZpravaOtevreniNeblokujeOdpovedOdeslani() {
+        QFETCH(QString, pripad);
+        ZpravyQt zpravy;
+        Pracoviste w(&zpravy);
+        w.koren.show();
+        const fs::path dobra = w.domov.slozka / "dobra.dtb";
+        QVERIFY(w.p->Databaze.UlozDatabazi(dobra, false, true));
+        w.soubor.OtevriDatabazi(dobra);  // opened once, so a missing file is told
+        QCOMPARE(w.p->Db.Pocet(), 3);
+        const int32_t id = w.p->Db.Zaznamy[0].ID;
+
+        fs::path cesta = w.domov.slozka / "chybi.dtb";
+        TNVysledekNacteni chyba = TNVysledekNacteni::Poskozen;
+        if (pripad == "poskozeny" || pripad == "zaloha") {
+            cesta = w.domov.slozka / "poskozeny.dtb";
+            std::ifstream in(dobra, std::ios::binary);
+            const std::string obsah{std::istreambuf_iterator<char>(in), {}};
+            std::ofstream(cesta, std::ios::binary) << obsah.substr(0, obsah.size() / 2);
+        } else if (pripad == "cizi") {
+            cesta = w.domov.slozka / "cizi.dtb";
+            std::ofstream(cesta) << "Toto není databáze, jen text o délce větší než hlavička souboru.";
+            chyba = TNVysledekNacteni::ChybnaVerze;
+        }
+        const std::string ocekavana = pripad == "chybi"
+                                          ? "Soubor " + cesta.string() + " se nepodařilo otevřít!"
+                                          : ZpravaNacteni(chyba, cesta.string()).Text;
+
+        // The box, once open, gets the answer of the server as the upload worker sends it:
+        // a queued call on the window's thread, then the box is closed.
+        bool odpovedPouzita = false;
+        QString text;
+        auto* casovac = new QTimer;
+        auto zbyva = std::make_shared<int>(500);
+        QObject::connect(casovac, &QTimer::timeout, casovac, [&, casovac, zbyva] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box && --*zbyva > 0) {
+                return;
+            }
+            casovac->stop();
+            casovac->deleteLater();
+            if (!box) {
+                return;
+            }
+            text = box->text();
+            QMetaObject::invokeMethod(
+                box,
+                [&, box] {
+                    w.p->Db.PouzijOdpovedOdeslani(id, 4242, 1700000000);
+                    odpovedPouzita = true;
+                    box->button(QMessageBox::Ok)->click();
+                },
+                Qt::QueuedConnection);
+        });
+        casovac->start(10);
+
+        if (pripad == "zaloha") {
+            w.domov.dialogy.odpovedi.push_back(TNVybranySoubor{cesta, 1});
+            w.soubor.ObnovitZeZalohy();
+        } else {
+            w.soubor.OtevriDatabazi(cesta);
+        }
+        QVERIFY(odpovedPouzita);
+        QVERIFY2(text.toStdString().starts_with(ocekavana), qPrintable(text));
+        // The failed open of a first run left the samples, shown after the box; the answer
+        // reached the sample of that ID while the box was open.
+        QCOMPARE(w.p->Db.Pocet(), 3);
+        QCOMPARE(w.Radku(), 3);
+        const auto z = std::find_if(w.p->Db.Zaznamy.begin(), w.p->Db.Zaznamy.end(),
+                                    [id](const TNMediaItem& x) { return x.ID == id; });
+        QVERIFY(z != w.p->Db.Zaznamy.end());
+        QCOMPARE(z->IDZaznamu, 4242);
+        QCOMPARE(z->Odeslano, 1700000000);
+        // The catalogue is unlocked and still changes through its door.
+        TNMediaItem novy;
+        novy.NastavTyp(TypKniha);
+        QVERIFY(w.p->Db.PridejKopii(TypKniha, novy).Zmeneno);
     }
 
     void kontaktyUlozitBezSouboruPtaSeNaNazev() {

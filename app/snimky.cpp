@@ -265,8 +265,7 @@ int main(int argc, char** argv) {
                 "[Hodnoceni:82:][Distributor:Filmexport:][Kamera:Jan Němec:][Hudba:Jiří Šlitr:]"
                 "[Delka:85:][Barevny:0:][Kategorie:Komedie;Drama;Český;:][Keywords:60. léta;:]")
                 .Pohled());
-        PrevezmiNalezenyZaznam(odpoved, TypVideo, prostredi.Db,
-                               okno.ProstrediDialogu().NahledNalezenehoZaznamu);
+        PrevezmiNalezenyZaznam(odpoved, TypVideo, okno.ProstrediDialogu().NalezenyZaznam);
         QTimer::singleShot(0, [&] {
             QWidget* dialog = QApplication::activeModalWidget();
             if (!dialog) {

@@ -99,8 +99,8 @@ struct TNProstrediDialogu {
     // has them now, the installation ID of the last login and the version. Without it the
     // editor offers no lookup.
     std::function<TNSpojeniSluzby()> SpojeniSluzby;
-    // The summary of the last online lookup (UTF-8), which page "AutomatickyZaznam" shows.
-    std::string NahledNalezenehoZaznamu;
+    // The last online lookup's found record, whose summary page "AutomatickyZaznam" shows.
+    TNNalezenyZaznam NalezenyZaznam;
 };
 
 }  // namespace diskotar

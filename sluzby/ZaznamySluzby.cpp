@@ -33,6 +33,11 @@ constexpr size_t Text16 = 65535;
 // A hostile answer could otherwise fill the code lists with thousands of names.
 constexpr size_t MaxNazvuVSeznamu = 256;
 
+// As a code list compares its names: the same length and the same letters in any case.
+bool StejnyNazev(const TNString& a, const TNString& b) {
+    return a.Delka() == b.Delka() && a.Najdi(b, 0, false, false).Nalezeno;
+}
+
 // The query string of a request: every text form-encoded, numbers in decimal.
 class Dotaz {
 public:
@@ -125,9 +130,9 @@ public:
             Radek(std::string(popisek) + (p->Cislo != 0 ? "ANO" : "NE"));
         }
     }
-    // The names each ended by ";"; the text after the last ";" and empty names are left out.
-    void Seznam(std::string_view nazev, std::string_view nadpis, TNCiselnik& ciselnik,
-                std::vector<int32_t>& ids) {
+    // The names each ended by ";"; the text after the last ";", empty names and a name given
+    // twice (in any letter case) are left out.
+    void Seznam(std::string_view nazev, std::string_view nadpis, std::vector<TNString>& nazvy) {
         const TNWebDataItem* p = Najdi(nazev);
         if (p == nullptr) {
             return;
@@ -143,12 +148,12 @@ public:
                 continue;
             }
             ++pocet;
-            const int32_t i = ciselnik.NajdiNazev(TNString(jmeno), true);
-            const int32_t id = ciselnik.IDNaPozici(i);
-            if (id < 0 || std::find(ids.begin(), ids.end(), id) != ids.end()) {
+            TNString n(jmeno);
+            if (std::any_of(nazvy.begin(), nazvy.end(),
+                            [&n](const TNString& m) { return StejnyNazev(m, n); })) {
                 continue;
             }
-            ids.push_back(id);
+            nazvy.push_back(std::move(n));
             m_nahled += cp1250::DoUtf8(jmeno);
             m_nahled += ", ";
         }
@@ -204,6 +209,71 @@ void Datum(const TNDatumCas& zdroj, TNDatumCas& cil) {
     }
 }
 
+// Every value but the categories and keywords, which need the code lists.
+void PouzijHodnoty(const TNMediaItem& n, TNMediaItem& z) {
+    Text(n.Nazev, z.Nazev);
+    Text(n.PuvodniNazev, z.PuvodniNazev);
+    Text(n.Interpret, z.Interpret);
+    Datum(n.DatumVydani, z.DatumVydani);
+    Text(n.Jazyk, z.Jazyk);
+    Text(n.ZemePuvodu, z.ZemePuvodu);
+    Text(n.Poznamka, z.Poznamka);
+    Text(n.Popis, z.Popis);
+    Kladne(n.Hodnoceni, z.Hodnoceni);
+    Text(n.Homepage, z.Homepage);
+    Text(n.FanClubHomepage, z.FanClubHomepage);
+    if (n.Audio && z.Audio) {
+        const TNMediaAudio& a = *n.Audio;
+        TNMediaAudio& c = *z.Audio;
+        Text(a.Vydavatel, c.Vydavatel);
+        Text(a.WwwStrankyVydavatele, c.WwwStrankyVydavatele);
+        Text(a.OSA, c.OSA);
+    }
+    if (n.Video && z.Video) {
+        const TNMediaVideo& v = *n.Video;
+        TNMediaVideo& c = *z.Video;
+        Text(v.Distributor, c.Distributor);
+        Text(v.WwwStrankyDistributora, c.WwwStrankyDistributora);
+        Text(v.Producent, c.Producent);
+        Text(v.Namet, c.Namet);
+        Text(v.Scenar, c.Scenar);
+        Text(v.Kamera, c.Kamera);
+        Text(v.Hudba, c.Hudba);
+        Text(v.Zvuk, c.Zvuk);
+        Text(v.OSA, c.OSA);
+        Text(v.WwwStrankyIMDB, c.WwwStrankyIMDB);
+        Kladne(v.Delka, c.Delka);
+        Priznak(v.Barevny, c.Barevny);
+    }
+    if (n.Kniha && z.Kniha) {
+        const TNMediaKniha& k = *n.Kniha;
+        TNMediaKniha& c = *z.Kniha;
+        Kladne(k.TypKnihy, c.TypKnihy);
+        Text(k.WwwStrankyAutora, c.WwwStrankyAutora);
+        Text(k.NarodnostAutora, c.NarodnostAutora);
+        Datum(k.DatumNarozeniAutora, c.DatumNarozeniAutora);
+        Text(k.UdajeOAutorovi, c.UdajeOAutorovi);
+        Text(k.JmenoPrekladatele, c.JmenoPrekladatele);
+        Text(k.JmenoIlustratora, c.JmenoIlustratora);
+        Text(k.Nakladatelstvi, c.Nakladatelstvi);
+        Text(k.WwwStrankyNakladatelstvi, c.WwwStrankyNakladatelstvi);
+        Text(k.ISBN, c.ISBN);
+        Kladne(k.CisloVydani, c.CisloVydani);
+        Datum(k.DatumVydaniOriginalu, c.DatumVydaniOriginalu);
+        Text(k.FormatKnihy, c.FormatKnihy);
+        Kladne(k.PocetStran, c.PocetStran);
+        Kladne(k.Desky, c.Desky);
+        Kladne(k.Vazba, c.Vazba);
+        Kladne(k.Papir, c.Papir);
+        Priznak(k.PapirovaObalka, c.PapirovaObalka);
+        Priznak(k.Zalozka, c.Zalozka);
+        Priznak(k.ViceSvazkovaKniha, c.ViceSvazkovaKniha);
+        Kladne(k.PocetSvazku, c.PocetSvazku);
+        Kladne(k.ObsahujeObrazky, c.ObsahujeObrazky);
+        Priznak(k.KnihaJeBarevna, c.KnihaJeBarevna);
+    }
+}
+
 std::string Nazvy(const TNCiselnik& ciselnik, const std::vector<int32_t>& ids) {
     std::string s;
     for (const int32_t id : ids) {
@@ -240,9 +310,12 @@ std::string AdresaVyhledani(const TNSpojeniSluzby& spojeni, int32_t druh, int32_
         .Vysledek();
 }
 
-int PrevezmiNalezenyZaznam(const TNWebData& polozky, int32_t druh, TNMediaList& db, std::string& nahled) {
-    TNMediaItem& z = db.NalezenyZaznam;
+int PrevezmiNalezenyZaznam(const TNWebData& polozky, int32_t druh, TNNalezenyZaznam& nalezeny) {
+    TNMediaItem& z = nalezeny.Zaznam;
     ObnovNalezeny(z, druh);
+    nalezeny.Kategorie.clear();
+    nalezeny.KlicovaSlova.clear();
+    std::string& nahled = nalezeny.Nahled;
     nahled.clear();
     Ctenar c(polozky, nahled);
 
@@ -331,20 +404,21 @@ int PrevezmiNalezenyZaznam(const TNWebData& polozky, int32_t druh, TNMediaList& 
         }
         c.Priznak("KnihaJeBarevna", "Kniha je barevná: ", k->KnihaJeBarevna);
     }
-    c.Seznam("Kategorie", "\r\nKategorie: ", db.Kategorie, z.Kategorie);
-    c.Seznam("Keywords", "\r\nKlíčová slova: ", db.KlicovaSlova, z.KlicovaSlova);
+    c.Seznam("Kategorie", "\r\nKategorie: ", nalezeny.Kategorie);
+    c.Seznam("Keywords", "\r\nKlíčová slova: ", nalezeny.KlicovaSlova);
+    nalezeny.Vysledek = vysledek;
     return vysledek;
 }
 
-int VyhledejZaznam(TNMediaList& db, const TNSpojeniSluzby& spojeni, IZpravy& zpravy, IPresypaciHodiny* hodiny,
-                   int32_t druh, int32_t odPozice, const TNString& nazev, const TNString& puvodniNazev,
-                   const TNString& interpret, std::string& nahled) {
+int VyhledejZaznam(const TNSpojeniSluzby& spojeni, IZpravy& zpravy, IPresypaciHodiny* hodiny, int32_t druh,
+                   int32_t odPozice, const TNString& nazev, const TNString& puvodniNazev,
+                   const TNString& interpret, TNNalezenyZaznam& nalezeny) {
     if (nazev.Delka() <= 1 && puvodniNazev.Delka() <= 1 && interpret.Delka() <= 1) {
         zpravy.Chyba(KratkeHledani);
         return 0;
     }
     const std::string adresa = AdresaVyhledani(spojeni, druh, odPozice, nazev, puvodniNazev, interpret);
-    nahled.clear();
+    nalezeny.Nahled.clear();
     TNWebData polozky;
     const std::string odpoved = TfrmMain_HttpSend(adresa, spojeni.Nastaveni.Proxy, hodiny, &polozky, true);
     const int pocet = polozky.NajdiPolozku("PocetNalezenych");
@@ -355,76 +429,34 @@ int VyhledejZaznam(TNMediaList& db, const TNSpojeniSluzby& spojeni, IZpravy& zpr
         zpravy.Zobraz(NicNenalezeno, "Informace nebyla nalezena", TNIkona::Informace, TNTlacitka::OK);
         return 0;
     }
-    return PrevezmiNalezenyZaznam(polozky, druh, db, nahled);
+    return PrevezmiNalezenyZaznam(polozky, druh, nalezeny);
 }
 
-void PouzijNalezenyZaznam(const TNMediaItem& n, TNMediaItem& z) {
-    Text(n.Nazev, z.Nazev);
-    Text(n.PuvodniNazev, z.PuvodniNazev);
-    Text(n.Interpret, z.Interpret);
-    Datum(n.DatumVydani, z.DatumVydani);
-    Text(n.Jazyk, z.Jazyk);
-    Text(n.ZemePuvodu, z.ZemePuvodu);
-    Text(n.Poznamka, z.Poznamka);
-    Text(n.Popis, z.Popis);
-    Kladne(n.Hodnoceni, z.Hodnoceni);
-    Text(n.Homepage, z.Homepage);
-    Text(n.FanClubHomepage, z.FanClubHomepage);
-    if (n.Audio && z.Audio) {
-        const TNMediaAudio& a = *n.Audio;
-        TNMediaAudio& c = *z.Audio;
-        Text(a.Vydavatel, c.Vydavatel);
-        Text(a.WwwStrankyVydavatele, c.WwwStrankyVydavatele);
-        Text(a.OSA, c.OSA);
+std::vector<int32_t> IDNazvu(TNCiselnik& ciselnik, const std::vector<TNString>& nazvy) {
+    std::vector<int32_t> ids;
+    size_t pridano = 0;
+    for (const TNString& nazev : nazvy) {
+        int32_t i = ciselnik.NajdiNazev(nazev, false);
+        if (i < 0 && pridano < MaxNovychNazvu) {
+            i = ciselnik.Pridej(nazev);
+            pridano += i >= 0 ? 1 : 0;
+        }
+        const int32_t id = i < 0 ? -1 : ciselnik.IDNaPozici(i);
+        if (id >= 0 && std::find(ids.begin(), ids.end(), id) == ids.end()) {
+            ids.push_back(id);
+        }
     }
-    if (n.Video && z.Video) {
-        const TNMediaVideo& v = *n.Video;
-        TNMediaVideo& c = *z.Video;
-        Text(v.Distributor, c.Distributor);
-        Text(v.WwwStrankyDistributora, c.WwwStrankyDistributora);
-        Text(v.Producent, c.Producent);
-        Text(v.Namet, c.Namet);
-        Text(v.Scenar, c.Scenar);
-        Text(v.Kamera, c.Kamera);
-        Text(v.Hudba, c.Hudba);
-        Text(v.Zvuk, c.Zvuk);
-        Text(v.OSA, c.OSA);
-        Text(v.WwwStrankyIMDB, c.WwwStrankyIMDB);
-        Kladne(v.Delka, c.Delka);
-        Priznak(v.Barevny, c.Barevny);
+    return ids;
+}
+
+void PouzijNalezenyZaznam(const TNNalezenyZaznam& nalezeny, TNCiselnik& kategorie, TNCiselnik& klicovaSlova,
+                          TNMediaItem& zaznam) {
+    PouzijHodnoty(nalezeny.Zaznam, zaznam);
+    if (!nalezeny.Kategorie.empty()) {
+        zaznam.Kategorie = IDNazvu(kategorie, nalezeny.Kategorie);
     }
-    if (n.Kniha && z.Kniha) {
-        const TNMediaKniha& k = *n.Kniha;
-        TNMediaKniha& c = *z.Kniha;
-        Kladne(k.TypKnihy, c.TypKnihy);
-        Text(k.WwwStrankyAutora, c.WwwStrankyAutora);
-        Text(k.NarodnostAutora, c.NarodnostAutora);
-        Datum(k.DatumNarozeniAutora, c.DatumNarozeniAutora);
-        Text(k.UdajeOAutorovi, c.UdajeOAutorovi);
-        Text(k.JmenoPrekladatele, c.JmenoPrekladatele);
-        Text(k.JmenoIlustratora, c.JmenoIlustratora);
-        Text(k.Nakladatelstvi, c.Nakladatelstvi);
-        Text(k.WwwStrankyNakladatelstvi, c.WwwStrankyNakladatelstvi);
-        Text(k.ISBN, c.ISBN);
-        Kladne(k.CisloVydani, c.CisloVydani);
-        Datum(k.DatumVydaniOriginalu, c.DatumVydaniOriginalu);
-        Text(k.FormatKnihy, c.FormatKnihy);
-        Kladne(k.PocetStran, c.PocetStran);
-        Kladne(k.Desky, c.Desky);
-        Kladne(k.Vazba, c.Vazba);
-        Kladne(k.Papir, c.Papir);
-        Priznak(k.PapirovaObalka, c.PapirovaObalka);
-        Priznak(k.Zalozka, c.Zalozka);
-        Priznak(k.ViceSvazkovaKniha, c.ViceSvazkovaKniha);
-        Kladne(k.PocetSvazku, c.PocetSvazku);
-        Kladne(k.ObsahujeObrazky, c.ObsahujeObrazky);
-        Priznak(k.KnihaJeBarevna, c.KnihaJeBarevna);
-    }
-    if (!n.Kategorie.empty()) {
-        z.Kategorie = n.Kategorie;
-    }
-    if (!n.KlicovaSlova.empty()) {
-        z.KlicovaSlova = n.KlicovaSlova;
+    if (!nalezeny.KlicovaSlova.empty()) {
+        zaznam.KlicovaSlova = IDNazvu(klicovaSlova, nalezeny.KlicovaSlova);
     }
 }
 

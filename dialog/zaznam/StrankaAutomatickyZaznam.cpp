@@ -26,7 +26,7 @@ void StrankaAutomatickyZaznam::UpravTlacitka(TNTlacitkaDialogu& tlacitka, const 
 
 bool StrankaAutomatickyZaznam::Otevri() {
     // The summary keeps the server's line ends; the memo wants plain ones.
-    QString text = QString::fromStdString(Prostredi().NahledNalezenehoZaznamu);
+    QString text = QString::fromStdString(Prostredi().NalezenyZaznam.Nahled);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_memo22Text->setPlainText(text);
     return true;

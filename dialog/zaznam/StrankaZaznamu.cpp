@@ -681,11 +681,8 @@ void StrankaZaznamu::btn15AutomatickyVyplnitClick() {
     PrevezmiPole();
     TNMediaList& db = p.Db;
     const int vysledek =
-        VyhledejZaznam(db, p.SpojeniSluzby(), p.Zpravy, p.PresypaciHodiny, m_typ, -1, Text(m_edit15Nazev),
-                       Text(m_edit15PuvodniNazev), Text(m_edit15Autor), p.NahledNalezenehoZaznamu);
-    // The lookup may have added the found record's categories and keywords to the lists.
-    VypisSeznamKategorii();
-    VypisSeznamKlicovychSlov();
+        VyhledejZaznam(p.SpojeniSluzby(), p.Zpravy, p.PresypaciHodiny, m_typ, -1, Text(m_edit15Nazev),
+                       Text(m_edit15PuvodniNazev), Text(m_edit15Autor), p.NalezenyZaznam);
     if (vysledek < 1) {
         return;
     }
@@ -694,7 +691,10 @@ void StrankaZaznamu::btn15AutomatickyVyplnitClick() {
     if (!p.VysledekDialogu.PouzitNalezenyZaznam) {
         return;
     }
-    PouzijNalezenyZaznam(db.NalezenyZaznam, m_kontext.Zaznam());
+    // Only a used record's new categories and keywords reach the code lists.
+    PouzijNalezenyZaznam(p.NalezenyZaznam, db.Kategorie, db.KlicovaSlova, m_kontext.Zaznam());
+    VypisSeznamKategorii();
+    VypisSeznamKlicovychSlov();
     ZobrazAktivniZaznamAudioVideoKniha();
     m_pagec15Vlastnosti->setCurrentWidget(ZalozkaStranky(Zakladni));
     m_edit15Nazev->setFocus();

@@ -92,6 +92,7 @@ private slots:
         e.Napis("edit15ZemePuvodu", Qs("ČSSR"));
         auto* tlacitko = e.Pole<QPushButton>("btn15AutomatickyVyplnit");
         QVERIFY(tlacitko->isVisible());
+        const int32_t kategorii = m_p->Db.Kategorie.Pocet();
 
         QString nahled;
         QString titulekUlozit;
@@ -127,14 +128,18 @@ private slots:
         QCOMPARE(TextPole(e, "edit15Hodnoceni"), pouzit ? Qs("85") : Qs("0"));
         QCOMPARE(TextPole(e, "edit15RokVydani"), pouzit ? Qs("1963") : QString());
         QCOMPARE(TextPole(e, "edit15VideoKamera"), pouzit ? Qs("Jan Němec") : QString());
+        // A refused record leaves the code lists as they were; a used one adds its new names.
         const int nova = m_p->Db.Kategorie.NajdiNazev(TNString::ZUtf8("Nová"), false);
-        QVERIFY(nova >= 0);
         auto* kategorie = e.Pole<QListWidget>("chlist15Kategorie");
-        QCOMPARE(kategorie->item(nova)->checkState(), pouzit ? Qt::Checked : Qt::Unchecked);
+        QCOMPARE(m_p->Db.Kategorie.Pocet(), kategorii + (pouzit ? 1 : 0));
+        QCOMPARE(kategorie->count(), m_p->Db.Kategorie.Pocet());
         QCOMPARE(m_p->Db.Pocet(), 0);
         if (!pouzit) {
+            QCOMPARE(nova, -1);
             return;
         }
+        QVERIFY(nova >= 0);
+        QCOMPARE(kategorie->item(nova)->checkState(), Qt::Checked);
         QCOMPARE(e.Pole<QTabWidget>("pagec15Vlastnosti")->currentWidget(), e.Pole<QWidget>("tab15Zakladni"));
         QCOMPARE(e.Dialog.focusWidget(), e.Pole("edit15Nazev"));
 

@@ -47,7 +47,8 @@ protected:
     TNCommon common;
     TNMediaList db{common};
     ZaznamZprav zpravy;
-    std::string nahled;
+    TNNalezenyZaznam nalezeny;
+    std::string& nahled = nalezeny.Nahled;
 };
 
 // ---- the lookup ----
@@ -64,8 +65,8 @@ class KratkeHledaniTest : public ZaznamyTest, public ::testing::WithParamInterfa
 TEST_P(KratkeHledaniTest, JedenZnakNestaci) {
     const PripadKratkeho& p = GetParam();
     LoopbackServer server(LoopbackServer::Chovani::Odpovez, "[PocetNalezenych:1:][Schvaleno:1:]");
-    const int v = VyhledejZaznam(db, Spojeni(server.Adresa()), zpravy, nullptr, TypAudio, -1, T(p.Nazev),
-                                 T(p.Puvodni), T(p.Interpret), nahled);
+    const int v = VyhledejZaznam(Spojeni(server.Adresa()), zpravy, nullptr, TypAudio, -1, T(p.Nazev),
+                                 T(p.Puvodni), T(p.Interpret), nalezeny);
     if (p.Odmitnuto) {
         EXPECT_EQ(v, 0);
         EXPECT_EQ(server.PocetSpojeni(), 0);
@@ -90,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ZaznamyTest, CeskyNazevJdeZakodovanyVPoradiKlicu) {
     LoopbackServer server(LoopbackServer::Chovani::Odpovez, "[PocetNalezenych:0:]");
-    const int v = VyhledejZaznam(db, Spojeni(server.Adresa()), zpravy, nullptr, TypVideo, -1, T("Černý Petr"),
-                                 T("Black Pete"), T("Miloš Forman"), nahled);
+    const int v = VyhledejZaznam(Spojeni(server.Adresa()), zpravy, nullptr, TypVideo, -1, T("Černý Petr"),
+                                 T("Black Pete"), T("Miloš Forman"), nalezeny);
     EXPECT_EQ(v, 0);
     EXPECT_EQ(
         Cesta(server),
@@ -114,9 +115,9 @@ class OdpovedHledaniTest : public ZaznamyTest, public ::testing::WithParamInterf
 TEST_P(OdpovedHledaniTest, VysledekZpravaABuffer) {
     const PripadOdpovedi& p = GetParam();
     LoopbackServer server(p.Chovani, p.Telo);
-    db.NalezenyZaznam.Nazev = T("předchozí");
-    const int v = VyhledejZaznam(db, Spojeni(server.Adresa()), zpravy, nullptr, TypAudio, -1, T("Hledaný"),
-                                 T(""), T(""), nahled);
+    nalezeny.Zaznam.Nazev = T("předchozí");
+    const int v = VyhledejZaznam(Spojeni(server.Adresa()), zpravy, nullptr, TypAudio, -1, T("Hledaný"), T(""),
+                                 T(""), nalezeny);
     EXPECT_EQ(v, p.Vysledek);
     if (p.Zprava) {
         ASSERT_EQ(zpravy.Zpravy().size(), 1u);
@@ -125,7 +126,7 @@ TEST_P(OdpovedHledaniTest, VysledekZpravaABuffer) {
     } else {
         EXPECT_TRUE(zpravy.Zpravy().empty());
     }
-    EXPECT_EQ(db.NalezenyZaznam.Nazev.Utf8(), p.Nalezen);
+    EXPECT_EQ(nalezeny.Zaznam.Nazev.Utf8(), p.Nalezen);
     EXPECT_EQ(nahled.substr(0, nahled.find("\r\n")), p.PrvniRadek);
 }
 
@@ -160,7 +161,7 @@ TEST_F(ZaznamyTest, NahledAudiaPoRadcich) {
                 "[DatumVydaniDen:5:][DatumVydaniMesic:6:][DatumVydaniRok:2001:][Jazyk:\xE8"
                 "esky:][Hodnoceni:80:][Homepage:www.a.cz:][Vydavatel:Monitor:][OSA:12:][Delka:99:]"
                 "[Kategorie:Rock;Nov\xE1;:]"),
-        TypAudio, db, nahled);
+        TypAudio, nalezeny);
     EXPECT_EQ(v, 1);
     EXPECT_EQ(nahled,
               "TENTO ZÁZNAM JE SCHVÁLEN ADMINISTRÁTORY SERVERU.\r\n"
@@ -180,7 +181,7 @@ TEST_F(ZaznamyTest, NahledAudiaPoRadcich) {
               "OSA: 12\r\n"
               "\r\n"
               "Kategorie: Rock, Nová, \r\n");
-    const TNMediaItem& z = db.NalezenyZaznam;
+    const TNMediaItem& z = nalezeny.Zaznam;
     EXPECT_EQ(z.Typ, TypAudio);
     ASSERT_TRUE(z.Audio);
     EXPECT_EQ(z.Audio->Vydavatel.Utf8(), "Monitor");
@@ -189,18 +190,53 @@ TEST_F(ZaznamyTest, NahledAudiaPoRadcich) {
     EXPECT_EQ(z.Jazyk.Utf8(), "česky");
 }
 
-TEST_F(ZaznamyTest, SeznamKategoriiBereJenUkonceneNazvyAPridavaChybejici) {
+TEST_F(ZaznamyTest, SeznamKategoriiBereJenUkonceneNazvyAPridavaJeAzPouziti) {
     const int32_t pocet = db.Kategorie.Pocet();
     const int32_t rock = db.Kategorie.IDNaPozici(db.Kategorie.NajdiNazev(T("Rock"), false));
-    PrevezmiNalezenyZaznam(Polozky("[Kategorie:A;ROCK;;A;C:][Keywords:klid;:]"), TypAudio, db, nahled);
-    // "A" is added once, "ROCK" finds "Rock", "C" has no ";" after it.
+    PrevezmiNalezenyZaznam(Polozky("[Kategorie:A;ROCK;;a;C:][Keywords:klid;:]"), TypAudio, nalezeny);
+    // "a" is "A" again, "C" has no ";" after it; reading alone changes no code list.
+    EXPECT_EQ(nalezeny.Kategorie, (std::vector<TNString>{T("A"), T("ROCK")}));
+    EXPECT_EQ(db.Kategorie.Pocet(), pocet);
+    EXPECT_EQ(db.KlicovaSlova.Pocet(), 0);
+    EXPECT_NE(nahled.find("\r\nKategorie: A, ROCK, \r\n\r\nKlíčová slova: klid, \r\n"), std::string::npos);
+
+    TNMediaItem z;
+    z.Obnov();
+    z.NastavTyp(TypAudio);
+    PouzijNalezenyZaznam(nalezeny, db.Kategorie, db.KlicovaSlova, z);
+    // "A" is added, "ROCK" finds "Rock".
     ASSERT_EQ(db.Kategorie.Pocet(), pocet + 1);
     const int32_t a = db.Kategorie.IDNaPozici(db.Kategorie.NajdiNazev(T("A"), false));
-    EXPECT_EQ(db.NalezenyZaznam.Kategorie, (std::vector<int32_t>{a, rock}));
+    EXPECT_EQ(z.Kategorie, (std::vector<int32_t>{a, rock}));
     EXPECT_EQ(db.Kategorie.NajdiNazev(T("C"), false), -1);
     ASSERT_EQ(db.KlicovaSlova.Pocet(), 1);
-    EXPECT_EQ(db.NalezenyZaznam.KlicovaSlova, (std::vector<int32_t>{db.KlicovaSlova.IDNaPozici(0)}));
-    EXPECT_NE(nahled.find("\r\nKategorie: A, ROCK, \r\n\r\nKlíčová slova: klid, \r\n"), std::string::npos);
+    EXPECT_EQ(z.KlicovaSlova, (std::vector<int32_t>{db.KlicovaSlova.IDNaPozici(0)}));
+}
+
+// An answer full of names adds only MaxNovychNazvu to each list, and names the list already has
+// still count after the cap is reached.
+TEST_F(ZaznamyTest, JednaOdpovedPridaNejvyseOmezenyPocetNazvu) {
+    std::string kategorie;
+    std::string slova;
+    for (int i = 0; i < 200; ++i) {
+        kategorie += "k" + std::to_string(i) + ";";
+        slova += "s" + std::to_string(i) + ";";
+    }
+    PrevezmiNalezenyZaznam(Polozky("[Kategorie:" + kategorie + "Rock;:][Keywords:" + slova + ":]"), TypAudio,
+                           nalezeny);
+    const int32_t pocet = db.Kategorie.Pocet();
+    const int32_t rock = db.Kategorie.IDNaPozici(db.Kategorie.NajdiNazev(T("Rock"), false));
+    TNMediaItem z;
+    z.Obnov();
+    z.NastavTyp(TypAudio);
+    PouzijNalezenyZaznam(nalezeny, db.Kategorie, db.KlicovaSlova, z);
+    EXPECT_EQ(db.Kategorie.Pocet(), pocet + static_cast<int32_t>(MaxNovychNazvu));
+    EXPECT_EQ(db.KlicovaSlova.Pocet(), static_cast<int32_t>(MaxNovychNazvu));
+    EXPECT_GE(db.Kategorie.NajdiNazev(T("k31"), false), 0);
+    EXPECT_EQ(db.Kategorie.NajdiNazev(T("k32"), false), -1);
+    ASSERT_EQ(z.Kategorie.size(), MaxNovychNazvu + 1);
+    EXPECT_EQ(z.Kategorie.back(), rock);
+    EXPECT_EQ(z.KlicovaSlova.size(), MaxNovychNazvu);
 }
 
 struct PripadKnihy {
@@ -212,7 +248,7 @@ class NahledKnihyTest : public ZaznamyTest, public ::testing::WithParamInterface
 
 TEST_P(NahledKnihyTest, KodyAPriznaky) {
     const PripadKnihy& p = GetParam();
-    PrevezmiNalezenyZaznam(Polozky(p.Polozka), TypKniha, db, nahled);
+    PrevezmiNalezenyZaznam(Polozky(p.Polozka), TypKniha, nalezeny);
     // The fixed part: two blank lines after the common part.
     const std::string pevne = "\r\n\r\n";
     if (*p.Radek == '\0') {
@@ -242,23 +278,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ZaznamyTest, KodyKnihyVBufferuJenZnameHodnoty) {
     PrevezmiNalezenyZaznam(Polozky("[TypKnihy:99:][Desky:3:][PocetStran:70000:][Interpret:Autor:]"), TypKniha,
-                           db, nahled);
-    ASSERT_TRUE(db.NalezenyZaznam.Kniha);
-    EXPECT_EQ(db.NalezenyZaznam.Kniha->TypKnihy, 0);
-    EXPECT_EQ(db.NalezenyZaznam.Kniha->Desky, 3);
+                           nalezeny);
+    ASSERT_TRUE(nalezeny.Zaznam.Kniha);
+    EXPECT_EQ(nalezeny.Zaznam.Kniha->TypKnihy, 0);
+    EXPECT_EQ(nalezeny.Zaznam.Kniha->Desky, 3);
     // The file keeps two bytes: shown, not taken.
-    EXPECT_EQ(db.NalezenyZaznam.Kniha->PocetStran, 0);
+    EXPECT_EQ(nalezeny.Zaznam.Kniha->PocetStran, 0);
     EXPECT_NE(nahled.find("Počet stran: 70000\r\n"), std::string::npos);
     EXPECT_NE(nahled.find("Autor: Autor\r\n"), std::string::npos);
 }
 
 TEST_F(ZaznamyTest, BarevnyFilmJenNulaAJedna) {
-    PrevezmiNalezenyZaznam(Polozky("[Delka:95:][Barevny:2:]"), TypVideo, db, nahled);
+    PrevezmiNalezenyZaznam(Polozky("[Delka:95:][Barevny:2:]"), TypVideo, nalezeny);
     EXPECT_EQ(nahled, "\r\n\r\nDélka: 95 minut\r\n");
-    EXPECT_TRUE(db.NalezenyZaznam.Video->Barevny);
-    PrevezmiNalezenyZaznam(Polozky("[Barevny:0:]"), TypVideo, db, nahled);
+    EXPECT_TRUE(nalezeny.Zaznam.Video->Barevny);
+    PrevezmiNalezenyZaznam(Polozky("[Barevny:0:]"), TypVideo, nalezeny);
     EXPECT_EQ(nahled, "\r\n\r\nBarevný: NE\r\n");
-    EXPECT_FALSE(db.NalezenyZaznam.Video->Barevny);
+    EXPECT_FALSE(nalezeny.Zaznam.Video->Barevny);
 }
 
 // ---- applying the found record ----
@@ -283,19 +319,19 @@ TNMediaItem PlnaKniha() {
 }
 
 TEST_F(ZaznamyTest, PouzitiNikdyNevyprazdniPole) {
-    PrevezmiNalezenyZaznam(Polozky("[Nazev::][Zalozka:0:][TypKnihy:0:][Hodnoceni:0:]"), TypKniha, db, nahled);
+    PrevezmiNalezenyZaznam(Polozky("[Nazev::][Zalozka:0:][TypKnihy:0:][Hodnoceni:0:]"), TypKniha, nalezeny);
     TNMediaItem z = PlnaKniha();
     const TNMediaItem puvodni = z;
-    PouzijNalezenyZaznam(db.NalezenyZaznam, z);
+    PouzijNalezenyZaznam(nalezeny, db.Kategorie, db.KlicovaSlova, z);
     EXPECT_EQ(z, puvodni);
 }
 
 TEST_F(ZaznamyTest, PouzitiPrepiseNalezeneHodnotyPoCastech) {
     PrevezmiNalezenyZaznam(Polozky("[Jazyk:anglicky:][DatumVydaniMesic:2:][TypKnihy:2:][PocetSvazku:4:]"
                                    "[DatumNarozeniAutoraRok:1949:][Kategorie:Rock;:]"),
-                           TypKniha, db, nahled);
+                           TypKniha, nalezeny);
     TNMediaItem z = PlnaKniha();
-    PouzijNalezenyZaznam(db.NalezenyZaznam, z);
+    PouzijNalezenyZaznam(nalezeny, db.Kategorie, db.KlicovaSlova, z);
     EXPECT_EQ(z.Jazyk.Utf8(), "anglicky");
     EXPECT_EQ(z.Nazev.Utf8(), "Psaný");
     // 31 February does not exist: the day becomes the month's last.
@@ -304,7 +340,8 @@ TEST_F(ZaznamyTest, PouzitiPrepiseNalezeneHodnotyPoCastech) {
     EXPECT_EQ(z.Kniha->PocetSvazku, 4);
     EXPECT_EQ(z.Kniha->CisloVydani, 3);
     EXPECT_EQ(z.Kniha->DatumNarozeniAutora, (TNDatumCas::Datum(2, 3, 1949)));
-    EXPECT_EQ(z.Kategorie, db.NalezenyZaznam.Kategorie);
+    EXPECT_EQ(z.Kategorie,
+              (std::vector<int32_t>{db.Kategorie.IDNaPozici(db.Kategorie.NajdiNazev(T("Rock"), false))}));
     EXPECT_EQ(z.KlicovaSlova, (std::vector<int32_t>{5}));
 }
 

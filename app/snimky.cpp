@@ -34,7 +34,7 @@
 #include "platform/OchranaDatSodium.h"
 #include "platform/qt/PrekladQt.h"
 #include "platform/qt/RegistrQt.h"
-#include "sluzby/ZaznamySluzby.h"
+#include "sluzby/Vyhledani.h"
 
 namespace {
 

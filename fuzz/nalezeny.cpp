@@ -11,7 +11,7 @@
 #include "core/TNCommon.h"
 #include "core/TNVystup.h"
 #include "online/TNWebData.h"
-#include "sluzby/ZaznamySluzby.h"
+#include "sluzby/Vyhledani.h"
 
 using namespace diskotar;
 

@@ -6,10 +6,10 @@
 
 #include "core/Cp1250.h"
 #include "mainwindow/TNProstredi.h"
-#include "online/Aktualizace.h"
 #include "platform/IZpravy.h"
+#include "sluzby/Aktualizace.h"
+#include "sluzby/Odesilani.h"
 #include "sluzby/TOnline.h"
-#include "sluzby/ZaznamySluzby.h"
 
 namespace diskotar {
 
@@ -147,7 +147,7 @@ std::unique_ptr<TNAktualizace> PrikazyOnline::NovaAktualizace() {
     }
     auto a = std::make_unique<TNAktualizace>(m_p.Platforma.SlozkaProgramu, n.Zaklad, m_p.Global.VerzeCislo(),
                                              klic, &m_konecAktualizace);
-    a->Odesilatel = OdesilatelWebu(n.Proxy);
+    a->Proxy = n.Proxy;
     TNUdalostiAktualizace& u = a->Udalosti;
     u.Chyba = [this](const std::string& text) {
         NaHlavnimVlakne([this, text] {

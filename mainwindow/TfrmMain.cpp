@@ -23,6 +23,7 @@
 #include "gui/OdkazLabel.h"
 #include "gui/PrechodovyPanel.h"
 #include "gui/TextQt.h"
+#include "mainwindow/Pracovnici.h"
 #include "mainwindow/PrikazyKontaktu.h"
 #include "mainwindow/PrikazyOnline.h"
 #include "mainwindow/PrikazySouboru.h"
@@ -38,7 +39,6 @@
 #include "mainwindow/seznam/PanelNahledu.h"
 #include "mainwindow/seznam/PlochaSeznamu.h"
 #include "mainwindow/seznam/SeznamZaznamu.h"
-#include "online/Aktualizace.h"
 #include "platform/IDialogySouboru.h"
 #include "platform/IZpravy.h"
 #include "platform/qt/Prohlizec.h"
@@ -46,7 +46,9 @@
 #include "settings/HesloDatabaze.h"
 #include "settings/KliceNastaveni.h"
 #include "settings/ZaznamRegistru.h"
-#include "sluzby/ZaznamySluzby.h"
+#include "sluzby/Aktualizace.h"
+#include "sluzby/Odesilani.h"
+#include "sluzby/Vyhledani.h"
 
 namespace diskotar {
 
@@ -97,6 +99,8 @@ TfrmMain::TfrmMain(TNProstredi& prostredi, QWidget* rodic) : QMainWindow(rodic),
     m_prostrediDialogu->DialogySouboru = m_p.Platforma.Dialogy;
     m_prostrediDialogu->OtevriSoubor = [](const std::filesystem::path& soubor) { OtevriSoubor(soubor); };
     m_prostrediDialogu->IDInstalace = [this] { return m_p.Uzivatele.IdInstalace; };
+    m_pracovnici = std::make_unique<PracovniciOkna>(*this);
+    m_prostrediDialogu->Vyhledavani = &m_pracovnici->Vyhledavani();
     m_prostrediDialogu->SpojeniSluzby = [this] {
         return TNSpojeniSluzby{NastaveniSluzby(m_p.Setup), m_p.Uzivatele.IdInstalace,
                                m_p.Global.VerzeCislo()};
@@ -346,6 +350,7 @@ TfrmMain::~TfrmMain() {
     m_p.Konec = true;
     // Before anything the worker's results are queued to goes away.
     m_online->Ukonci();
+    m_pracovnici->Ukonci();
     m_zalozky->ZastavHledani();
     if (m_zvuk) {
         m_zvuk->Zastav();
@@ -592,6 +597,7 @@ void TfrmMain::changeEvent(QEvent* udalost) {
 void TfrmMain::FormClose() {
     m_p.Konec = true;
     m_online->Ukonci();
+    m_pracovnici->Ukonci();
     m_zalozky->ZastavHledani();
     m_p.Uzivatele.UlozUzivatele(m_p.Slozky.ZajistiSlozku(m_p.Slozky.SlozkaUctu()));
     UlozHodnotyNastaveni();
@@ -614,6 +620,7 @@ void TfrmMain::closeEvent(QCloseEvent* udalost) {
         // Nobody is logged in: there is nothing to ask about and no one's files to write.
         m_p.Konec = true;
         m_online->Ukonci();
+        m_pracovnici->Ukonci();
         m_zalozky->ZastavHledani();
         m_zavreno = true;
         udalost->accept();
@@ -642,6 +649,7 @@ void TfrmMain::timerStartTimer() {
         }
     });
     m_online->Spust();
+    m_pracovnici->Spust();
     m_zalozky->SpustHledani();
     m_online->OznamNarozeniny();
 }

@@ -15,6 +15,7 @@ class QTimer;
 
 namespace diskotar {
 
+class PracovniciOkna;
 class PrikazyKontaktu;
 class PrikazyOnline;
 class PrikazySouboru;
@@ -126,6 +127,7 @@ private:
     std::unique_ptr<PrikazyKontaktu> m_kontakty;
     std::unique_ptr<PrikazyZobrazeni> m_zobrazeni;
     std::unique_ptr<PrikazyOnline> m_online;
+    std::unique_ptr<PracovniciOkna> m_pracovnici;
     std::unique_ptr<ZavreniProgramu> m_zavreni;
     std::unique_ptr<TZvuk> m_zvuk;
 

@@ -36,7 +36,7 @@
 #include "gui/PrechodovyPanel.h"
 #include "gui/TextQt.h"
 #include "platform/IZpravy.h"
-#include "sluzby/ZaznamySluzby.h"
+#include "sluzby/Vyhledani.h"
 
 namespace diskotar {
 
@@ -229,7 +229,8 @@ void StrankaZaznamu::VytvorHorniPanel() {
             &StrankaZaznamu::btn15AutomatickyVyplnitClick);
     // Offered only where the window has given the services and the page that shows the result.
     const TNRegistrStranek& stranky = Prostredi().Stranky ? *Prostredi().Stranky : StrankyProgramu();
-    const bool vyplnit = Prostredi().SpojeniSluzby && stranky.Obsahuje("AutomatickyZaznam");
+    const bool vyplnit = Prostredi().SpojeniSluzby && Prostredi().Vyhledavani != nullptr &&
+                         stranky.Obsahuje("AutomatickyZaznam");
     m_btn15AutomatickyVyplnit->setVisible(vyplnit);
     m_btn15AutomatickyVyplnit->setEnabled(vyplnit);
 }
@@ -673,21 +674,25 @@ void StrankaZaznamu::PrevezmiPole() {
 
 void StrankaZaznamu::btn15AutomatickyVyplnitClick() {
     TNProstrediDialogu& p = Prostredi();
-    if (!p.SpojeniSluzby) {
+    if (!p.SpojeniSluzby || p.Vyhledavani == nullptr) {
         return;
     }
     // What was typed since the page opened lives in the fields only; the found values go
     // over it, so it must be in the working record first.
     PrevezmiPole();
     TNMediaList& db = p.Db;
-    const int vysledek =
-        VyhledejZaznam(p.SpojeniSluzby(), p.Zpravy, p.PresypaciHodiny, m_typ, -1, Text(m_edit15Nazev),
-                       Text(m_edit15PuvodniNazev), Text(m_edit15Autor), p.NalezenyZaznam);
-    if (vysledek < 1) {
+    TNDotazVyhledani dotaz{p.SpojeniSluzby(),  m_typ, -1, Text(m_edit15Nazev), Text(m_edit15PuvodniNazev),
+                           Text(m_edit15Autor)};
+    if (KratkeHledani(dotaz)) {
+        p.Zpravy.Chyba(TextKratkehoHledani);
         return;
     }
+    // The page sends it and waits for the answer without holding up the window.
+    p.NalezenyZaznam = {};
+    p.DotazVyhledani = std::move(dotaz);
     p.VysledekDialogu.PouzitNalezenyZaznam = false;
     m_kontext.OtevriVnorenou("AutomatickyZaznam");
+    p.DotazVyhledani.reset();
     if (!p.VysledekDialogu.PouzitNalezenyZaznam) {
         return;
     }

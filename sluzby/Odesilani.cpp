@@ -129,13 +129,12 @@ std::optional<TNOdesilanyZaznam> VyberKOdeslani(const TNMediaList& db, const TNS
 }
 
 std::optional<int32_t> PosliZaznam(const TNOdesilanyZaznam& odesilany, bool* odpovezeno,
-                                   const std::atomic<bool>* preruseni) {
-    TNWebData polozky;
-    const std::string odpoved =
-        TfrmMain_HttpSend(odesilany.Adresa, odesilany.Proxy, nullptr, &polozky, true, preruseni);
+                                   const std::atomic<bool>* preruseni, const TNPozadavek& pozadavek) {
+    const TNOdpovedSluzby odpoved = pozadavek(odesilany.Adresa, odesilany.Proxy, preruseni);
     if (odpovezeno != nullptr) {
-        *odpovezeno = !odpoved.empty() && odpoved != TNWeb::TextVyjimky;
+        *odpovezeno = !odpoved.Text.empty() && odpoved.Text != TNWeb::TextVyjimky;
     }
+    const TNWebData& polozky = odpoved.Polozky;
     const int i = polozky.NajdiPolozku("IDZaznamu");
     if (i < 0) {
         return std::nullopt;

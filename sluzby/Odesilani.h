@@ -7,6 +7,7 @@
 #include <string>
 
 #include "catalogue/TNMediaItem.h"
+#include "sluzby/Pozadavek.h"
 #include "sluzby/Spojeni.h"
 
 namespace diskotar {
@@ -46,7 +47,8 @@ struct TNOdesilanyZaznam {
 // the server answered at all; preruseni, when set, ends the request at once.
 [[nodiscard]] std::optional<int32_t> PosliZaznam(const TNOdesilanyZaznam& odesilany,
                                                  bool* odpovezeno = nullptr,
-                                                 const std::atomic<bool>* preruseni = nullptr);
+                                                 const std::atomic<bool>* preruseni = nullptr,
+                                                 const TNPozadavek& pozadavek = &PosliPozadavek);
 
 // Main thread: applies the answer to the record with the given ID when it still exists: a
 // shared ID above 0 is taken, the record is marked uploaded at ted (seconds since 1970) and the

@@ -280,7 +280,7 @@ void TfrmMain::VytvorSkupinyPrikazu() {
             hodiny->Skryj();
         }
     };
-    m_online = std::make_unique<PrikazyOnline>(m_p, *this, std::move(vystup));
+    m_online = std::make_unique<PrikazyOnline>(m_p, *m_pracovnici, std::move(vystup));
     m_zavreni = std::make_unique<ZavreniProgramu>(m_p, *m_soubor, *m_kontakty, otevri, [this] { close(); });
 }
 
@@ -349,7 +349,6 @@ void TfrmMain::PropojPlochu() {
 TfrmMain::~TfrmMain() {
     m_p.Konec = true;
     // Before anything the worker's results are queued to goes away.
-    m_online->Ukonci();
     m_pracovnici->Ukonci();
     m_zalozky->ZastavHledani();
     if (m_zvuk) {
@@ -596,7 +595,6 @@ void TfrmMain::changeEvent(QEvent* udalost) {
 
 void TfrmMain::FormClose() {
     m_p.Konec = true;
-    m_online->Ukonci();
     m_pracovnici->Ukonci();
     m_zalozky->ZastavHledani();
     m_p.Uzivatele.UlozUzivatele(m_p.Slozky.ZajistiSlozku(m_p.Slozky.SlozkaUctu()));
@@ -619,7 +617,6 @@ void TfrmMain::closeEvent(QCloseEvent* udalost) {
     if (!m_prihlasen) {
         // Nobody is logged in: there is nothing to ask about and no one's files to write.
         m_p.Konec = true;
-        m_online->Ukonci();
         m_pracovnici->Ukonci();
         m_zalozky->ZastavHledani();
         m_zavreno = true;

@@ -121,13 +121,14 @@ private:
     std::unique_ptr<TNOtevreneDialogy> m_dialogy;
     TNPlochaOkna m_o;
 
+    // Outlives the command groups, whose hooks its workers call until it stops them.
+    std::unique_ptr<PracovniciOkna> m_pracovnici;
     std::unique_ptr<PrikazyZalozek> m_zalozky;
     std::unique_ptr<PrikazyZaznamu> m_zaznamy;
     std::unique_ptr<PrikazySouboru> m_soubor;
     std::unique_ptr<PrikazyKontaktu> m_kontakty;
     std::unique_ptr<PrikazyZobrazeni> m_zobrazeni;
     std::unique_ptr<PrikazyOnline> m_online;
-    std::unique_ptr<PracovniciOkna> m_pracovnici;
     std::unique_ptr<ZavreniProgramu> m_zavreni;
     std::unique_ptr<TZvuk> m_zvuk;
 

@@ -57,6 +57,7 @@ void StrankaAutomatickyZaznam::Aktivuj() {
     }
     // Started once the page is shown, so that its answer finds the page ready.
     m_memo22Text->setPlainText(Qs(TextDotazu));
+    Dialog().NastavNadpis(Qs("Vyhledávání v internetové databázi"), Qs(TextDotazu), ZobrazitNadpis());
     Dialog().TlacitkoUlozit()->setEnabled(false);
     if (QPushButton* zavrit = Zavrit(Dialog())) {
         zavrit->setText(Qs("Zrušit"));
@@ -82,6 +83,8 @@ void StrankaAutomatickyZaznam::Hotovo(TNOdpovedVyhledani odpoved) {
         return;
     }
     p.NalezenyZaznam = std::move(odpoved.Nalezeny);
+    const TNNadpisyStranky nadpisy = Nadpisy(Dialog().Index(), Dialog().Druh());
+    Dialog().NastavNadpis(nadpisy.Nadpis, nadpisy.Podnadpis, ZobrazitNadpis());
     Zobraz();
     Dialog().TlacitkoUlozit()->setEnabled(true);
     if (QPushButton* zavrit = Zavrit(Dialog())) {

@@ -30,7 +30,7 @@
 #include "mainwindow/TNProstredi.h"
 #include "mainwindow/TfrmMain.h"
 #include "platform/KonzoleZpravy.h"
-#include "sluzby/ZaznamySluzby.h"
+#include "sluzby/Vyhledani.h"
 
 namespace {
 
@@ -264,7 +264,7 @@ void Snimkovani::NalezenyZaznam() {
                        "[Hodnoceni:82:][Distributor:Filmexport:][Kamera:Jan Němec:][Hudba:Jiří Šlitr:]"
                        "[Delka:85:][Barevny:0:][Kategorie:Komedie;Drama;Český;:][Keywords:60. léta;:]")
                        .Pohled());
-    PrevezmiNalezenyZaznam(odpoved, TypVideo, m_p.Db, m_okno.ProstrediDialogu().NahledNalezenehoZaznamu);
+    PrevezmiNalezenyZaznam(odpoved, TypVideo, m_okno.ProstrediDialogu().NalezenyZaznam);
     Stranka(stranka::AutomatickyZaznam, -1, TypVideo, QStringLiteral("AutomatickyZaznam"));
 }
 

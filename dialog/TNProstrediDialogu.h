@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <QString>
 
-#include "sluzby/ZaznamySluzby.h"
+#include "sluzby/Vyhledani.h"
 
 class QWidget;
 
@@ -99,8 +100,12 @@ struct TNProstrediDialogu {
     // has them now, the installation ID of the last login and the version. Without it the
     // editor offers no lookup.
     std::function<TNSpojeniSluzby()> SpojeniSluzby;
-    // The summary of the last online lookup (UTF-8), which page "AutomatickyZaznam" shows.
-    std::string NahledNalezenehoZaznamu;
+    // The online lookup, run off the window's thread; without it the editor offers no lookup.
+    TNVyhledavani* Vyhledavani = nullptr;
+    // The lookup page "AutomatickyZaznam" is to send, set by the editor just before it opens it.
+    std::optional<TNDotazVyhledani> DotazVyhledani;
+    // The last online lookup's found record, whose summary page "AutomatickyZaznam" shows.
+    TNNalezenyZaznam NalezenyZaznam;
 };
 
 }  // namespace diskotar

@@ -1,6 +1,6 @@
 // The online lookup's answer over arbitrary bytes, for each kind. Whatever the server sends,
 // the found record and the record it is applied to must stay writable to the database file,
-// and the code lists may grow only by a bounded number of names.
+// reading it leaves the code lists alone, and using it may add only a bounded number of names.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,7 +11,7 @@
 #include "core/TNCommon.h"
 #include "core/TNVystup.h"
 #include "online/TNWebData.h"
-#include "sluzby/ZaznamySluzby.h"
+#include "sluzby/Vyhledani.h"
 
 using namespace diskotar;
 
@@ -24,22 +24,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const int32_t druh : druhy) {
         TNMediaList db(common);
         const int32_t kategorie = db.Kategorie.Pocet();
-        std::string nahled;
-        const int vysledek = PrevezmiNalezenyZaznam(polozky, druh, db, nahled);
-        if (vysledek < 0 || vysledek > 2 || db.Kategorie.Pocet() > kategorie + 256 ||
-            db.KlicovaSlova.Pocet() > 256) {
+        TNNalezenyZaznam nalezeny;
+        const int vysledek = PrevezmiNalezenyZaznam(polozky, druh, nalezeny);
+        if (vysledek < 0 || vysledek > 2 || db.Kategorie.Pocet() != kategorie ||
+            db.KlicovaSlova.Pocet() != 0) {
             std::abort();
         }
         TNVystup v;
-        if (!db.NalezenyZaznam.Uloz(v) || !db.Kategorie.Uloz(v, "Kategorie") ||
-            !db.KlicovaSlova.Uloz(v, "KlicovaSlova")) {
+        if (!nalezeny.Zaznam.Uloz(v)) {
             std::abort();
         }
         TNMediaItem zaznam;
         zaznam.Obnov();
         zaznam.NastavTyp(druh);
-        PouzijNalezenyZaznam(db.NalezenyZaznam, zaznam);
-        if (!zaznam.Uloz(v)) {
+        PouzijNalezenyZaznam(nalezeny, db.Kategorie, db.KlicovaSlova, zaznam);
+        if (!zaznam.Uloz(v) || db.Kategorie.Pocet() > kategorie + static_cast<int32_t>(MaxNovychNazvu) ||
+            db.KlicovaSlova.Pocet() > static_cast<int32_t>(MaxNovychNazvu) ||
+            !db.Kategorie.Uloz(v, "Kategorie") || !db.KlicovaSlova.Uloz(v, "KlicovaSlova")) {
             std::abort();
         }
     }

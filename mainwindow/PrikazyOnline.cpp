@@ -1,40 +1,50 @@
 #include "mainwindow/PrikazyOnline.h"
 
-#include <QMetaObject>
-#include <QObject>
 #include <utility>
 
 #include "core/Cp1250.h"
+#include "mainwindow/Pracovnici.h"
 #include "mainwindow/TNProstredi.h"
-#include "online/Aktualizace.h"
 #include "platform/IZpravy.h"
+#include "sluzby/Aktualizace.h"
+#include "sluzby/Odesilani.h"
 #include "sluzby/TOnline.h"
-#include "sluzby/ZaznamySluzby.h"
 
 namespace diskotar {
 
-PrikazyOnline::PrikazyOnline(TNProstredi& p, QObject& kontext, TNVystupOnline vystup)
-    : m_p(p), m_kontext(kontext), m_vystup(std::move(vystup)), m_odesilani(std::make_unique<TNOdesilani>()) {}
+PrikazyOnline::PrikazyOnline(TNProstredi& p, PracovniciOkna& pracovnici, TNVystupOnline vystup)
+    : m_p(p),
+      m_pracovnici(pracovnici),
+      m_vystup(std::move(vystup)),
+      m_odesilani(std::make_unique<TNOdesilani>()) {}
 
 PrikazyOnline::~PrikazyOnline() {
     Ukonci();
 }
 
 void PrikazyOnline::NaHlavnimVlakne(std::function<void()> f) {
-    QMetaObject::invokeMethod(&m_kontext, std::move(f), Qt::QueuedConnection);
+    m_pracovnici.NaHlavnimVlakne(std::move(f));
+}
+
+bool PrikazyOnline::Bezi() const noexcept {
+    return m_pracovnici.Relace() != nullptr;
 }
 
 void PrikazyOnline::Spust() {
-    if (m_online) {
-        m_online->Spust();
-        return;
-    }
+    m_pracovnici.SpustRelaci(
+        [this] { return std::make_unique<TOnline>(VychoziStav(), NastaveniSluzby(m_p.Setup), Udalosti()); });
+}
+
+TNStavOnline PrikazyOnline::VychoziStav() const {
     TNStavOnline stav;
     stav.IDInstalace = m_p.Uzivatele.IdInstalace;
     stav.NovinkyID = m_p.Setup.Vrat(nastaveni::Novinky_ID);
     stav.NovinkyCas = m_p.Setup.Vrat(nastaveni::Novinky_Cas);
     stav.Verze = m_p.Global.VerzeCislo();
+    return stav;
+}
 
+TNUdalostiOnline PrikazyOnline::Udalosti() {
     TNUdalostiOnline u;
     u.Akce = [this](const std::string& text) {
         NaHlavnimVlakne([this, text] {
@@ -62,8 +72,7 @@ void PrikazyOnline::Spust() {
     };
     u.Narozeniny = [this] { NaHlavnimVlakne([this] { OznamNarozeniny(); }); };
     u.Odesilani = [this](const std::atomic<bool>* preruseni) { Odesli(preruseni); };
-    m_online = std::make_unique<TOnline>(stav, NastaveniSluzby(m_p.Setup), std::move(u));
-    m_online->Spust();
+    return u;
 }
 
 void PrikazyOnline::OznamNarozeniny() {
@@ -74,16 +83,17 @@ void PrikazyOnline::OznamNarozeniny() {
 }
 
 void PrikazyOnline::Tik() {
-    if (!m_online) {
+    TOnline* relace = m_pracovnici.Relace();
+    if (relace == nullptr) {
         return;
     }
     const TNNastaveniSluzby nastaveni = NastaveniSluzby(m_p.Setup);
-    m_online->NastavNastaveni(nastaveni);
-    if (m_online->Selhal()) {
-        m_online->Spust();
+    relace->NastavNastaveni(nastaveni);
+    if (relace->Selhal()) {
+        relace->Spust();
     }
     m_odesilani->Tik();
-    if (m_odesilaSe || !m_online->OdesilaniPovoleno.load() || !m_odesilani->Zacni()) {
+    if (m_odesilaSe || !relace->OdesilaniPovoleno.load() || !m_odesilani->Zacni()) {
         return;
     }
     // Picked here, on the thread that changes the catalogue, so the worker never reads it.
@@ -125,14 +135,7 @@ void PrikazyOnline::Odesli(const std::atomic<bool>* preruseni) {
 }
 
 void PrikazyOnline::Ukonci() {
-    if (m_online) {
-        m_online->Ukonci();
-        m_online.reset();
-    }
-    m_konecAktualizace = true;
-    if (m_vlaknoAktualizace.joinable()) {
-        m_vlaknoAktualizace.join();
-    }
+    m_pracovnici.Ukonci();
 }
 
 std::unique_ptr<TNAktualizace> PrikazyOnline::NovaAktualizace() {
@@ -142,8 +145,8 @@ std::unique_ptr<TNAktualizace> PrikazyOnline::NovaAktualizace() {
         klic = nastaveni::AktualizaceVerejnyKlic.Vychozi;
     }
     auto a = std::make_unique<TNAktualizace>(m_p.Platforma.SlozkaProgramu, n.Zaklad, m_p.Global.VerzeCislo(),
-                                             klic, &m_konecAktualizace);
-    a->Odesilatel = OdesilatelWebu(n.Proxy);
+                                             klic, m_pracovnici.KonecAktualizace());
+    a->Proxy = n.Proxy;
     TNUdalostiAktualizace& u = a->Udalosti;
     u.Chyba = [this](const std::string& text) {
         NaHlavnimVlakne([this, text] {
@@ -178,7 +181,7 @@ void PrikazyOnline::SpustAktualizaci() {
         return;
     }
     m_aktualizace = NovaAktualizace();
-    m_vlaknoAktualizace = std::thread([a = m_aktualizace.get()] {
+    m_pracovnici.SpustAktualizaci([a = m_aktualizace.get()] {
         try {
             (void)a->ZkontrolujAktualizaci();
         } catch (const std::exception&) {

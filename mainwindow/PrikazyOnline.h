@@ -8,18 +8,18 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
-
-class QObject;
 
 namespace diskotar {
 
+class PracovniciOkna;
 class TNAktualizace;
 class TNOdesilani;
 class TNProstredi;
 class TNString;
 class TOnline;
 struct TNNovinky;
+struct TNStavOnline;
+struct TNUdalostiOnline;
 struct TNOdesilanyZaznam;
 
 // What the online session shows in the window, on the window's own thread.
@@ -33,13 +33,14 @@ struct TNVystupOnline {
     std::function<void(bool)> InstalaceAktualizace;  // true: caption and hourglass of the installation
 };
 
-// The window's side of the online services: the session worker started with the window and
-// stopped at closing, the answers it brings applied on the window's thread, the new-version
-// and news entries of the information bar, and the automatic-update switch of the menu.
+// The window's side of the online services: what the session worker and the update download
+// do (the window's PracovniciOkna owns and runs them), the answers they bring applied on the
+// window's thread, the new-version and news entries of the information bar, and the
+// automatic-update switch of the menu.
 class PrikazyOnline {
 public:
-    // kontext is the window: the worker's results are queued to its thread and dropped with it.
-    PrikazyOnline(TNProstredi& p, QObject& kontext, TNVystupOnline vystup);
+    // The workers' results are queued to the window's thread through pracovnici.
+    PrikazyOnline(TNProstredi& p, PracovniciOkna& pracovnici, TNVystupOnline vystup);
     ~PrikazyOnline();
     PrikazyOnline(const PrikazyOnline&) = delete;
     PrikazyOnline& operator=(const PrikazyOnline&) = delete;
@@ -56,7 +57,7 @@ public:
     void DokonciAktualizaci();
     // The click on the entry "update downloaded".
     void InformaceOStazeneAktualizaci();
-    [[nodiscard]] bool Bezi() const noexcept { return m_online != nullptr; }
+    [[nodiscard]] bool Bezi() const noexcept;
 
     // Today's birthdays of the address book, once per run: at the start, so that they show
     // without a connection too, or else at the first login.
@@ -78,6 +79,8 @@ private:
     // Runs f on the window's thread, or not at all once the window is gone.
     void NaHlavnimVlakne(std::function<void()> f);
 
+    TNStavOnline VychoziStav() const;
+    TNUdalostiOnline Udalosti();
     void SpustAktualizaci();
     // The worker's part of one upload: the request picked on the main thread, its answer
     // handed back to the main thread.
@@ -85,9 +88,8 @@ private:
     std::unique_ptr<TNAktualizace> NovaAktualizace();
 
     TNProstredi& m_p;
-    QObject& m_kontext;
+    PracovniciOkna& m_pracovnici;
     TNVystupOnline m_vystup;
-    std::unique_ptr<TOnline> m_online;
 
     std::unique_ptr<TNOdesilani> m_odesilani;
     std::mutex m_zamekOdeslani;
@@ -98,8 +100,6 @@ private:
     std::set<int32_t> m_odmitnute;
 
     std::unique_ptr<TNAktualizace> m_aktualizace;
-    std::atomic<bool> m_konecAktualizace{false};
-    std::thread m_vlaknoAktualizace;
     bool m_novaVerzeOznamena = false;
     bool m_narozeninyOznameny = false;
 };

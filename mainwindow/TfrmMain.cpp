@@ -22,6 +22,7 @@
 #include "gui/OdkazLabel.h"
 #include "gui/PrechodovyPanel.h"
 #include "gui/TextQt.h"
+#include "mainwindow/Pracovnici.h"
 #include "mainwindow/PrikazyKontaktu.h"
 #include "mainwindow/PrikazyOnline.h"
 #include "mainwindow/PrikazySouboru.h"
@@ -37,7 +38,6 @@
 #include "mainwindow/seznam/PanelNahledu.h"
 #include "mainwindow/seznam/PlochaSeznamu.h"
 #include "mainwindow/seznam/SeznamZaznamu.h"
-#include "online/Aktualizace.h"
 #include "platform/IDialogySouboru.h"
 #include "platform/IZpravy.h"
 #include "platform/qt/Prohlizec.h"
@@ -45,7 +45,9 @@
 #include "settings/HesloDatabaze.h"
 #include "settings/KliceNastaveni.h"
 #include "settings/ZaznamRegistru.h"
-#include "sluzby/ZaznamySluzby.h"
+#include "sluzby/Aktualizace.h"
+#include "sluzby/Odesilani.h"
+#include "sluzby/Vyhledani.h"
 
 namespace diskotar {
 
@@ -96,6 +98,8 @@ TfrmMain::TfrmMain(TNProstredi& prostredi, QWidget* rodic) : QMainWindow(rodic),
     m_prostrediDialogu->DialogySouboru = m_p.Platforma.Dialogy;
     m_prostrediDialogu->OtevriSoubor = [](const std::filesystem::path& soubor) { OtevriSoubor(soubor); };
     m_prostrediDialogu->IDInstalace = [this] { return m_p.Uzivatele.IdInstalace; };
+    m_pracovnici = std::make_unique<PracovniciOkna>(*this);
+    m_prostrediDialogu->Vyhledavani = &m_pracovnici->Vyhledavani();
     m_prostrediDialogu->SpojeniSluzby = [this] {
         return TNSpojeniSluzby{NastaveniSluzby(m_p.Setup), m_p.Uzivatele.IdInstalace,
                                m_p.Global.VerzeCislo()};
@@ -267,7 +271,7 @@ void TfrmMain::VytvorSkupinyPrikazu() {
             hodiny->Skryj();
         }
     };
-    m_online = std::make_unique<PrikazyOnline>(m_p, *this, std::move(vystup));
+    m_online = std::make_unique<PrikazyOnline>(m_p, *m_pracovnici, std::move(vystup));
     m_zavreni = std::make_unique<ZavreniProgramu>(m_p, *m_soubor, *m_kontakty, otevri, [this] { close(); });
 }
 
@@ -336,7 +340,7 @@ void TfrmMain::PropojPlochu() {
 TfrmMain::~TfrmMain() {
     m_p.Konec = true;
     // Before anything the worker's results are queued to goes away.
-    m_online->Ukonci();
+    m_pracovnici->Ukonci();
     m_zalozky->ZastavHledani();
     if (m_zvuk) {
         m_zvuk->Zastav();
@@ -580,7 +584,7 @@ void TfrmMain::changeEvent(QEvent* udalost) {
 
 void TfrmMain::FormClose() {
     m_p.Konec = true;
-    m_online->Ukonci();
+    m_pracovnici->Ukonci();
     m_zalozky->ZastavHledani();
     m_p.Uzivatele.UlozUzivatele(m_p.Slozky.ZajistiSlozku(m_p.Slozky.SlozkaUctu()));
     UlozHodnotyNastaveni();
@@ -602,7 +606,7 @@ void TfrmMain::closeEvent(QCloseEvent* udalost) {
     if (!m_prihlasen) {
         // Nobody is logged in: there is nothing to ask about and no one's files to write.
         m_p.Konec = true;
-        m_online->Ukonci();
+        m_pracovnici->Ukonci();
         m_zalozky->ZastavHledani();
         m_zavreno = true;
         udalost->accept();
@@ -631,6 +635,7 @@ void TfrmMain::timerStartTimer() {
         }
     });
     m_online->Spust();
+    m_pracovnici->Spust();
     m_zalozky->SpustHledani();
     m_online->OznamNarozeniny();
 }

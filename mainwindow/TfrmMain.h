@@ -15,6 +15,7 @@ class QTimer;
 
 namespace diskotar {
 
+class PracovniciOkna;
 class PrikazyKontaktu;
 class PrikazyOnline;
 class PrikazySouboru;
@@ -120,6 +121,8 @@ private:
     std::unique_ptr<TNOtevreneDialogy> m_dialogy;
     TNPlochaOkna m_o;
 
+    // Outlives the command groups, whose hooks its workers call until it stops them.
+    std::unique_ptr<PracovniciOkna> m_pracovnici;
     std::unique_ptr<PrikazyZalozek> m_zalozky;
     std::unique_ptr<PrikazyZaznamu> m_zaznamy;
     std::unique_ptr<PrikazySouboru> m_soubor;

@@ -6,6 +6,7 @@
 #include "platform/IDialogySouboru.h"
 #include "platform/IZpravy.h"
 #include "settings/TNSetup.h"
+#include "sluzby/Pozadavek.h"
 
 namespace diskotar {
 
@@ -66,17 +67,15 @@ std::string AdresaTestuSpojeni(std::string_view zaklad) {
 
 std::string TfrmMain_HttpSend(const std::string& url, const TNProxy& proxy, IPresypaciHodiny* hodiny,
                               TNWebData* polozky, bool rozebrat, const std::atomic<bool>* preruseni) {
-    TNWeb web;
-    web.Proxy = proxy;
-    web.Preruseni = preruseni;
+    TNOdpovedSluzby odpoved;
     {
         TNPresypaciHodiny h(hodiny);
-        (void)web.Posli(url, rozebrat && polozky != nullptr);
+        odpoved = PosliPozadavek(url, proxy, preruseni);
     }
     if (rozebrat && polozky != nullptr) {
-        *polozky = std::move(web.Polozky);
+        *polozky = std::move(odpoved.Polozky);
     }
-    return std::move(web.Odpoved);
+    return std::move(odpoved.Text);
 }
 
 int TfrmMain_HttpReturn(const std::string& url, const TNProxy& proxy, IPresypaciHodiny* hodiny,

@@ -32,19 +32,13 @@ std::optional<std::string> Text(const TNWebData& polozky, std::string_view nazev
 
 }  // namespace
 
-TOnline::TOnline(TNStavOnline stav, TNNastaveniSluzby nastaveni, TNUdalostiOnline udalosti, Odesilac odesilac,
-                 Hodiny hodiny)
+TOnline::TOnline(TNStavOnline stav, TNNastaveniSluzby nastaveni, TNUdalostiOnline udalosti,
+                 TNPozadavek pozadavek, Hodiny hodiny)
     : m_stav(stav),
       m_nastaveni(std::move(nastaveni)),
       m_udalosti(std::move(udalosti)),
-      m_odesilac(std::move(odesilac)),
+      m_pozadavek(NeboWeb(std::move(pozadavek))),
       m_hodiny(std::move(hodiny)) {
-    if (!m_odesilac) {
-        m_odesilac = [](const std::string& url, const TNProxy& proxy, TNWebData& polozky,
-                        const std::atomic<bool>* preruseni) {
-            return TfrmMain_HttpSend(url, proxy, nullptr, &polozky, true, preruseni);
-        };
-    }
     if (!m_hodiny) {
         m_hodiny = [] { return std::chrono::steady_clock::now(); };
     }
@@ -89,7 +83,9 @@ TNNastaveniSluzby TOnline::Nastaveni() const {
 
 std::string TOnline::Posli(const std::string& url, TNWebData& polozky) {
     const TNNastaveniSluzby n = Nastaveni();
-    return m_odesilac(url, n.Proxy, polozky, &m_konec);
+    TNOdpovedSluzby odpoved = m_pozadavek(url, n.Proxy, &m_konec);
+    polozky = std::move(odpoved.Polozky);
+    return std::move(odpoved.Text);
 }
 
 void TOnline::TOnline_Execute() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "sluzby/Pozadavek.h"
 #include "sluzby/Sluzby.h"
 
 namespace diskotar {
@@ -56,15 +57,13 @@ struct TNStavOnline {
 class TOnline {
 public:
     using Hodiny = std::function<std::chrono::steady_clock::time_point()>;
-    using Odesilac = std::function<std::string(const std::string& url, const TNProxy& proxy,
-                                               TNWebData& polozky, const std::atomic<bool>* preruseni)>;
 
     static constexpr std::chrono::milliseconds IntervalPrihlaseni{15'000};
     static constexpr std::chrono::milliseconds Pauza{100};
 
-    // odesilac and hodiny default to the real requests and the steady clock.
-    TOnline(TNStavOnline stav, TNNastaveniSluzby nastaveni, TNUdalostiOnline udalosti, Odesilac odesilac = {},
-            Hodiny hodiny = {});
+    // pozadavek and hodiny default to the real requests and the steady clock.
+    TOnline(TNStavOnline stav, TNNastaveniSluzby nastaveni, TNUdalostiOnline udalosti,
+            TNPozadavek pozadavek = {}, Hodiny hodiny = {});
     ~TOnline();
     TOnline(const TOnline&) = delete;
     TOnline& operator=(const TOnline&) = delete;
@@ -96,7 +95,7 @@ private:
     mutable std::mutex m_zamek;
     TNNastaveniSluzby m_nastaveni;  // under m_zamek
     TNUdalostiOnline m_udalosti;
-    Odesilac m_odesilac;
+    TNPozadavek m_pozadavek;
     Hodiny m_hodiny;
 
     // The login timer: a failed login sets it, and when it runs out login is wanted again.

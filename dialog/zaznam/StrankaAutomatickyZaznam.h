@@ -1,16 +1,24 @@
 #pragma once
 
 #include "dialog/TNStrankaDialogu.h"
+#include "sluzby/Pracovnik.h"
 
 class QPlainTextEdit;
+class QPushButton;
 
 namespace diskotar {
 
-// Page 22 "AutomatickyZaznam": the summary of the record the online lookup found, opened by
-// the record editor. "Použít" tells the editor to take the found values over.
+struct TNOdpovedVyhledani;
+
+// Page 22 "AutomatickyZaznam": the record editor's online lookup and the summary of the record
+// it found. The request runs off the window's thread: meanwhile the page says that it asks the
+// server and offers "Zrušit"; closing the page abandons the request and its late answer.
+// "Použít" tells the editor to take the found values over.
 class StrankaAutomatickyZaznam : public TNStrankaDialogu {
     Q_OBJECT
 public:
+    static constexpr const char* TextDotazu = "Dotazuji se serveru…";
+
     explicit StrankaAutomatickyZaznam(TfrmUnidlg& dialog);
 
     std::string_view Nazev() const override { return "AutomatickyZaznam"; }
@@ -21,9 +29,18 @@ public:
     bool Otevri() override;
     void Aktivuj() override;
     bool Uloz() override;
+    void PoZavreni(bool ulozeno) override;
+
+    // Whether the page still waits for the server.
+    bool Dotazuje() const { return m_zruseni != nullptr; }
 
 private:
+    void Zobraz();
+    void Hotovo(TNOdpovedVyhledani odpoved);
+    void Zrus();
+
     QPlainTextEdit* m_memo22Text;
+    TNZruseni m_zruseni;
 };
 
 }  // namespace diskotar

@@ -36,7 +36,7 @@
 #include "gui/RadekCastky.h"
 #include "gui/TextQt.h"
 #include "platform/IZpravy.h"
-#include "sluzby/ZaznamySluzby.h"
+#include "sluzby/Vyhledani.h"
 
 namespace diskotar {
 
@@ -229,8 +229,8 @@ void StrankaZaznamu::VytvorHorniPanel() {
            "údajů."));
     connect(m_btn15AutomatickyVyplnit, &QPushButton::clicked, this,
             &StrankaZaznamu::btn15AutomatickyVyplnitClick);
-    // Offered only where the window has given the services.
-    const bool vyplnit = static_cast<bool>(Prostredi().SpojeniSluzby);
+    // Offered only where the window has given the services and the lookup worker.
+    const bool vyplnit = Prostredi().SpojeniSluzby && Prostredi().Vyhledavani != nullptr;
     m_btn15AutomatickyVyplnit->setVisible(vyplnit);
     m_btn15AutomatickyVyplnit->setEnabled(vyplnit);
 }
@@ -659,28 +659,32 @@ void StrankaZaznamu::PrevezmiPole() {
 
 void StrankaZaznamu::btn15AutomatickyVyplnitClick() {
     TNProstrediDialogu& p = Prostredi();
-    if (!p.SpojeniSluzby) {
+    if (!p.SpojeniSluzby || p.Vyhledavani == nullptr) {
         return;
     }
     // What was typed since the page opened lives in the fields only; the found values go
     // over it, so it must be in the working record first.
     PrevezmiPole();
     TNMediaList& db = p.Db;
-    const int vysledek =
-        VyhledejZaznam(db, p.SpojeniSluzby(), p.Zpravy, p.PresypaciHodiny, m_typ, -1, Text(m_edit15Nazev),
-                       Text(m_edit15PuvodniNazev), Text(m_edit15Autor), p.NahledNalezenehoZaznamu);
-    // The lookup may have added the found record's categories and keywords to the lists.
-    VypisSeznamKategorii();
-    VypisSeznamKlicovychSlov();
-    if (vysledek < 1) {
+    TNDotazVyhledani dotaz{p.SpojeniSluzby(),  m_typ, -1, Text(m_edit15Nazev), Text(m_edit15PuvodniNazev),
+                           Text(m_edit15Autor)};
+    if (KratkeHledani(dotaz)) {
+        p.Zpravy.Chyba(TextKratkehoHledani);
         return;
     }
+    // The page sends it and waits for the answer without holding up the window.
+    p.NalezenyZaznam = {};
+    p.DotazVyhledani = std::move(dotaz);
     p.VysledekDialogu.PouzitNalezenyZaznam = false;
     m_kontext.OtevriVnorenou(stranka::AutomatickyZaznam);
+    p.DotazVyhledani.reset();
     if (!p.VysledekDialogu.PouzitNalezenyZaznam) {
         return;
     }
-    PouzijNalezenyZaznam(db.NalezenyZaznam, m_kontext.Zaznam());
+    // Only a used record's new categories and keywords reach the code lists.
+    PouzijNalezenyZaznam(p.NalezenyZaznam, db.Kategorie, db.KlicovaSlova, m_kontext.Zaznam());
+    VypisSeznamKategorii();
+    VypisSeznamKlicovychSlov();
     ZobrazAktivniZaznamAudioVideoKniha();
     m_pagec15Vlastnosti->setCurrentWidget(ZalozkaStranky(Zakladni));
     m_edit15Nazev->setFocus();

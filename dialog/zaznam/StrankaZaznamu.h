@@ -95,8 +95,9 @@ public:
     void btn15UpravitKlicovaSlovaClick();
     void label15VyhledatAutoraGooglemClick();
     // "Automaticky vyplnit": the online lookup of the typed name, original name and author; the
-    // found record's summary on page "AutomatickyZaznam", and on "Použít" its values in the
-    // working record. Nothing reaches the catalogue before Save.
+    // request and the found record's summary on page "AutomatickyZaznam", and on "Použít" its
+    // values in the working record and its new names in the code lists. No record reaches the
+    // catalogue before Save.
     void btn15AutomatickyVyplnitClick();
     void ZobrazPujcku();
     // "Upravit půjčku": the record's loan on the loan page, then the lent mark from it.

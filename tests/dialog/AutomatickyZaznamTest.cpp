@@ -9,8 +9,10 @@
 #include <memory>
 
 #include "catalogue/TNMediaList.h"
+#include "dialog/zaznam/StrankaAutomatickyZaznam.h"
 #include "gui/TextQt.h"
-#include "sluzby/ZaznamySluzby.h"
+#include "sluzby/Pracovnik.h"
+#include "sluzby/Vyhledani.h"
 #include "tests/dialog/Pomocne.h"
 #include "tests/online/LoopbackServer.h"
 
@@ -36,11 +38,15 @@ TfrmUnidlg* DialogStranky(const TNOtevreneDialogy& dialogy, std::string_view str
     return nullptr;
 }
 
-// Runs krok on the nested page once it is shown; the guard ends the test if it never is.
-void NaStrance(QObject* kontext, const TNOtevreneDialogy& dialogy, std::function<void(TfrmUnidlg&)> krok) {
+// Runs krok on the nested page once it is shown and, unless dotazujici, has its answer; the
+// guard ends the test if it never does.
+void NaStrance(QObject* kontext, const TNOtevreneDialogy& dialogy, std::function<void(TfrmUnidlg&)> krok,
+               bool dotazujici = false) {
     auto* casovac = new QTimer(kontext);
-    QObject::connect(casovac, &QTimer::timeout, casovac, [casovac, &dialogy, krok] {
-        if (TfrmUnidlg* d = DialogStranky(dialogy, "AutomatickyZaznam")) {
+    QObject::connect(casovac, &QTimer::timeout, casovac, [casovac, &dialogy, krok, dotazujici] {
+        TfrmUnidlg* d = DialogStranky(dialogy, "AutomatickyZaznam");
+        const auto* stranka = d != nullptr ? dynamic_cast<StrankaAutomatickyZaznam*>(d->Stranka()) : nullptr;
+        if (stranka != nullptr && stranka->Dotazuje() == dotazujici) {
             casovac->stop();
             casovac->deleteLater();
             krok(*d);
@@ -64,6 +70,8 @@ private slots:
     }
     void cleanup() {
         m_p.reset();
+        m_vyhledavani.reset();
+        m_pracovnik.reset();
         m_server.reset();
     }
 
@@ -92,6 +100,7 @@ private slots:
         e.Napis("edit15ZemePuvodu", Qs("ČSSR"));
         auto* tlacitko = e.Pole<QPushButton>("btn15AutomatickyVyplnit");
         QVERIFY(tlacitko->isVisible());
+        const int32_t kategorii = m_p->Db.Kategorie.Pocet();
 
         QString nahled;
         QString titulekUlozit;
@@ -127,14 +136,18 @@ private slots:
         QCOMPARE(TextPole(e, "edit15Hodnoceni"), pouzit ? Qs("85") : Qs("0"));
         QCOMPARE(TextPole(e, "edit15RokVydani"), pouzit ? Qs("1963") : QString());
         QCOMPARE(TextPole(e, "edit15VideoKamera"), pouzit ? Qs("Jan Němec") : QString());
+        // A refused record leaves the code lists as they were; a used one adds its new names.
         const int nova = m_p->Db.Kategorie.NajdiNazev(TNString::ZUtf8("Nová"), false);
-        QVERIFY(nova >= 0);
         auto* kategorie = e.Pole<QListWidget>("chlist15Kategorie");
-        QCOMPARE(kategorie->item(nova)->checkState(), pouzit ? Qt::Checked : Qt::Unchecked);
+        QCOMPARE(m_p->Db.Kategorie.Pocet(), kategorii + (pouzit ? 1 : 0));
+        QCOMPARE(kategorie->count(), m_p->Db.Kategorie.Pocet());
         QCOMPARE(m_p->Db.Pocet(), 0);
         if (!pouzit) {
+            QCOMPARE(nova, -1);
             return;
         }
+        QVERIFY(nova >= 0);
+        QCOMPARE(kategorie->item(nova)->checkState(), Qt::Checked);
         QCOMPARE(e.Pole<QTabWidget>("pagec15Vlastnosti")->currentWidget(), e.Pole<QWidget>("tab15Zakladni"));
         QCOMPARE(e.Dialog.focusWidget(), e.Pole("edit15Nazev"));
 
@@ -147,6 +160,93 @@ private slots:
         QCOMPARE(z.Video->Kamera, TNString::ZUtf8("Jan Němec"));
         QCOMPARE(z.Video->Delka, 85);
         QCOMPARE(z.DatumVydani.Rok, uint16_t{1963});
+    }
+
+    void mlciciServer_data() {
+        QTest::addColumn<bool>("zrusit");
+        QTest::newRow("Zrušit") << true;
+        QTest::newRow("zavření stránky") << false;
+    }
+
+    // A server that takes the request and never answers: the page says it is asking, the
+    // window's events keep coming, and "Zrušit" or closing the page ends the wait at once. The
+    // worker is free again straight away: the next lookup is answered while the silent server
+    // still holds the first connection (it would for 10 s, the guard allows 5 s).
+    void mlciciServer() {
+        QFETCH(bool, zrusit);
+        Sluzby(LoopbackServer::Chovani::Mlci, "");
+        Hlidac hlidac(m_p->Dialogy, 5000);
+        OknoStranky e(*m_p, "ZaznamAudioVideoKniha", -1, TypVideo);
+        QVERIFY(e.Otevri());
+        e.Napis("edit15Nazev", Qs("Černý Petr"));
+        const int32_t kategorii = m_p->Db.Kategorie.Pocet();
+
+        int tiku = 0;
+        QTimer tikac;
+        QObject::connect(&tikac, &QTimer::timeout, [&tiku] { ++tiku; });
+        tikac.start(10);
+        QString text;
+        bool pouzitPovoleno = true;
+        QString titulekZavrit;
+        int spojeni = 0;
+        NaStrance(
+            &e.Dialog, m_p->Dialogy,
+            [&](TfrmUnidlg& d) {
+                QTimer::singleShot(300, &d, [&, dialog = &d] {
+                    text = dialog->findChild<QPlainTextEdit*>(QStringLiteral("memo22Text"))->toPlainText();
+                    pouzitPovoleno = dialog->TlacitkoUlozit()->isEnabled();
+                    auto* zavrit = dialog->findChild<QPushButton*>(QStringLiteral("btnZavrit"));
+                    titulekZavrit = zavrit->text();
+                    spojeni = m_server->PocetSpojeni();
+                    if (zrusit) {
+                        zavrit->click();
+                    } else {
+                        dialog->reject();
+                    }
+                });
+            },
+            true);
+        const int tikuPred = tiku;
+        e.Pole<QPushButton>("btn15AutomatickyVyplnit")->click();
+        QVERIFY(!hlidac.Zasahl());
+        QCOMPARE(text, Qs("Dotazuji se serveru…"));
+        QVERIFY(!pouzitPovoleno);
+        QCOMPARE(titulekZavrit, Qs("Zrušit"));
+        QCOMPARE(spojeni, 1);
+        // 300 ms of waiting at 10 ms a tick: the window's loop ran all along.
+        QVERIFY2(tiku - tikuPred >= 10, qPrintable(QString::number(tiku - tikuPred)));
+        QVERIFY(m_p->Zpravy.Zpravy().empty());
+        QCOMPARE(TextPole(e, "edit15PuvodniNazev"), QString());
+        QCOMPARE(m_p->Db.Kategorie.Pocet(), kategorii);
+
+        // The late answer of the abandoned request, were there one, has nowhere to go; the
+        // next request gets the worker at once.
+        auto tichy = std::move(m_server);
+        m_server = std::make_unique<LoopbackServer>(LoopbackServer::Chovani::Odpovez, NalezenyFilm);
+        QString nahled;
+        NaStrance(&e.Dialog, m_p->Dialogy, [&](TfrmUnidlg& d) {
+            nahled = d.findChild<QPlainTextEdit*>(QStringLiteral("memo22Text"))->toPlainText();
+            d.findChild<QPushButton*>(QStringLiteral("btnUlozit"))->click();
+        });
+        e.Pole<QPushButton>("btn15AutomatickyVyplnit")->click();
+        QVERIFY(!hlidac.Zasahl());
+        QVERIFY(nahled.startsWith(Qs("TENTO ZÁZNAM JE SCHVÁLEN")));
+        QCOMPARE(TextPole(e, "edit15PuvodniNazev"), Qs("Black Pete"));
+        QCOMPARE(tichy->PocetSpojeni(), 1);
+    }
+
+    // Too short a search is refused at once, with its message, and nothing is sent.
+    void kratkeHledani() {
+        Sluzby(LoopbackServer::Chovani::Odpovez, "[PocetNalezenych:1:][Schvaleno:1:]");
+        OknoStranky e(*m_p, "ZaznamAudioVideoKniha", -1, TypAudio);
+        QVERIFY(e.Otevri());
+        e.Napis("edit15Nazev", Qs("X"));
+        e.Pole<QPushButton>("btn15AutomatickyVyplnit")->click();
+        QCOMPARE(m_p->Zpravy.Zpravy().size(), size_t{1});
+        QCOMPARE(m_p->Zpravy.Zpravy()[0].Text, std::string(TextKratkehoHledani));
+        QCOMPARE(m_p->Zpravy.Zpravy()[0].Titulek, std::string("Chyba"));
+        QTest::qWait(50);
+        QCOMPARE(m_server->PocetSpojeni(), 0);
     }
 
     // Nothing found: the server's message, no page, the fields as typed.
@@ -167,6 +267,13 @@ private slots:
 private:
     void Sluzby(LoopbackServer::Chovani chovani, const char* telo) {
         m_server = std::make_unique<LoopbackServer>(chovani, telo);
+        // The worker as the window owns it: results come back as queued calls.
+        m_pracovnik = std::make_unique<TNPracovnik>([this](std::function<void()> f) {
+            QMetaObject::invokeMethod(this, std::move(f), Qt::QueuedConnection);
+        });
+        m_pracovnik->Spust();
+        m_vyhledavani = std::make_unique<TNVyhledavani>(*m_pracovnik);
+        m_p->Prostredi.Vyhledavani = m_vyhledavani.get();
         m_p->Prostredi.SpojeniSluzby = [this] {
             TNSpojeniSluzby s;
             s.Nastaveni.Zaklad = m_server->Adresa();
@@ -176,8 +283,10 @@ private:
         };
     }
 
-    std::unique_ptr<ProstrediTestu> m_p;
     std::unique_ptr<LoopbackServer> m_server;
+    std::unique_ptr<TNPracovnik> m_pracovnik;
+    std::unique_ptr<TNVyhledavani> m_vyhledavani;
+    std::unique_ptr<ProstrediTestu> m_p;
 };
 
 }  // namespace diskotar::test

@@ -19,6 +19,7 @@
 #include "dialog/Stranky.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "gui/PrechodovyPanel.h"
+#include "mainwindow/Pracovnici.h"
 #include "mainwindow/PrikazyKontaktu.h"
 #include "mainwindow/PrikazyOnline.h"
 #include "mainwindow/PrikazySouboru.h"
@@ -70,7 +71,8 @@ struct Pracoviste {
     int zavreno = 0;
     ZavreniProgramu zavreni{*p, soubor, kontakty, otevri, [this] { ++zavreno; }};
     std::vector<int32_t> zobrazeneInformace;
-    PrikazyOnline online{*p, koren, VystupOnline()};
+    PracovniciOkna pracovnici{koren};
+    PrikazyOnline online{*p, pracovnici, VystupOnline()};
 
     TNVystupOnline VystupOnline() {
         TNVystupOnline v;

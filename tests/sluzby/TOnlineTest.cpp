@@ -70,8 +70,10 @@ public:
         u.Odesilani = [this](const std::atomic<bool>*) { ++z.Odesilani; };
         online = std::make_unique<TOnline>(
             stav, TNNastaveniSluzby{Zaklad, "qhz", {}}, std::move(u),
-            [this](const std::string& url, const TNProxy&, TNWebData& p, const std::atomic<bool>*) {
-                return server.Odpovez(url, p);
+            [this](const std::string& url, const TNProxy&, const std::atomic<bool>*) {
+                TNOdpovedSluzby o;
+                o.Text = server.Odpovez(url, o.Polozky);
+                return o;
             },
             [this] { return ted; });
     }
@@ -198,14 +200,13 @@ TEST(TOnline, NovinkyBezPolozkySeUloziAleNeoznami) {
 
 TEST(TOnline, SelhaniVlaknaSeHlasiASpustiZnovu) {
     std::atomic<int> volani{0};
-    TOnline online(
-        {-1, -1, -1, 110}, TNNastaveniSluzby{Zaklad, "qhz", {}}, {},
-        [&](const std::string&, const TNProxy&, TNWebData&, const std::atomic<bool>*) -> std::string {
-            if (volani++ == 0) {
-                throw std::runtime_error("porucha");
-            }
-            return {};
-        });
+    TOnline online({-1, -1, -1, 110}, TNNastaveniSluzby{Zaklad, "qhz", {}}, {},
+                   [&](const std::string&, const TNProxy&, const std::atomic<bool>*) -> TNOdpovedSluzby {
+                       if (volani++ == 0) {
+                           throw std::runtime_error("porucha");
+                       }
+                       return {};
+                   });
     online.Spust();
     for (int i = 0; i < 500 && !online.Selhal(); ++i) {
         std::this_thread::sleep_for(10ms);

@@ -1,4 +1,4 @@
-#include "online/Aktualizace.h"
+#include "sluzby/Aktualizace.h"
 
 #include <sodium.h>
 
@@ -147,19 +147,19 @@ bool Pripoj(const fs::path& cesta, std::string_view data) {
 #endif
 }
 
-// A packaged installation (a folder of the system) is updated by its package manager: only a
-// folder the user may write to is updated here. The mode bits are checked as well because
-// access() grants everything to root.
-bool SlozkaZapisovatelna(const fs::path& slozka) {
+}  // namespace
+
+bool ZapisovatelnaSlozka(const fs::path& slozka) {
 #ifdef _WIN32
     (void)slozka;
     return true;
 #else
     struct stat st {};
-    return ::stat(slozka.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & 0222) != 0 &&
-           ::access(slozka.c_str(), W_OK) == 0;
+    return ::stat(slozka.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(slozka.c_str(), W_OK) == 0;
 #endif
 }
+
+namespace {
 
 // Digits only; "0" is a number, an empty or signed value is not.
 bool Cislo(const TNWebDataItem& polozka, int64_t& cislo) {
@@ -218,22 +218,10 @@ bool RozdelSeznamy(const std::string& seznamSouboru, const std::string& seznamSl
     return true;
 }
 
-TNOdesilatel OdesilatelWebu(TNProxy proxy) {
-    return [proxy = std::move(proxy)](const std::string& adresa) {
-        TNWeb web;
-        web.Proxy = proxy;
-        TNOdpovedSluzby odpoved;
-        if (web.Posli(adresa, true) == 1) {
-            odpoved.Text = std::move(web.Odpoved);
-            odpoved.Polozky = std::move(web.Polozky);
-        }
-        return odpoved;
-    };
-}
-
 TNAktualizace::TNAktualizace(fs::path slozkaProgramu, std::string zaklad, int32_t verzeProgramu,
                              std::string verejnyKlic, const std::atomic<bool>* zavira)
-    : Odesilatel(OdesilatelWebu({})),
+    : Pozadavek(&PosliPozadavek),
+      SlozkaZapisovatelna(&ZapisovatelnaSlozka),
       Cekej([](std::chrono::milliseconds doba) { std::this_thread::sleep_for(doba); }),
       m_slozkaProgramu(std::move(slozkaProgramu)),
       m_zaklad(std::move(zaklad)),
@@ -311,7 +299,8 @@ bool TNAktualizace::OverSoubor(const TNSouborAktualizace& soubor, int32_t verze,
 
 bool TNAktualizace::ZkontrolujAktualizaci() {
     const TNOdpovedSluzby odpoved =
-        Odesilatel(AdresaSkriptu(m_zaklad, "aktualizace.php", {{"verze", std::to_string(m_verzeProgramu)}}));
+        Pozadavek(AdresaSkriptu(m_zaklad, "aktualizace.php", {{"verze", std::to_string(m_verzeProgramu)}}),
+                  Proxy, m_zavira);
     if (odpoved.Text.empty()) {
         return false;
     }
@@ -396,89 +385,104 @@ bool TNAktualizace::StahniSoubor(size_t index) {
     if (soubor.Stazeno) {
         return true;
     }
-    const int32_t verze = m_stav.NovaVerze;
-    const fs::path slozka = SlozkaVerze(verze);
-    const fs::path cesta = slozka / Cesta(soubor.NazevSouboru.Pohled());
+    const fs::path cesta = SlozkaVerze(m_stav.NovaVerze) / Cesta(soubor.NazevSouboru.Pohled());
     std::string podpis;
     // The loop leaves when the program closes, so that the end of the program does not wait for
     // a server that keeps failing; the partial file is resumed by the next run.
-    while (true) {
-        if (Zavira()) {
-            return false;
-        }
-        int64_t stazeno = -1;
-        if (ZajistiSlozku(m_slozkaProgramu / SlozkaStahovani) && ZajistiSlozku(slozka)) {
-            stazeno = VelikostNaDisku(cesta);
-        }
+    while (!Zavira()) {
+        const int64_t stazeno = StazenoNaDisku(cesta);
         if (stazeno < 0) {
             UpozorniNaNovouVerzi();
-            Cekej(PauzaMeziPokusy);
-            continue;
-        }
-        if (Udalosti.ZnackaStahovani) {
-            Udalosti.ZnackaStahovani(true);
-        }
-        const TNOdpovedSluzby odpoved =
-            Odesilatel(AdresaSkriptu(m_zaklad, "download.php",
-                                     {{"soubor", soubor.NazevSouboru.Pohled()},
-                                      {"verze", std::to_string(verze)},
-                                      {"odkud", std::to_string(stazeno)},
-                                      {"maxlength", std::to_string(DelkaUseku)}}));
-        bool hotovo = false;
-        const TNWebData& p = odpoved.Polozky;
-        const int iVelikost = p.NajdiPolozku("Velikost");
-        const int iDelka = p.NajdiPolozku("Delka");
-        const int iVse = p.NajdiPolozku("StazenoVse");
-        const int iData = p.NajdiPolozku("Data");
-        int64_t celkem = 0;
-        int64_t delka = 0;
-        if (odpoved.Text.empty()) {
-            // no answer: try again
-        } else if (p.NajdiPolozku("ErrorCode") >= 0) {
-            // The service refuses a start beyond the file's end, which is what a partial file
-            // that is longer than the file (a changed file on the server) leads to: such a file
-            // is started again, and only an error from its beginning goes to the user.
-            if (stazeno > 0) {
-                std::error_code chyba;
-                fs::remove(cesta, chyba);
-            } else {
-                UpozorniNaNovouVerzi();
+        } else {
+            if (Udalosti.ZnackaStahovani) {
+                Udalosti.ZnackaStahovani(true);
             }
-        } else if (iVelikost >= 0 && iDelka >= 0 && iVse >= 0 && iData >= 0 &&
-                   Cislo(p.Polozka(iVelikost), celkem) && celkem <= MaxVelikostSouboru &&
-                   Cislo(p.Polozka(iDelka), delka)) {
-            soubor.CelkovaVelikost = static_cast<int32_t>(celkem);
-            const std::string& data = p.Polozka(iData).Hodnota;
-            if (stazeno > celkem) {
-                // Not a part of this file: start it again.
-                std::error_code chyba;
-                fs::remove(cesta, chyba);
-            } else if (stazeno < celkem && !data.empty() && static_cast<size_t>(delka) == data.size() &&
-                       stazeno + delka <= celkem) {
-                if (!Pripoj(cesta, data)) {
-                    UpozorniNaNovouVerzi();
-                }
+            const bool hotovo = PouzijUsek(soubor, cesta, stazeno, PozadejUsek(soubor, stazeno), podpis);
+            if (Udalosti.ZnackaStahovani) {
+                Udalosti.ZnackaStahovani(false);
             }
-            if (celkem == 0 && stazeno == 0) {
-                (void)Pripoj(cesta, {});  // an empty file has no chunk that would create it
+            if (hotovo) {
+                return OverStazeny(soubor, cesta, podpis);
             }
-            stazeno = VelikostNaDisku(cesta);
-            soubor.StazenaVelikost = static_cast<int32_t>(std::clamp<int64_t>(stazeno, 0, celkem));
-            if (p.Polozka(iVse).Cislo != 0 && stazeno == celkem) {
-                hotovo = true;
-                const int iPodpis = p.NajdiPolozku("Podpis");
-                podpis = iPodpis >= 0 ? p.Polozka(iPodpis).Hodnota : std::string();
-            }
-        }
-        if (Udalosti.ZnackaStahovani) {
-            Udalosti.ZnackaStahovani(false);
-        }
-        if (hotovo) {
-            break;
         }
         Cekej(PauzaMeziPokusy);
     }
+    return false;
+}
+
+int64_t TNAktualizace::StazenoNaDisku(const fs::path& cesta) const {
+    if (!ZajistiSlozku(m_slozkaProgramu / SlozkaStahovani) || !ZajistiSlozku(cesta.parent_path())) {
+        return -1;
+    }
+    return VelikostNaDisku(cesta);
+}
+
+TNOdpovedSluzby TNAktualizace::PozadejUsek(const TNSouborAktualizace& soubor, int64_t odkud) const {
+    return Pozadavek(AdresaSkriptu(m_zaklad, "download.php",
+                                   {{"soubor", soubor.NazevSouboru.Pohled()},
+                                    {"verze", std::to_string(m_stav.NovaVerze)},
+                                    {"odkud", std::to_string(odkud)},
+                                    {"maxlength", std::to_string(DelkaUseku)}}),
+                     Proxy, m_zavira);
+}
+
+bool TNAktualizace::PouzijUsek(TNSouborAktualizace& soubor, const fs::path& cesta, int64_t stazeno,
+                               const TNOdpovedSluzby& odpoved, std::string& podpis) {
+    const TNWebData& p = odpoved.Polozky;
+    if (odpoved.Text.empty()) {
+        return false;  // no answer: try again
+    }
+    if (p.NajdiPolozku("ErrorCode") >= 0) {
+        // The service refuses a start beyond the file's end, which is what a partial file that is
+        // longer than the file (a changed file on the server) leads to: such a file is started
+        // again, and only an error from its beginning goes to the user.
+        if (stazeno > 0) {
+            std::error_code chyba;
+            fs::remove(cesta, chyba);
+        } else {
+            UpozorniNaNovouVerzi();
+        }
+        return false;
+    }
+    const int iVelikost = p.NajdiPolozku("Velikost");
+    const int iDelka = p.NajdiPolozku("Delka");
+    const int iVse = p.NajdiPolozku("StazenoVse");
+    const int iData = p.NajdiPolozku("Data");
+    int64_t celkem = 0;
+    int64_t delka = 0;
+    if (iVelikost < 0 || iDelka < 0 || iVse < 0 || iData < 0 || !Cislo(p.Polozka(iVelikost), celkem) ||
+        celkem > MaxVelikostSouboru || !Cislo(p.Polozka(iDelka), delka)) {
+        return false;
+    }
+    soubor.CelkovaVelikost = static_cast<int32_t>(celkem);
+    const std::string& data = p.Polozka(iData).Hodnota;
+    if (stazeno > celkem) {
+        // Not a part of this file: start it again.
+        std::error_code chyba;
+        fs::remove(cesta, chyba);
+    } else if (stazeno < celkem && !data.empty() && static_cast<size_t>(delka) == data.size() &&
+               stazeno + delka <= celkem) {
+        if (!Pripoj(cesta, data)) {
+            UpozorniNaNovouVerzi();
+        }
+    }
+    if (celkem == 0 && stazeno == 0) {
+        (void)Pripoj(cesta, {});  // an empty file has no chunk that would create it
+    }
+    stazeno = VelikostNaDisku(cesta);
+    soubor.StazenaVelikost = static_cast<int32_t>(std::clamp<int64_t>(stazeno, 0, celkem));
+    if (p.Polozka(iVse).Cislo == 0 || stazeno != celkem) {
+        return false;
+    }
+    const int iPodpis = p.NajdiPolozku("Podpis");
+    podpis = iPodpis >= 0 ? p.Polozka(iPodpis).Hodnota : std::string();
+    return true;
+}
+
+bool TNAktualizace::OverStazeny(TNSouborAktualizace& soubor, const fs::path& cesta,
+                                const std::string& podpis) {
     // The file is checked at once, so a damaged or forged one is not kept until program end.
+    const int32_t verze = m_stav.NovaVerze;
     std::array<uint8_t, crypto_sign_BYTES> bajty{};
     const fs::path cestaPodpisu = SlozkaPodpisu(verze) / Cesta(soubor.NazevSouboru.Pohled());
     const bool platny =

@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 
 #include "core/Cp1250.h"
-#include "online/Aktualizace.h"
+#include "sluzby/Aktualizace.h"
 #include "tests/online/LoopbackServer.h"
 #include "tests/support/DocasnaSlozka.h"
 
@@ -170,7 +170,9 @@ protected:
     TNAktualizace Nova() {
         TNAktualizace akt(program.Cesta(), "http://127.0.0.1:1/app/", VerzeProgramu, klice.VerejnyHex(),
                           &zavira);
-        akt.Odesilatel = [this](const std::string& adresa) { return server(adresa); };
+        akt.Pozadavek = [this](const std::string& adresa, const TNProxy&, const std::atomic<bool>*) {
+            return server(adresa);
+        };
         akt.Cekej = [this](std::chrono::milliseconds) {
             // A worker that would retry for ever is ended as the program end ends it. The worker
             // also pauses between the chunks of a file.
@@ -494,9 +496,16 @@ TEST_F(Aktualizace, ErrorCodeOfADownloadOffersTheManualDownloadOnceAndKeepsTryin
 }
 
 TEST_F(Aktualizace, ReadOnlyProgramFolderDownloadsNothingAndOffersTheNewVersion) {
-    fs::permissions(program.Cesta(), fs::perms::owner_read | fs::perms::owner_exec);
-    const bool vysledek = Nova().ZkontrolujAktualizaci();
-    fs::permissions(program.Cesta(), fs::perms::owner_all);
+    // The folder as the system would report it for a user without write access; root, which
+    // the tests may run as, can write anywhere.
+    TNAktualizace akt = Nova();
+    std::vector<fs::path> dotazy;
+    akt.SlozkaZapisovatelna = [&dotazy](const fs::path& slozka) {
+        dotazy.push_back(slozka);
+        return false;
+    };
+    const bool vysledek = akt.ZkontrolujAktualizaci();
+    EXPECT_EQ(dotazy, (std::vector<fs::path>{program.Cesta()}));
     EXPECT_FALSE(vysledek);
     EXPECT_EQ(novaVerze, 1);
     EXPECT_EQ(PocetStahovani(), 0u);

@@ -7,54 +7,15 @@
 #include <string>
 
 #include "catalogue/TNMediaItem.h"
-#include "core/TNString.h"
-#include "sluzby/Sluzby.h"
+#include "sluzby/Pozadavek.h"
+#include "sluzby/Spojeni.h"
 
 namespace diskotar {
 
-class IPresypaciHodiny;
-class IZpravy;
 class TNMediaList;
-class TNWebData;
 
-// The program's own version number, sent as "verze".
-inline constexpr int32_t VerzeProgramu = 110;
-
-// What the lookup and the upload send besides the record: the service settings (read on the
-// main thread), the installation's ID from the last login and the version.
-struct TNSpojeniSluzby {
-    TNNastaveniSluzby Nastaveni;
-    int32_t IDInstalace = -1;
-    int32_t Verze = VerzeProgramu;
-};
-
-// ---- the lookup ("Automaticky vyplnit") ----
-
-// The lookup's request: the service base, the script and the values in the server's order.
-[[nodiscard]] std::string AdresaVyhledani(const TNSpojeniSluzby& spojeni, int32_t druh, int32_t odPozice,
-                                          const TNString& nazev, const TNString& puvodniNazev,
-                                          const TNString& interpret);
-
-// Reads a lookup answer that has at least one found record into the found-record buffer
-// db.NalezenyZaznam (reset first, then set to the kind druh) and builds its summary (UTF-8,
-// lines ended by "\r\n"). Category and keyword names missing from the catalogue's lists are
-// added to them. 1 approved, 2 not approved, 0 when the answer does not say.
-int PrevezmiNalezenyZaznam(const TNWebData& polozky, int32_t druh, TNMediaList& db, std::string& nahled);
-
-// The whole lookup on the main thread: 0 nothing to show (a refused search with its message,
-// a failed connection silently, nothing found with its message, or a found record the server
-// does not call approved or not), 1 found and approved, 2 found and not approved. On 1 and 2
-// db.NalezenyZaznam and nahled hold the found record and its summary.
-int VyhledejZaznam(TNMediaList& db, const TNSpojeniSluzby& spojeni, IZpravy& zpravy, IPresypaciHodiny* hodiny,
-                   int32_t druh, int32_t odPozice, const TNString& nazev, const TNString& puvodniNazev,
-                   const TNString& interpret, std::string& nahled);
-
-// Copies into the record every value the found record carries: a text when not empty, a number
-// when above 0, a date part or a flag when not 0; categories and keywords when the found record
-// has at least one. Nothing the found record lacks is emptied.
-void PouzijNalezenyZaznam(const TNMediaItem& nalezeny, TNMediaItem& zaznam);
-
-// ---- the upload ----
+// The record upload: the records the user lets share, sent to the shared record database one
+// at a time in the background after a login, each answered with its ID there.
 
 // The record's category / keyword names, each followed by ";"; IDs not in the list are skipped.
 [[nodiscard]] std::string SeznamKategorii(const TNMediaList& db, int32_t index);
@@ -86,7 +47,8 @@ struct TNOdesilanyZaznam {
 // the server answered at all; preruseni, when set, ends the request at once.
 [[nodiscard]] std::optional<int32_t> PosliZaznam(const TNOdesilanyZaznam& odesilany,
                                                  bool* odpovezeno = nullptr,
-                                                 const std::atomic<bool>* preruseni = nullptr);
+                                                 const std::atomic<bool>* preruseni = nullptr,
+                                                 const TNPozadavek& pozadavek = &PosliPozadavek);
 
 // Main thread: applies the answer to the record with the given ID when it still exists: a
 // shared ID above 0 is taken, the record is marked uploaded at ted (seconds since 1970) and the

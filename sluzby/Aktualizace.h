@@ -13,20 +13,13 @@
 #include "online/TNUpdate.h"
 #include "online/TNWeb.h"
 #include "online/TNWebData.h"
+#include "sluzby/Pozadavek.h"
 
 namespace diskotar {
 
-// One answer of a service script: the text as received and its items.
-struct TNOdpovedSluzby {
-    std::string Text;  // empty when nothing came back
-    TNWebData Polozky;
-};
-
-// Performs one GET of a full script address and returns the answer.
-using TNOdesilatel = std::function<TNOdpovedSluzby(const std::string& adresa)>;
-
-// A sender through TNWeb with the caller's proxy.
-[[nodiscard]] TNOdesilatel OdesilatelWebu(TNProxy proxy);
+// A packaged installation (a folder of the system) is updated by its package manager: only a
+// folder the user may write to is updated.
+[[nodiscard]] bool ZapisovatelnaSlozka(const std::filesystem::path& slozka);
 
 // What the update does to the user interface. The check and the download call these on the
 // update thread, so the main window has to hand each call over to its own thread; the
@@ -75,8 +68,11 @@ public:
     TNAktualizace(std::filesystem::path slozkaProgramu, std::string zaklad, int32_t verzeProgramu,
                   std::string verejnyKlic, const std::atomic<bool>* zavira);
 
-    // Replaceable for tests; the defaults send through TNWeb without a proxy and sleep.
-    TNOdesilatel Odesilatel;
+    // Replaceable for tests; the defaults send through TNWeb, check the folder with the
+    // system and sleep.
+    TNPozadavek Pozadavek;
+    TNProxy Proxy;
+    std::function<bool(const std::filesystem::path&)> SlozkaZapisovatelna;
     std::function<void(std::chrono::milliseconds)> Cekej;
     TNUdalostiAktualizace Udalosti;
 
@@ -105,6 +101,15 @@ private:
     std::filesystem::path SlozkaPodpisu(int32_t verze) const;
     void ZahodStazene(int32_t verze) const;
     bool OverSoubor(const TNSouborAktualizace& soubor, int32_t verze, std::vector<uint8_t>* obsah) const;
+    // The parts of one file's download: the size already on disk (-1 when its folder cannot be
+    // made), the request of the next chunk, the chunk appended (true once the file is complete,
+    // with its signature), and the check of the complete file against that signature.
+    int64_t StazenoNaDisku(const std::filesystem::path& cesta) const;
+    TNOdpovedSluzby PozadejUsek(const TNSouborAktualizace& soubor, int64_t odkud) const;
+    bool PouzijUsek(TNSouborAktualizace& soubor, const std::filesystem::path& cesta, int64_t stazeno,
+                    const TNOdpovedSluzby& odpoved, std::string& podpis);
+    bool OverStazeny(TNSouborAktualizace& soubor, const std::filesystem::path& cesta,
+                     const std::string& podpis);
 
     std::filesystem::path m_slozkaProgramu;
     std::string m_zaklad;

@@ -28,7 +28,6 @@
 #include "catalogue/ObrazkyObalu.h"
 #include "catalogue/Zalozky.h"
 #include "core/Soubor.h"
-#include "core/ZalohaSouboru.h"
 #include "dialog/TfrmUnidlg.h"
 #include "gui/PrechodovyPanel.h"
 #include "gui/TextQt.h"
@@ -585,6 +584,7 @@ private slots:
     // One-time backup with the covers, then the restore: an unnamed, changed database
     // with the same records, and the backup file untouched.
     void jednorazovaZalohaAObnoveni() {
+        test::PevneHodiny hodiny(TNDatumCas::Datum(14, 5, 2022));
         Domov domov;
         auto p = domov.Prostredi();
         TfrmMain okno(*p);
@@ -604,7 +604,7 @@ private slots:
         domov.dialogy.odpovedi.push_back(TNVybranySoubor{zaloha, 1});
         okno.Akce("mnuZalohovatDB")->trigger();
         QCOMPARE(domov.dialogy.dotazy.back().Titulek, std::string("Zálohovat databázi Kavilon Diskotar..."));
-        QCOMPARE(domov.dialogy.dotazy.back().NazevSouboru, NazevJednorazoveZalohy(db, TNHodiny::Ted()));
+        QCOMPARE(domov.dialogy.dotazy.back().NazevSouboru, std::string("Záloha 2022-05-14 sbirka.dtb"));
         QVERIFY(fs::exists(zaloha));
         QVERIFY(fs::exists(zalohy / "obaly_sbirka.dtb" / obrazek));
         QCOMPARE(domov.zpravy.Zpravy().size(), size_t{1});
@@ -712,6 +712,7 @@ private slots:
 
     // The contacts' one-time backup proposes the dated name and confirms the copy.
     void jednorazovaZalohaKontaktu() {
+        test::PevneHodiny hodiny(TNDatumCas::Datum(14, 5, 2022));
         Domov domov;
         auto p = domov.Prostredi();
         TfrmMain okno(*p);
@@ -723,7 +724,7 @@ private slots:
         okno.Akce("mnuZalohovatKontakty")->trigger();
         QCOMPARE(domov.dialogy.dotazy.back().Titulek, std::string("Zálohovat kontakty..."));
         QCOMPARE(domov.dialogy.dotazy.back().NazevSouboru,
-                 NazevJednorazoveZalohy(p->HodnotyKontaktu_.SouborKontakty(), TNHodiny::Ted()));
+                 "Záloha 2022-05-14 " + p->HodnotyKontaktu_.SouborKontakty().filename().string());
         QVERIFY(fs::exists(zaloha));
         QCOMPARE(domov.zpravy.Zpravy().back().Text,
                  std::string("Databáze kontaktů byla úspěšně zálohována do souboru kontakty-zaloha.dat"));

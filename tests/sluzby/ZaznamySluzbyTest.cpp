@@ -70,11 +70,12 @@ TEST_P(KratkeHledaniTest, JedenZnakNestaci) {
         EXPECT_EQ(v, 0);
         EXPECT_EQ(server.PocetSpojeni(), 0);
         ASSERT_EQ(zpravy.Zpravy().size(), 1u);
-        EXPECT_EQ(zpravy.Zpravy()[0].Text,
-                  "Pro Automatické vyplnění je nutné vyplnit minimálně jedno z následujících polí: Název, "
-                  "Původní název či Interpret (Režie, Autor).\nMinimální délka textu je dva znaky!");
-        EXPECT_EQ(zpravy.Zpravy()[0].Titulek, "Chyba");
-        EXPECT_EQ(zpravy.Zpravy()[0].Ikona, TNIkona::Chyba);
+        EXPECT_EQ(
+            zpravy.Zpravy()[0],
+            test::OcekavanaZprava(
+                "Pro Automatické vyplnění je nutné vyplnit minimálně jedno z následujících polí: Název, "
+                "Původní název či Interpret (Režie, Autor).\nMinimální délka textu je dva znaky!",
+                "Chyba", TNIkona::Chyba));
     } else {
         EXPECT_EQ(v, 1);
         EXPECT_EQ(server.PocetSpojeni(), 1);
@@ -120,8 +121,7 @@ TEST_P(OdpovedHledaniTest, VysledekZpravaABuffer) {
     EXPECT_EQ(v, p.Vysledek);
     if (p.Zprava) {
         ASSERT_EQ(zpravy.Zpravy().size(), 1u);
-        EXPECT_EQ(zpravy.Zpravy()[0].Text, NicNenalezeno);
-        EXPECT_EQ(zpravy.Zpravy()[0].Titulek, "Informace nebyla nalezena");
+        EXPECT_EQ(zpravy.Zpravy()[0], test::OcekavanaZprava(NicNenalezeno, "Informace nebyla nalezena"));
     } else {
         EXPECT_TRUE(zpravy.Zpravy().empty());
     }

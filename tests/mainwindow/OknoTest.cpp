@@ -45,6 +45,7 @@
 #include "tests/mainwindow/Domov.h"
 #include "tests/support/DocasnaSlozka.h"
 #include "tests/support/ZaznamZprav.h"
+#include "tests/support/ZpravyQt.h"
 
 using namespace diskotar;
 using test::Domov;
@@ -608,10 +609,10 @@ private slots:
         QVERIFY(fs::exists(zaloha));
         QVERIFY(fs::exists(zalohy / "obaly_sbirka.dtb" / obrazek));
         QCOMPARE(domov.zpravy.Zpravy().size(), size_t{1});
-        QCOMPARE(
-            domov.zpravy.Zpravy()[0].Text,
-            std::string("Databáze aplikace Kavilon Diskotar byla úspěšně zálohována do souboru kopie.dtb"));
-        QCOMPARE(domov.zpravy.Zpravy()[0].Titulek, std::string("Zálohováno"));
+        QCOMPARE(domov.zpravy.Zpravy()[0],
+                 test::OcekavanaZprava(
+                     "Databáze aplikace Kavilon Diskotar byla úspěšně zálohována do souboru kopie.dtb",
+                     "Zálohováno"));
         // The window still holds its own file, changed.
         QCOMPARE(p->Db.SouborDatabaze.Utf8(), db.string());
         QVERIFY(p->Db.Zmenena);
@@ -621,9 +622,9 @@ private slots:
         domov.zpravy.Vymaz();
         domov.zpravy.Odpovez(TNOdpoved::Zrusit);
         okno.Akce("mnuObnovitDB")->trigger();
-        QCOMPARE(domov.zpravy.Zpravy().back().Text,
-                 std::string("Právě otevřená databáze byla změněna.\nPřejete si soubor uložit?"));
-        QCOMPARE(domov.zpravy.Zpravy().back().Titulek, std::string("Uložení databáze"));
+        QCOMPARE(domov.zpravy.Zpravy().back(),
+                 test::OcekavanaZprava("Právě otevřená databáze byla změněna.\nPřejete si soubor uložit?",
+                                       "Uložení databáze"));
         QCOMPARE(p->Db.SouborDatabaze.Utf8(), db.string());
         QCOMPARE(p->Db.NazevDatabaze.Utf8(), std::string("Změněná"));
 
@@ -694,12 +695,14 @@ private slots:
         QVERIFY(kontakty ? okno.Kontakty().UlozitJako() : okno.Soubor().UlozitJako());
         QVERIFY(fs::exists(soubor));
         QCOMPARE(domov.zpravy.Zpravy().size(), size_t{1});
-        QCOMPARE(domov.zpravy.Zpravy()[0].Text,
-                 std::string(kontakty ? "Složka pro automatické zálohování kontaktů neexistuje!\nAutomatické "
-                                        "zálohování bude nyní vypnuto."
-                                      : "Složka pro automatické zálohování databáze Kavilon Diskotar "
-                                        "neexistuje!\nAutomatické zálohování bude nyní vypnuto."));
-        QCOMPARE(domov.zpravy.Zpravy()[0].Titulek, std::string("Chyba"));
+        QCOMPARE(
+            domov.zpravy.Zpravy()[0],
+            test::OcekavanaZprava(
+                std::string(kontakty ? "Složka pro automatické zálohování kontaktů neexistuje!\nAutomatické "
+                                       "zálohování bude nyní vypnuto."
+                                     : "Složka pro automatické zálohování databáze Kavilon Diskotar "
+                                       "neexistuje!\nAutomatické zálohování bude nyní vypnuto."),
+                "Chyba"));
         QVERIFY(!p->Setup.Vrat(povolit));
         QVERIFY(!okno.Akce(polozka)->isChecked());
         // Off now: the next save is silent.
@@ -830,7 +833,7 @@ private slots:
             QVERIFY(p->Db.SouborDatabaze.Prazdny());
             QCOMPARE(p->HodnotyDatabaze_.SouborMediaList(), cil);
             // Saving now asks for a new file; nothing goes over the protected one.
-            QVERIFY(okno.Soubor().Ulozit() == false);
+            QCOMPARE(okno.Soubor().Ulozit(), false);
             QVERIFY(okno.close());
         }
         QCOMPARE(Obsah(cil), puvodni);

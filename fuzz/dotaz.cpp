@@ -38,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     std::map<std::string, std::string, std::less<>> prvni;
     std::string zakodovany;
+    bool prilisDlouha = false;  // a key or value the reader refuses once decoded
     size_t od = 0;
     while (od < size) {
         const size_t mezi = std::min(vstup.find('\0', od), size);
@@ -46,9 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::string_view hodnota =
             mezi < size ? vstup.substr(mezi + 1, konec - mezi - 1) : std::string_view();
         od = konec + 1;
-        if (klic.empty()) {
-            continue;  // an empty key is an empty pair: the reader skips it
-        }
+        prilisDlouha = prilisDlouha || klic.size() > MaxHodnota || hodnota.size() > MaxHodnota;
         prvni.try_emplace(std::string(klic), hodnota);
         if (!zakodovany.empty()) {
             zakodovany += '&';
@@ -56,14 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         zakodovany += Zakoduj(klic) + '=' + Zakoduj(hodnota);
     }
     const auto dotaz = Dotaz::Rozeber(zakodovany);
-    if (zakodovany.size() > MaxDotaz) {
+    if (zakodovany.size() > MaxDotaz || prilisDlouha) {
         if (dotaz) {
             std::abort();
         }
         return 0;
     }
     if (!dotaz) {
-        std::abort();  // every value is below MaxHodnota, since the whole text is
+        std::abort();
     }
     for (const auto& [klic, hodnota] : prvni) {
         if (!dotaz->Ma(klic) || dotaz->Text(klic) != hodnota) {

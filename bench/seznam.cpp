@@ -87,9 +87,12 @@ struct Prostredi {
     }
 };
 
+// Made in main after the application and gone before it: the list widget must not
+// outlive QApplication.
+Prostredi* g_prostredi = nullptr;
+
 Prostredi& P() {
-    static Prostredi p;
-    return p;
+    return *g_prostredi;
 }
 
 QImage& Platno() {
@@ -176,7 +179,8 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication aplikace(argc, argv);
     benchmark::Initialize(&argc, argv);
-    P();
+    Prostredi prostredi;
+    g_prostredi = &prostredi;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

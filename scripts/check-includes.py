@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Fails when a source includes a header of a layer its target does not link.
+"""Fails when a source includes a header of a layer its target does not link, a header
+of a higher layer, or Qt in a model layer.
 
-Usage: scripts/check-includes.py [--built-only] BUILD_DIR...
+Usage: scripts/check-includes.py [--built-only] [--root DIR] BUILD_DIR...
 
 What may include what is read from the build itself, never from a list kept here: at
 generate time CMake writes every target of the project with its folder, its sources and
@@ -16,9 +17,19 @@ library only what the library passes on publicly, because whoever includes the h
 gets its includes too. A library also has to declare each layer it includes directly,
 PUBLIC exactly when one of its headers includes it, and nothing it does not include.
 
+Layers run one way, even where a link would allow the include. The folders are ordered
+as the build adds them (the top CMakeLists.txt adds the layers from the bottom up, and
+targets.tsv lists the targets in that order): a library includes nothing of a library
+whose folder the build adds later. A folder and the folders inside it (mainwindow and
+mainwindow/seznam, platform and platform/qt) are ordered by their links instead: a
+library includes nothing of one that links it. The model layers (MODELOVE below, the one
+list kept here, since no build can say which folders must stay free of Qt) include no Qt
+header and link no Qt library.
+
 Several build folders (the full build and the fuzz build) are checked one after the
 other; every source has to be built by at least one of them, unless --built-only asks
-to check only what the given builds compile.
+to check only what the given builds compile. --root names the sources' folder (the
+script's own repository unless given), for the script's own test.
 """
 
 import os
@@ -29,12 +40,19 @@ from collections import defaultdict
 
 KOREN = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
+QT = re.compile(r"^Qt[A-Za-z]*(/|$)|^Q[A-Z][A-Za-z]*(\.h)?$")
+# Folders whose targets are model layers: no Qt. The plain part of platform is "platform"
+# itself; platform/qt is the window's.
+MODELOVE = ("platform", "core", "catalogue", "contacts", "settings", "settings/hodnoty", "online", "sluzby",
+            "server", "tools")
 KNIHOVNY = {"STATIC_LIBRARY", "SHARED_LIBRARY", "OBJECT_LIBRARY", "MODULE_LIBRARY", "INTERFACE_LIBRARY"}
 
 
 class Cil:
-    def __init__(self, jmeno, typ, slozka, zdroje, vazby, verejne):
+    def __init__(self, jmeno, typ, slozka, zdroje, vazby, verejne, poradi=0, qt=False):
         self.jmeno = jmeno
+        self.poradi = poradi  # the row of targets.tsv: the order the build adds the folders in
+        self.qt = qt  # links a Qt library
         self.typ = typ
         self.slozka = slozka
         self.zdroje = zdroje
@@ -44,6 +62,14 @@ class Cil:
     @property
     def knihovna(self):
         return self.typ in KNIHOVNY
+
+    @property
+    def modelova(self):
+        return self.slozka in MODELOVE
+
+
+def je_qt(hlavicka):
+    return QT.match(hlavicka) is not None
 
 
 def zdrojove_soubory():
@@ -83,7 +109,7 @@ def nacti_cile(build):
         return [j for j in seznam.split(";") if j in jmena]
 
     cile = {}
-    for jmeno, typ, slozka, zdroje, vazby, rozhrani in radky:
+    for poradi, (jmeno, typ, slozka, zdroje, vazby, rozhrani) in enumerate(radky):
         soubory = set()
         for z in filter(None, zdroje.split(";")):
             cesta = v_repozitari(os.path.join(slozka, z))
@@ -92,7 +118,9 @@ def nacti_cile(build):
         # A static library passes its private links on for linking only, as $<LINK_ONLY:...>.
         verejne = nase(";".join(v for v in rozhrani.split(";") if not v.startswith("$<LINK_ONLY:")))
         vsechny = nase(rozhrani if typ == "INTERFACE_LIBRARY" else vazby)
-        cile[jmeno] = Cil(jmeno, typ, v_repozitari(slozka) or "", soubory, vsechny, verejne)
+        qt = any(v.removeprefix("$<LINK_ONLY:").startswith(("Qt6::", "Qt5::", "Qt::"))
+                 for v in (vazby + ";" + rozhrani).split(";"))
+        cile[jmeno] = Cil(jmeno, typ, v_repozitari(slozka) or "", soubory, vsechny, verejne, poradi, qt)
     return cile
 
 
@@ -138,6 +166,20 @@ def predava(cile, jmeno, pamet):
     return pamet[jmeno]
 
 
+def vsechny_vazby(cile, jmeno, pamet):
+    """Every target a target links, directly or through the links of those."""
+    if jmeno not in pamet:
+        vysledek = set()
+        zasobnik = [jmeno]
+        while zasobnik:
+            for d in cile[zasobnik.pop()].vazby:
+                if d not in vysledek:
+                    vysledek.add(d)
+                    zasobnik.append(d)
+        pamet[jmeno] = vysledek
+    return pamet[jmeno]
+
+
 def includy(f):
     with open(os.path.join(KOREN, f), encoding="utf-8", errors="replace") as zdroj:
         for cislo, radek in enumerate(zdroj, 1):
@@ -161,6 +203,30 @@ def zkontroluj_build(build, soubory):
     vlastnik, chyby = vlastnici(cile, soubory)
     zname = set(soubory)
     pamet = {}
+    pamet_vazeb = {}
+    # A folder's place among the layers: where the build first adds a target of it.
+    poradi_slozky = {}
+    for c in sorted(cile.values(), key=lambda c: c.poradi):
+        poradi_slozky.setdefault(c.slozka, c.poradi)
+
+    def uvnitr(a, b):
+        return a == b or a.startswith(b + "/") or b.startswith(a + "/")
+
+    def nahoru(m, j):
+        """Why library m may not include library j, or None when j lies below m."""
+        a, b = cile[m], cile[j]
+        if not uvnitr(a.slozka, b.slozka):
+            if poradi_slozky[b.slozka] > poradi_slozky[a.slozka]:
+                return f"{b.slozka}/ is a higher layer than {a.slozka}/"
+            return None
+        # A folder and the folders inside it are added together: their links order them.
+        if m in vsechny_vazby(cile, j, pamet_vazeb):
+            return f"{j} links {m}, so it stands above it"
+        return None
+
+    for j, c in sorted(cile.items()):
+        if c.modelova and c.qt:
+            chyby.append(f"{c.slozka}: {j} is a model layer and links Qt")
 
     def dovoleno(jmeno, jen_verejne):
         c = cile[jmeno]
@@ -181,6 +247,10 @@ def zkontroluj_build(build, soubory):
         for cislo, jmeno, uvozovky in includy(f):
             cesta = najdi_hlavicku(f, jmeno, uvozovky, zname)
             if cesta is None:
+                modelove = sorted(m for m in majitele if cile[m].modelova)
+                if modelove and je_qt(jmeno):
+                    chyby.append(f"{f}:{cislo}: includes <{jmeno}>, but {', '.join(modelove)} is a model "
+                                 "layer: no Qt there")
                 continue
             jeji = vlastnik.get(cesta)
             if not jeji:
@@ -194,7 +264,11 @@ def zkontroluj_build(build, soubory):
                     chyby.append(f"{f}:{cislo}: includes {cesta} of {', '.join(sorted(jeji))}, which {m} {proc}")
                     nahlaseno |= {(m, j) for j in jeji}
                 if cile[m].knihovna:
-                    for j in jeji - {m}:
+                    for j in sorted(jeji - {m}):
+                        proc_nahoru = nahoru(m, j) if cile[j].knihovna else None
+                        if proc_nahoru:
+                            chyby.append(f"{f}:{cislo}: includes {cesta} of {j}, which runs up the layers "
+                                         f"from {m} ({proc_nahoru})")
                         if cile[j].knihovna:
                             pouzite[m].add(j)
                             if hlavicka:
@@ -218,21 +292,35 @@ def zkontroluj_build(build, soubory):
             if d in pouzite[j]:
                 chyby.append(f"{c.slozka}: no header of {j} includes {d}, so {j} should link it PRIVATE")
     postavene = {f for f, m in vlastnik.items() if m}
-    return chyby, postavene
+    slozky = {c.slozka for c in cile.values()}
+    return chyby, postavene, slozky
 
 
 def main(argv):
+    global KOREN
     jen_postavene = "--built-only" in argv
-    buildy = [a for a in argv if a != "--built-only"]
+    argv = [a for a in argv if a != "--built-only"]
+    if "--root" in argv:
+        i = argv.index("--root")
+        if i + 1 >= len(argv):
+            sys.exit("--root needs a folder")
+        KOREN = os.path.abspath(argv[i + 1])
+        del argv[i:i + 2]
+    buildy = argv
     if not buildy:
         sys.exit(__doc__.strip().splitlines()[2])
     soubory = zdrojove_soubory()
     chyby = []
     postavene = set()
+    slozky = set()
     for b in buildy:
-        ch, p = zkontroluj_build(os.path.abspath(b), soubory)
+        ch, p, sl = zkontroluj_build(os.path.abspath(b), soubory)
         chyby += [ch_ for ch_ in ch if ch_ not in chyby]
         postavene |= p
+        slozky |= sl
+    # A model folder renamed or gone would leave its successor unchecked for Qt.
+    chyby += [f"{m}: named a model layer in {os.path.basename(__file__)}, but no target of "
+              f"{', '.join(buildy)} lives there" for m in MODELOVE if m not in slozky]
     if not jen_postavene:
         chyby += [f"{f}: no target of {', '.join(buildy)} builds it" for f in soubory if f not in postavene]
     for ch in chyby:

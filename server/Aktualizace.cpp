@@ -13,15 +13,7 @@ namespace diskotar::server {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// Lines "a<TAB>b"; nothing when a line has no tab. Blank lines and lines starting with
-// "#" are left out, so the list can carry notes.
-std::optional<std::vector<std::pair<std::string, std::string>>> NactiDvojice(const fs::path& soubor) {
-    std::ifstream in(soubor, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
+std::optional<std::vector<std::pair<std::string, std::string>>> NactiDvojice(std::istream& in) {
     std::vector<std::pair<std::string, std::string>> dvojice;
     std::string radek;
     while (std::getline(in, radek)) {
@@ -38,6 +30,16 @@ std::optional<std::vector<std::pair<std::string, std::string>>> NactiDvojice(con
         dvojice.emplace_back(radek.substr(0, tab), radek.substr(tab + 1));
     }
     return dvojice;
+}
+
+namespace {
+
+std::optional<std::vector<std::pair<std::string, std::string>>> NactiSeznam(const fs::path& soubor) {
+    std::ifstream in(soubor, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    return NactiDvojice(in);
 }
 
 fs::path CestaZUtf8(std::string_view utf8) {
@@ -114,7 +116,7 @@ std::optional<Verze> NactiVerzi(const fs::path& slozka, std::string& chyba) {
         return std::nullopt;
     }
     verze.Cislo = *cislo;
-    const auto seznam = NactiDvojice(slozka / SeznamSouboru);
+    const auto seznam = NactiSeznam(slozka / SeznamSouboru);
     if (!seznam) {
         chyba = std::string(SeznamSouboru) + " is missing or has a line without a tab";
         return std::nullopt;
@@ -145,7 +147,7 @@ std::optional<Verze> NactiVerzi(const fs::path& slozka, std::string& chyba) {
         chyba = std::string(SeznamSouboru) + " lists no file";
         return std::nullopt;
     }
-    if (const auto podpisy = NactiDvojice(slozka / SeznamPodpisu)) {
+    if (const auto podpisy = NactiSeznam(slozka / SeznamPodpisu)) {
         for (const auto& [nazev, podpis] : *podpisy) {
             for (auto& s : verze.Soubory) {
                 if (s.Nazev == nazev && PlatnyPodpis(podpis)) {

@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The published program versions: UPDATES/<version>/ holds the files, the list
@@ -39,6 +41,10 @@ struct Verze {
 bool PlatneJmeno(std::string_view nazev);
 // "?" or relative folder parts joined by "\", each a valid name.
 bool PlatnaSlozka(std::string_view slozka);
+
+// The lines "a<TAB>b" of a list; nothing when a line has no tab. Blank lines and lines
+// starting with "#" are left out, so the list can carry notes.
+std::optional<std::vector<std::pair<std::string, std::string>>> NactiDvojice(std::istream& in);
 
 // The version folder with its list and the signatures found so far. Nothing, with the
 // reason in chyba, when the folder's name is not a version number or the list is not

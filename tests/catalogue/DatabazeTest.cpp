@@ -299,9 +299,7 @@ TEST_F(DatabazeTest, SelhaniOtevreniDajiSvouZpravuAPrazdnouDatabazi) {
         EXPECT_TRUE(db.SouborDatabaze.Prazdny());
         EXPECT_EQ(hodnoty.Zalozka, 0);
         ASSERT_EQ(zpravy.Zpravy().size(), 1u);
-        EXPECT_EQ(zpravy.Zpravy()[0].Text, p.Text);
-        EXPECT_EQ(zpravy.Zpravy()[0].Titulek, p.Titulek);
-        EXPECT_EQ(zpravy.Zpravy()[0].Ikona, TNIkona::Chyba);
+        EXPECT_EQ(zpravy.Zpravy()[0], test::OcekavanaZprava(p.Text, p.Titulek, TNIkona::Chyba));
     }
     EXPECT_EQ(Obsah(slozka / "poskozena.dtb"), obsah.substr(0, obsah.size() - 40));
 }
@@ -525,11 +523,12 @@ TEST_F(DatabazeTest, ChybejiciSlozkaZalohVypneZalohovani) {
     const fs::path p = Uloz("filmy.dtb");
     EXPECT_TRUE(fs::exists(p));  // the save itself succeeds
     ASSERT_EQ(zpravy.Zpravy().size(), 1u);
-    EXPECT_EQ(zpravy.Zpravy()[0].Text,
-              "Složka pro automatické zálohování databáze Kavilon Diskotar neexistuje!\nAutomatické "
-              "zálohování bude "
-              "nyní vypnuto.");
-    EXPECT_EQ(zpravy.Zpravy()[0].Titulek, "Chyba");
+    EXPECT_EQ(zpravy.Zpravy()[0],
+              test::OcekavanaZprava(
+                  "Složka pro automatické zálohování databáze Kavilon Diskotar neexistuje!\nAutomatické "
+                  "zálohování bude "
+                  "nyní vypnuto.",
+                  "Chyba"));
     EXPECT_FALSE(hodnoty.Zalohovat);
     ASSERT_TRUE(databaze.UlozDatabazi(p, true, true));
     EXPECT_EQ(zpravy.Zpravy().size(), 1u);
@@ -546,10 +545,9 @@ TEST_F(DatabazeTest, JednorazovaZalohaNemeniAktualniSoubor) {
     EXPECT_EQ(hodnoty.Soubor, p);
     EXPECT_TRUE(db.Zmenena);
     ASSERT_EQ(zpravy.Zpravy().size(), 1u);
-    EXPECT_EQ(
-        zpravy.Zpravy()[0].Text,
-        "Databáze aplikace Kavilon Diskotar byla úspěšně zálohována do souboru Záloha 2024-05-03 filmy.dtb");
-    EXPECT_EQ(zpravy.Zpravy()[0].Titulek, "Zálohováno");
+    EXPECT_EQ(zpravy.Zpravy()[0], test::OcekavanaZprava("Databáze aplikace Kavilon Diskotar byla úspěšně "
+                                                        "zálohována do souboru Záloha 2024-05-03 filmy.dtb",
+                                                        "Zálohováno"));
 }
 
 // --- covers ---
@@ -614,9 +612,9 @@ TEST_F(ObalyTest, NeJpegSeOdmitneANezanechaKopii) {
     EXPECT_TRUE(obal.Soubor.Prazdny());
     EXPECT_TRUE(obal.Nahled.Prazdny());
     ASSERT_EQ(zpravy.Zpravy().size(), 1u);
-    EXPECT_EQ(zpravy.Zpravy()[0].Text,
-              "Chyba při načítání obrázku!\nObrázek není v podporovaném formátu JPG.");
-    EXPECT_EQ(zpravy.Zpravy()[0].Titulek, "CHYBA");
+    EXPECT_EQ(zpravy.Zpravy()[0],
+              test::OcekavanaZprava("Chyba při načítání obrázku!\nObrázek není v podporovaném formátu JPG.",
+                                    "CHYBA"));
     EXPECT_EQ(std::distance(fs::directory_iterator(slozka / "obaly_filmy.dtb"), fs::directory_iterator()), 1);
     EXPECT_FALSE(databaze.Obaly.NactiObrazek(obal, slozka / "neni.jpg"));
 }

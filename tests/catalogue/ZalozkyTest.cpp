@@ -480,11 +480,12 @@ TEST(Zalozky, OutOfMemoryLeavesTheTabStaleWithTheMessage) {
         EXPECT_GT(selhani.Odmitnuto(), 0u);
     }
     ASSERT_EQ(zpravy.Zpravy().size(), 1u);
-    EXPECT_EQ(zpravy.Zpravy()[0].Text,
-              "Seznam filtru se nepodařilo nastavit!\nProgram pravděpodobně nemá dostatek operační paměti.\n"
-              "Ukončete některé běžící aplikace nebo restartujte počítač a akci opakujte.");
-    EXPECT_EQ(zpravy.Zpravy()[0].Titulek, "Chyba");
-    EXPECT_EQ(zpravy.Zpravy()[0].Ikona, TNIkona::Chyba);
+    EXPECT_EQ(
+        zpravy.Zpravy()[0],
+        test::OcekavanaZprava(
+            "Seznam filtru se nepodařilo nastavit!\nProgram pravděpodobně nemá dostatek operační paměti.\n"
+            "Ukončete některé běžící aplikace nebo restartujte počítač a akci opakujte.",
+            "Chyba", TNIkona::Chyba));
     EXPECT_TRUE(db.Filtry[0].Zastaraly);
     EXPECT_TRUE(db.Filtry[0].Polozky.empty());
 

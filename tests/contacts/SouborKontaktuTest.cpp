@@ -223,11 +223,11 @@ TEST(SouborKontaktu, CiziPodpisNeboVerzeNejsouPrevzaty) {
         EXPECT_EQ(a.Hodnoty.Soubor, "/puvodni/kontakty.dat");
         EXPECT_FALSE(a.Hodnoty.PrvniOtevren);
         ASSERT_EQ(a.Zpravy.Zpravy().size(), 1u);
-        EXPECT_EQ(a.Zpravy.Zpravy()[0].Text, "Soubor kontaktů \"" + cesta.string() +
-                                                 "\" nelze načíst.\nSoubor je poškozen nebo nejde o soubor "
-                                                 "kontaktů.");
-        EXPECT_EQ(a.Zpravy.Zpravy()[0].Titulek, "Kontakty nelze otevřít");
-        EXPECT_EQ(a.Zpravy.Zpravy()[0].Ikona, TNIkona::Chyba);
+        EXPECT_EQ(a.Zpravy.Zpravy()[0],
+                  test::OcekavanaZprava("Soubor kontaktů \"" + cesta.string() +
+                                            "\" nelze načíst.\nSoubor je poškozen nebo nejde o soubor "
+                                            "kontaktů.",
+                                        "Kontakty nelze otevřít", TNIkona::Chyba));
     }
 }
 
@@ -259,8 +259,7 @@ TEST(SouborKontaktu, PrilisDlouhyTextZastaviUlozeniAPuvodniSouborZustane) {
         EXPECT_FALSE(a.K().UlozSoubor(cesta, true));
         EXPECT_TRUE(a.K().Zmeneno);
         ASSERT_EQ(a.Zpravy.Zpravy().size(), 1u);
-        EXPECT_EQ(a.Zpravy.Zpravy()[0].Text, p.zprava);
-        EXPECT_EQ(a.Zpravy.Zpravy()[0].Titulek, "Chyba");
+        EXPECT_EQ(a.Zpravy.Zpravy()[0], test::OcekavanaZprava(p.zprava, "Chyba"));
         EXPECT_EQ(NactiData(cesta), puvodni);
         a.K().Kontakty[0] = zaloha;
     }

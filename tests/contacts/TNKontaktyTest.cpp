@@ -35,9 +35,9 @@ TEST(OtevreniKontaktu, ChybejiciSouborDaNovyAdresar) {
                 continue;
             }
             ASSERT_EQ(a.Zpravy.Zpravy().size(), 1u);
-            EXPECT_EQ(a.Zpravy.Zpravy()[0].Text, "Soubor kontaktů \"" + cesta.string() + ZpravaNelzeOtevrit);
-            EXPECT_EQ(a.Zpravy.Zpravy()[0].Titulek, "Kontakty nelze otevřít");
-            EXPECT_EQ(a.Zpravy.Zpravy()[0].Ikona, TNIkona::Chyba);
+            EXPECT_EQ(a.Zpravy.Zpravy()[0],
+                      test::OcekavanaZprava("Soubor kontaktů \"" + cesta.string() + ZpravaNelzeOtevrit,
+                                            "Kontakty nelze otevřít", TNIkona::Chyba));
         }
     }
 }
@@ -305,9 +305,7 @@ TEST_F(ZalohaKontaktu, SelhaniVypneZalohovani) {
         EXPECT_TRUE(a.K().UlozSoubor(cesta, true));
         EXPECT_TRUE(fs::exists(cesta));
         ASSERT_EQ(a.Zpravy.Zpravy().size(), 1u);
-        EXPECT_EQ(a.Zpravy.Zpravy()[0].Text, p.zprava);
-        EXPECT_EQ(a.Zpravy.Zpravy()[0].Titulek, "Chyba");
-        EXPECT_EQ(a.Zpravy.Zpravy()[0].Ikona, TNIkona::Chyba);
+        EXPECT_EQ(a.Zpravy.Zpravy()[0], test::OcekavanaZprava(p.zprava, "Chyba", TNIkona::Chyba));
         EXPECT_FALSE(a.Hodnoty.Zalohovat);
         EXPECT_EQ(odskrtnuto, 1);
     }

@@ -196,9 +196,10 @@ TEST(TNCommonPomocnici, TemporaryFileIsNamedByTheTimeInTheDataFoldersTemp) {
     common.NastavSlozkuDat(slozka.Cesta() / "soubor");
     const auto cesta2 = common.DocasnySoubor("a", &zpravy);
     ASSERT_EQ(zpravy.Zpravy().size(), 1u);
-    EXPECT_EQ(zpravy.Zpravy()[0].Text,
-              "Nepodařilo se vytvořit dočasnou složku!\nProgram pravděpodobně nebude pracovat správně.");
-    EXPECT_EQ(zpravy.Zpravy()[0].Titulek, "Chyba");
+    EXPECT_EQ(zpravy.Zpravy()[0],
+              test::OcekavanaZprava(
+                  "Nepodařilo se vytvořit dočasnou složku!\nProgram pravděpodobně nebude pracovat správně.",
+                  "Chyba"));
     EXPECT_EQ(cesta2.filename(), "a_09050742.tmp");
 }
 

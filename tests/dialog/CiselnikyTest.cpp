@@ -18,6 +18,7 @@
 #include "tests/dialog/Pomocne.h"
 #include "tests/support/Alokace.h"
 #include "tests/support/DocasnaSlozka.h"
+#include "tests/support/ZpravyQt.h"
 
 namespace diskotar::test {
 
@@ -460,8 +461,7 @@ void TestCiselniku::prazdnyNovyNazev() {
     QVERIFY(o.Otevri());
     o.Pridat->click();
     QCOMPARE(p.Zpravy.Zpravy().size(), size_t{1});
-    QCOMPARE(p.Zpravy.Zpravy()[0].Text, std::string(s.PrazdnyNovy));
-    QCOMPARE(p.Zpravy.Zpravy()[0].Titulek, std::string("Chyba"));
+    QCOMPARE(p.Zpravy.Zpravy()[0], test::OcekavanaZprava(std::string(s.PrazdnyNovy), "Chyba"));
     QCOMPARE(o.Dialog.focusWidget(), o.NovePole);
     QCOMPARE(s.Pracovni(p.Db).Pocet(), 2);
     QCOMPARE(s.Pracovni(p.Db).DalsiID, 42);
@@ -485,8 +485,7 @@ void TestCiselniku::pridaniSelze() {
     o.NovePole->setText("Beta");
     o.Pridat->click();
     QCOMPARE(p.Zpravy.Zpravy().size(), size_t{1});
-    QCOMPARE(p.Zpravy.Zpravy()[0].Text, std::string(s.PridaniSelhalo) + Pamet);
-    QCOMPARE(p.Zpravy.Zpravy()[0].Titulek, std::string("Chyba"));
+    QCOMPARE(p.Zpravy.Zpravy()[0], test::OcekavanaZprava(std::string(s.PridaniSelhalo) + Pamet, "Chyba"));
     QCOMPARE(Radky(o.Seznam), QStringList({"Alfa"}));
     // What the user typed stays, to try again.
     QCOMPARE(o.NovePole->text(), QString("Beta"));
@@ -533,8 +532,7 @@ void TestCiselniku::opusteniPrazdnehoNazvu() {
     }
     if (zprava) {
         QCOMPARE(p.Zpravy.Zpravy().size(), size_t{1});
-        QCOMPARE(p.Zpravy.Zpravy()[0].Text, std::string(s.PrazdnyNazev));
-        QCOMPARE(p.Zpravy.Zpravy()[0].Titulek, std::string("Chyba"));
+        QCOMPARE(p.Zpravy.Zpravy()[0], test::OcekavanaZprava(std::string(s.PrazdnyNazev), "Chyba"));
         QCOMPARE(QApplication::focusWidget(), o.Pole);
     } else {
         QVERIFY(p.Zpravy.Zpravy().empty());
@@ -772,9 +770,8 @@ void TestCiselniku::nedostatekPametiPriOtevreni() {
         QVERIFY(selhani.Odmitnuto() > 0);
     }
     QCOMPARE(p.Zpravy.Zpravy().size(), size_t{1});
-    QCOMPARE(p.Zpravy.Zpravy()[0].Text, std::string(s.VytvoreniSelhalo) + Pamet);
-    QCOMPARE(p.Zpravy.Zpravy()[0].Titulek, std::string("Chyba"));
-    QVERIFY(p.Zpravy.Zpravy()[0].Ikona == TNIkona::Chyba);
+    QCOMPARE(p.Zpravy.Zpravy()[0],
+             test::OcekavanaZprava(std::string(s.VytvoreniSelhalo) + Pamet, "Chyba", TNIkona::Chyba));
     // The dialog stays usable, but with nothing that Save could put back.
     QCOMPARE(o.Seznam->count(), 0);
     QCOMPARE(o.Pole->text(), QString());
@@ -811,8 +808,7 @@ void TestCiselniku::nedostatekPametiPriUlozeni() {
         QVERIFY(selhani.Odmitnuto() > 0);
     }
     QCOMPARE(p.Zpravy.Zpravy().size(), size_t{1});
-    QCOMPARE(p.Zpravy.Zpravy()[0].Text, std::string(s.UlozeniSelhalo) + Pamet);
-    QCOMPARE(p.Zpravy.Zpravy()[0].Titulek, std::string("Chyba"));
+    QCOMPARE(p.Zpravy.Zpravy()[0], test::OcekavanaZprava(std::string(s.UlozeniSelhalo) + Pamet, "Chyba"));
     QVERIFY(o.Dialog.isVisible());
     QVERIFY(!o.Dialog.Ulozeno());
     QCOMPARE(Nazvy(c), puvodni);  // untouched, not half copied

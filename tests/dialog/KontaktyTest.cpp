@@ -16,6 +16,7 @@
 #include "gui/TextQt.h"
 #include "tests/dialog/Pomocne.h"
 #include "tests/support/DocasnaSlozka.h"
+#include "tests/support/ZpravyQt.h"
 
 namespace diskotar::test {
 
@@ -198,9 +199,9 @@ private slots:
         m_p->Zpravy.Odpovez(ano ? TNOdpoved::Ano : TNOdpoved::Ne);
         QTest::keyClick(seznam, Qt::Key_Delete);
         QCOMPARE(m_p->Zpravy.Zpravy().size(), size_t{1});
-        QCOMPARE(m_p->Zpravy.Zpravy()[0].Text,
-                 std::string("Opravdu si přejete vymazat kontakt Bára Kolegyně?"));
-        QCOMPARE(m_p->Zpravy.Zpravy()[0].Titulek, std::string("Vymazání kontaktu"));
+        QCOMPARE(
+            m_p->Zpravy.Zpravy()[0],
+            test::OcekavanaZprava("Opravdu si přejete vymazat kontakt Bára Kolegyně?", "Vymazání kontaktu"));
         QCOMPARE(m_p->Kontakty.Pocet(), zbyva);
         QCOMPARE(m_p->Kontakty.Zmeneno, ano);
         QCOMPARE(o.Pole<QLabel>("label30Kontakty")->text(), Qs("Kontakty (%1 / %1)").arg(zbyva));

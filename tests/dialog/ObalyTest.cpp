@@ -21,6 +21,7 @@
 #include "tests/dialog/Pomocne.h"
 #include "tests/support/DocasnaSlozka.h"
 #include "tests/support/PevneHodnotyDatabaze.h"
+#include "tests/support/ZpravyQt.h"
 
 namespace diskotar::test {
 
@@ -182,11 +183,11 @@ private slots:
         QCOMPARE(e.Seznam()->count(), 8);
         QCOMPARE(e.p.Zpravy.Zpravy().size(), size_t{1});
         const auto& z = e.p.Zpravy.Zpravy()[0];
-        QCOMPARE(z.Text, std::string("Nelze přidat další obal, databáze je plná!\nMaximální počet obalů u "
-                                     "jednoho záznamu je 8.\n\nPokud Vám kapacita nestačí, kontaktujte, "
-                                     "prosíme, naši technickou podporu."));
-        QCOMPARE(z.Titulek, std::string("Nelze přidat další obal"));
-        QVERIFY(z.Ikona == TNIkona::Informace);
+        QCOMPARE(z,
+                 test::OcekavanaZprava("Nelze přidat další obal, databáze je plná!\nMaximální počet obalů u "
+                                       "jednoho záznamu je 8.\n\nPokud Vám kapacita nestačí, kontaktujte, "
+                                       "prosíme, naši technickou podporu.",
+                                       "Nelze přidat další obal", TNIkona::Informace));
     }
 
     void obalBezObrazkuUkazeZastupce() {
@@ -259,8 +260,8 @@ private slots:
 
         e.Tlacitko("btn15VlozitObalZDisku")->click();  // no answer scripted: cancelled
         QCOMPARE(e.dialogy.Dotazy.size(), size_t{2});
-        QVERIFY(e.Obaly()[0] == pred);
-        QVERIFY(e.p.Setup.Vrat(nastaveni::ObalyOpenDir) == slozkaPred);
+        QCOMPARE(e.Obaly()[0], pred);
+        QCOMPARE(e.p.Setup.Vrat(nastaveni::ObalyOpenDir), slozkaPred);
         QCOMPARE(std::distance(fs::directory_iterator(e.SlozkaObalu()), fs::directory_iterator()), souboru);
         QCOMPARE(e.presypaci.Zobrazeno, 1);
         QCOMPARE(e.Nahled()->pixmap().size(), QSize(135, 90));
@@ -279,7 +280,7 @@ private slots:
         e.p.Zpravy.Vymaz();
         e.VlozObrazek(e.slozka / "text.jpg");
         QVERIFY(!e.p.Zpravy.Zpravy().empty());
-        QVERIFY(e.Obaly()[0] == pred);
+        QCOMPARE(e.Obaly()[0], pred);
         QCOMPARE(e.Nahled()->pixmap().size(), QSize(135, 90));
     }
 

@@ -24,6 +24,7 @@
 #include "gui/TextQt.h"
 #include "tests/dialog/Pomocne.h"
 #include "tests/support/DocasnaSlozka.h"
+#include "tests/support/ZpravyQt.h"
 
 using namespace diskotar;
 using namespace diskotar::test;
@@ -315,9 +316,9 @@ private slots:
         Media(d)->Zobraz();
         Najdi<QPushButton>(d.PridatStopu)->click();
         QCOMPARE(m_p->Zpravy.Zpravy().size(), size_t(1));
-        QCOMPARE(m_p->Zpravy.Zpravy()[0].Titulek, std::string("Zvolte médium"));
-        QCOMPARE(m_p->Zpravy.Zpravy()[0].Text,
-                 std::string("Nejprve zvolte nebo přidejte médium, na které se mají stopy přidat!"));
+        QCOMPARE(m_p->Zpravy.Zpravy()[0],
+                 test::OcekavanaZprava("Nejprve zvolte nebo přidejte médium, na které se mají stopy přidat!",
+                                       "Zvolte médium"));
         QCOMPARE(m_zalozky.size(), size_t(1));
         QCOMPARE(m_zalozky[0]->objectName(),
                  QString::fromLatin1(video ? "tab15VideoMedia" : "tab15AudioMedia"));
@@ -435,10 +436,10 @@ private slots:
         QCOMPARE(Z().Audio->Media[0].Stopy[0].DelkaSekundy, ulozeno);
         QCOMPARE(m_p->Zpravy.Zpravy().size(), size_t(zprava ? 1 : 0));
         if (zprava) {
-            QCOMPARE(m_p->Zpravy.Zpravy()[0].Text,
-                     std::string("Hodnota položky Délka stopy - sekundy musí být mezi 0 a 59!\n"
-                                 "Hodnota bude automaticky nastavena na 0."));
-            QCOMPARE(m_p->Zpravy.Zpravy()[0].Titulek, std::string("Chyba"));
+            QCOMPARE(m_p->Zpravy.Zpravy()[0],
+                     test::OcekavanaZprava("Hodnota položky Délka stopy - sekundy musí být mezi 0 a 59!\n"
+                                           "Hodnota bude automaticky nastavena na 0.",
+                                           "Chyba"));
             QCOMPARE(QApplication::focusWidget(), sekundy);
         }
     }

@@ -18,6 +18,7 @@
 #include "dialog/TNPopupText.h"
 #include "gui/TextQt.h"
 #include "tests/support/ZaznamZprav.h"
+#include "tests/support/ZpravyQt.h"
 
 namespace diskotar::test {
 
@@ -355,12 +356,11 @@ void TestPrikazuUprav::vyhledatGooglem() {
     QVERIFY(!PrikazyUprav::VyhledatGooglem(&prazdny, zpravy, vyhledat));
     QVERIFY(hledano.isEmpty());
     QCOMPARE(zpravy.Zpravy().size(), size_t{1});
-    QCOMPARE(
-        zpravy.Zpravy()[0].Text,
-        std::string("Není zadán text k vyhledání!\nNejprve vepište do pole libovolný text, který může být "
-                    "použit celý (nebo jeho označená část) pro hledání."));
-    QCOMPARE(zpravy.Zpravy()[0].Titulek, std::string("Chyba"));
-    QVERIFY(zpravy.Zpravy()[0].Ikona == TNIkona::Chyba);
+    QCOMPARE(zpravy.Zpravy()[0],
+             test::OcekavanaZprava(
+                 "Není zadán text k vyhledání!\nNejprve vepište do pole libovolný text, který může být "
+                 "použit celý (nebo jeho označená část) pro hledání.",
+                 "Chyba", TNIkona::Chyba));
 
     QLineEdit plny(Qs("Kavilon"));
     QVERIFY(PrikazyUprav::VyhledatGooglem(&plny, zpravy, vyhledat));

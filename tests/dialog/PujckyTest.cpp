@@ -19,6 +19,7 @@
 #include "gui/TextQt.h"
 #include "tests/dialog/Pomocne.h"
 #include "tests/support/DocasnaSlozka.h"
+#include "tests/support/ZpravyQt.h"
 
 namespace diskotar::test {
 
@@ -401,8 +402,8 @@ private slots:
         m_p->Zpravy.Odpovez(ano ? TNOdpoved::Ano : TNOdpoved::Ne);
         o.Pole<QPushButton>("btn17VymazatPujcku")->click();
         QCOMPARE(m_p->Zpravy.Zpravy().size(), size_t{1});
-        QCOMPARE(m_p->Zpravy.Zpravy()[0].Text, std::string("Přejete si trvale odstranit vybrané položky?"));
-        QCOMPARE(m_p->Zpravy.Zpravy()[0].Titulek, std::string("Vymazání"));
+        QCOMPARE(m_p->Zpravy.Zpravy()[0],
+                 test::OcekavanaZprava("Přejete si trvale odstranit vybrané položky?", "Vymazání"));
         QCOMPARE(Nazvy(*seznam), zbyle);
         QCOMPARE(m_p->Db.Pujcky.Pocet(), zbyle.size());
         QCOMPARE(m_p->Db.Zmenena, ano);

@@ -10,6 +10,7 @@
 #include "gui/TextQt.h"
 #include "tests/dialog/Pomocne.h"
 #include "tests/support/Alokace.h"
+#include "tests/support/ZpravyQt.h"
 
 namespace diskotar::test {
 
@@ -351,10 +352,10 @@ void TestStranek::sloupceNedostatekPametiPriOtevreni() {
         QVERIFY(selhani.Odmitnuto() > 0);
     }
     QCOMPARE(p.Zpravy.Zpravy().size(), size_t{1});
-    QCOMPARE(p.Zpravy.Zpravy()[0].Text,
-             std::string("Dočasný objekt seznamu sloupců se nepodařilo vytvořit!") + Pamet);
-    QCOMPARE(p.Zpravy.Zpravy()[0].Titulek, std::string("Chyba"));
-    QVERIFY(p.Zpravy.Zpravy()[0].Ikona == TNIkona::Chyba);
+    QCOMPARE(
+        p.Zpravy.Zpravy()[0],
+        test::OcekavanaZprava(std::string("Dočasný objekt seznamu sloupců se nepodařilo vytvořit!") + Pamet,
+                              "Chyba", TNIkona::Chyba));
     // The dialog stays usable, but without a working copy Save is not offered.
     QCOMPARE(s.Seznam->count(), 0);
     QCOMPARE(s.Popis->toPlainText(), QString());
@@ -382,8 +383,8 @@ void TestStranek::sloupceNedostatekPametiPriUlozeni() {
         QVERIFY(selhani.Odmitnuto() > 0);
     }
     QCOMPARE(p.Zpravy.Zpravy().size(), size_t{1});
-    QCOMPARE(p.Zpravy.Zpravy()[0].Text, std::string("Seznam sloupců se nepodařilo uložit!") + Pamet);
-    QCOMPARE(p.Zpravy.Zpravy()[0].Titulek, std::string("Chyba"));
+    QCOMPARE(p.Zpravy.Zpravy()[0],
+             test::OcekavanaZprava(std::string("Seznam sloupců se nepodařilo uložit!") + Pamet, "Chyba"));
     QVERIFY(s.Dialog.isVisible());
     QVERIFY(!s.Dialog.Ulozeno());
     QCOMPARE(p.Db.Sloupce[0], puvodni);  // untouched, not half copied

@@ -11,6 +11,7 @@
 #include "dialog/TNPopupText.h"
 #include "gui/TextQt.h"
 #include "tests/dialog/Pomocne.h"
+#include "tests/support/ZpravyQt.h"
 
 namespace diskotar::test {
 
@@ -107,9 +108,8 @@ void TestRamce::neotevritelnaStranka() {
     QCOMPARE(p.Dialogy.Pocet(), 0);
     QCOMPARE(p.Dialogy.Dialog(0), nullptr);
     QCOMPARE(p.Zpravy.Zpravy().size(), size_t{1});
-    QCOMPARE(p.Zpravy.Zpravy()[0].Text, std::string("Chyba při inicializaci dialogového okna!"));
-    QCOMPARE(p.Zpravy.Zpravy()[0].Titulek, std::string("CHYBA"));
-    QVERIFY(p.Zpravy.Zpravy()[0].Ikona == TNIkona::Chyba);
+    QCOMPARE(p.Zpravy.Zpravy()[0],
+             test::OcekavanaZprava("Chyba při inicializaci dialogového okna!", "CHYBA", TNIkona::Chyba));
 }
 
 void TestRamce::dvaatricatyVnorenychDialogu() {
@@ -156,9 +156,8 @@ void TestRamce::dvaatricatyVnorenychDialogu() {
     QCOMPARE(viditelnychPoOdmitnuti, 32);
     QCOMPARE(zpravPoOdmitnuti, size_t{1});
     QCOMPARE(p.Zpravy.Zpravy().size(), size_t{1});
-    QCOMPARE(p.Zpravy.Zpravy()[0].Text, std::string("Dialogové okno se nepodařilo otevřít!"));
-    QCOMPARE(p.Zpravy.Zpravy()[0].Titulek, std::string("CHYBA"));
-    QVERIFY(p.Zpravy.Zpravy()[0].Ikona == TNIkona::Chyba);
+    QCOMPARE(p.Zpravy.Zpravy()[0],
+             test::OcekavanaZprava("Dialogové okno se nepodařilo otevřít!", "CHYBA", TNIkona::Chyba));
     QCOMPARE(p.Dialogy.Pocet(), 0);
     for (int i = 0; i < TNOtevreneDialogy::MaxDialogu; ++i) {
         QCOMPARE(p.Dialogy.Dialog(i), nullptr);

@@ -28,7 +28,6 @@
 #include "catalogue/ObrazkyObalu.h"
 #include "catalogue/Zalozky.h"
 #include "core/Soubor.h"
-#include "core/ZalohaSouboru.h"
 #include "dialog/TfrmUnidlg.h"
 #include "gui/PrechodovyPanel.h"
 #include "gui/TextQt.h"
@@ -46,6 +45,7 @@
 #include "tests/mainwindow/Domov.h"
 #include "tests/support/DocasnaSlozka.h"
 #include "tests/support/ZaznamZprav.h"
+#include "tests/support/ZpravyQt.h"
 
 using namespace diskotar;
 using test::Domov;
@@ -585,6 +585,7 @@ private slots:
     // One-time backup with the covers, then the restore: an unnamed, changed database
     // with the same records, and the backup file untouched.
     void jednorazovaZalohaAObnoveni() {
+        test::PevneHodiny hodiny(TNDatumCas::Datum(14, 5, 2022));
         Domov domov;
         auto p = domov.Prostredi();
         TfrmMain okno(*p);
@@ -604,14 +605,14 @@ private slots:
         domov.dialogy.odpovedi.push_back(TNVybranySoubor{zaloha, 1});
         okno.Akce("mnuZalohovatDB")->trigger();
         QCOMPARE(domov.dialogy.dotazy.back().Titulek, std::string("Zálohovat databázi Kavilon Diskotar..."));
-        QCOMPARE(domov.dialogy.dotazy.back().NazevSouboru, NazevJednorazoveZalohy(db, TNHodiny::Ted()));
+        QCOMPARE(domov.dialogy.dotazy.back().NazevSouboru, std::string("Záloha 2022-05-14 sbirka.dtb"));
         QVERIFY(fs::exists(zaloha));
         QVERIFY(fs::exists(zalohy / "obaly_sbirka.dtb" / obrazek));
         QCOMPARE(domov.zpravy.Zpravy().size(), size_t{1});
-        QCOMPARE(
-            domov.zpravy.Zpravy()[0].Text,
-            std::string("Databáze aplikace Kavilon Diskotar byla úspěšně zálohována do souboru kopie.dtb"));
-        QCOMPARE(domov.zpravy.Zpravy()[0].Titulek, std::string("Zálohováno"));
+        QCOMPARE(domov.zpravy.Zpravy()[0],
+                 test::OcekavanaZprava(
+                     "Databáze aplikace Kavilon Diskotar byla úspěšně zálohována do souboru kopie.dtb",
+                     "Zálohováno"));
         // The window still holds its own file, changed.
         QCOMPARE(p->Db.SouborDatabaze.Utf8(), db.string());
         QVERIFY(p->Db.Zmenena);
@@ -621,9 +622,9 @@ private slots:
         domov.zpravy.Vymaz();
         domov.zpravy.Odpovez(TNOdpoved::Zrusit);
         okno.Akce("mnuObnovitDB")->trigger();
-        QCOMPARE(domov.zpravy.Zpravy().back().Text,
-                 std::string("Právě otevřená databáze byla změněna.\nPřejete si soubor uložit?"));
-        QCOMPARE(domov.zpravy.Zpravy().back().Titulek, std::string("Uložení databáze"));
+        QCOMPARE(domov.zpravy.Zpravy().back(),
+                 test::OcekavanaZprava("Právě otevřená databáze byla změněna.\nPřejete si soubor uložit?",
+                                       "Uložení databáze"));
         QCOMPARE(p->Db.SouborDatabaze.Utf8(), db.string());
         QCOMPARE(p->Db.NazevDatabaze.Utf8(), std::string("Změněná"));
 
@@ -694,12 +695,14 @@ private slots:
         QVERIFY(kontakty ? okno.Kontakty().UlozitJako() : okno.Soubor().UlozitJako());
         QVERIFY(fs::exists(soubor));
         QCOMPARE(domov.zpravy.Zpravy().size(), size_t{1});
-        QCOMPARE(domov.zpravy.Zpravy()[0].Text,
-                 std::string(kontakty ? "Složka pro automatické zálohování kontaktů neexistuje!\nAutomatické "
-                                        "zálohování bude nyní vypnuto."
-                                      : "Složka pro automatické zálohování databáze Kavilon Diskotar "
-                                        "neexistuje!\nAutomatické zálohování bude nyní vypnuto."));
-        QCOMPARE(domov.zpravy.Zpravy()[0].Titulek, std::string("Chyba"));
+        QCOMPARE(
+            domov.zpravy.Zpravy()[0],
+            test::OcekavanaZprava(
+                std::string(kontakty ? "Složka pro automatické zálohování kontaktů neexistuje!\nAutomatické "
+                                       "zálohování bude nyní vypnuto."
+                                     : "Složka pro automatické zálohování databáze Kavilon Diskotar "
+                                       "neexistuje!\nAutomatické zálohování bude nyní vypnuto."),
+                "Chyba"));
         QVERIFY(!p->Setup.Vrat(povolit));
         QVERIFY(!okno.Akce(polozka)->isChecked());
         // Off now: the next save is silent.
@@ -712,6 +715,7 @@ private slots:
 
     // The contacts' one-time backup proposes the dated name and confirms the copy.
     void jednorazovaZalohaKontaktu() {
+        test::PevneHodiny hodiny(TNDatumCas::Datum(14, 5, 2022));
         Domov domov;
         auto p = domov.Prostredi();
         TfrmMain okno(*p);
@@ -723,7 +727,7 @@ private slots:
         okno.Akce("mnuZalohovatKontakty")->trigger();
         QCOMPARE(domov.dialogy.dotazy.back().Titulek, std::string("Zálohovat kontakty..."));
         QCOMPARE(domov.dialogy.dotazy.back().NazevSouboru,
-                 NazevJednorazoveZalohy(p->HodnotyKontaktu_.SouborKontakty(), TNHodiny::Ted()));
+                 "Záloha 2022-05-14 " + p->HodnotyKontaktu_.SouborKontakty().filename().string());
         QVERIFY(fs::exists(zaloha));
         QCOMPARE(domov.zpravy.Zpravy().back().Text,
                  std::string("Databáze kontaktů byla úspěšně zálohována do souboru kontakty-zaloha.dat"));
@@ -829,7 +833,7 @@ private slots:
             QVERIFY(p->Db.SouborDatabaze.Prazdny());
             QCOMPARE(p->HodnotyDatabaze_.SouborMediaList(), cil);
             // Saving now asks for a new file; nothing goes over the protected one.
-            QVERIFY(okno.Soubor().Ulozit() == false);
+            QCOMPARE(okno.Soubor().Ulozit(), false);
             QVERIFY(okno.close());
         }
         QCOMPARE(Obsah(cil), puvodni);

@@ -50,8 +50,7 @@ TEST_F(HesloDatabazeTest, ZadaneHesloSeUlozi) {
 
     EXPECT_FALSE(PotvrdHesloDatabaze(setup, db, "spatne", true, zpravy));
     ASSERT_EQ(zpravy.Zpravy().size(), 1u);
-    EXPECT_EQ(zpravy.Zpravy()[0].Text, "Zadali jste nesprávné heslo!");
-    EXPECT_EQ(zpravy.Zpravy()[0].Titulek, "Chybné heslo");
+    EXPECT_EQ(zpravy.Zpravy()[0], test::OcekavanaZprava("Zadali jste nesprávné heslo!", "Chybné heslo"));
     EXPECT_TRUE(setup.Vrat(nastaveni::PamatovatHesloDB));
     EXPECT_EQ(setup.DelkaTextu(nastaveni::ZapamatovaneHesloDB), 0);
 
@@ -102,8 +101,7 @@ TEST_F(HesloDatabazeTest, NastaveniNovehoHesla) {
         ZaznamZprav z;
         const bool ok = NastavHesloDatabaze(d, p.stare, p.nove, p.znovu, z);
         ASSERT_EQ(z.Zpravy().size(), 1u);
-        EXPECT_EQ(z.Zpravy()[0].Text, p.zprava);
-        EXPECT_EQ(z.Zpravy()[0].Titulek, p.titulek);
+        EXPECT_EQ(z.Zpravy()[0], test::OcekavanaZprava(p.zprava, p.titulek));
         EXPECT_EQ(ok, std::string(p.titulek) == "Nastavení hesla");
         EXPECT_EQ(d.heslo, ok ? p.nove : "");
     }
@@ -116,9 +114,11 @@ TEST_F(HesloDatabazeTest, VymazaniHesla) {
     EXPECT_EQ(zpravy.Zpravy().back().Text, "Zadali jste špatné Staré heslo!");
     ASSERT_TRUE(VymazHesloDatabaze(db, "Tajne1", zpravy));
     EXPECT_EQ(db.heslo, "");
-    EXPECT_EQ(zpravy.Zpravy().back().Text,
-              "Heslo bylo úspěšně vymazáno.\nKlikněte na Uložit a můžete pokračovat v používání programu.");
-    EXPECT_EQ(zpravy.Zpravy().back().Titulek, "Vymazání hesla");
+    EXPECT_EQ(
+        zpravy.Zpravy().back(),
+        test::OcekavanaZprava(
+            "Heslo bylo úspěšně vymazáno.\nKlikněte na Uložit a můžete pokračovat v používání programu.",
+            "Vymazání hesla"));
 }
 
 TEST_F(HesloDatabazeTest, ZavreniBezHeslaSeZepta) {

@@ -247,13 +247,13 @@ TEST_F(Slozky, FlashDiskNelzeZapsat) {
     EXPECT_TRUE(zpravy.Zpravy().empty());
     EXPECT_FALSE(s.UlozFlashDisk(&zpravy));
     ASSERT_EQ(zpravy.Zpravy().size(), 1u);
-    EXPECT_EQ(
-        zpravy.Zpravy()[0].Text,
-        "Do soubor \"flashdisk.dat\" se nepodařilo zapsat informaci o nastavení!\nBuď není tato instalace "
-        "programu umístěna na flash disku nebo nemáte právo zapisovat instalační složky " +
-            chybi.string() + " nebo je disk plný.");
-    EXPECT_EQ(zpravy.Zpravy()[0].Titulek, "Chyba");
-    EXPECT_EQ(zpravy.Zpravy()[0].Ikona, TNIkona::Chyba);
+    EXPECT_EQ(zpravy.Zpravy()[0],
+              test::OcekavanaZprava(
+                  "Do soubor \"flashdisk.dat\" se nepodařilo zapsat informaci o nastavení!\nBuď není tato "
+                  "instalace "
+                  "programu umístěna na flash disku nebo nemáte právo zapisovat instalační složky " +
+                      chybi.string() + " nebo je disk plný.",
+                  "Chyba", TNIkona::Chyba));
 }
 
 TEST_F(Slozky, KodReferenta) {
@@ -351,9 +351,10 @@ TEST_F(Slozky, PrepnutiPrenosneInstalace) {
     zpravy.Vymaz();
     UkazCestuDatabaze(s.setup, zpravy);
     ASSERT_EQ(zpravy.Zpravy().size(), 1u);
-    EXPECT_EQ(zpravy.Zpravy()[0].Text,
-              "Aktuální soubor databáze: \n" + (Uzivatele() / "diskotar1_admin" / "moje.dtb").string());
-    EXPECT_EQ(zpravy.Zpravy()[0].Titulek, "Cesta souboru databáze");
+    EXPECT_EQ(zpravy.Zpravy()[0],
+              test::OcekavanaZprava(
+                  "Aktuální soubor databáze: \n" + (Uzivatele() / "diskotar1_admin" / "moje.dtb").string(),
+                  "Cesta souboru databáze"));
 }
 
 // The database operations read and write the logged-in user's settings; a path the

@@ -362,16 +362,19 @@ TEST_F(Uzivatele, PridaniANalezeniBezOhleduNaVelikost) {
 
 TEST_F(Uzivatele, VytvoreniUctuKdyzJmenoExistuje) {
     ASSERT_EQ(uzivatele.VytvorUcet("eva", "Eva", "", ""), 0);
-    EXPECT_EQ(zpravy.Zpravy().back().Titulek, "Dokončeno");
-    EXPECT_EQ(zpravy.Zpravy().back().Text,
-              "Nový lokální uživatelský účet eva byl úspěšně vytvořen.\nNyní se můžete přihlásit.");
+    EXPECT_EQ(zpravy.Zpravy().back(),
+              test::OcekavanaZprava(
+                  "Nový lokální uživatelský účet eva byl úspěšně vytvořen.\nNyní se můžete přihlásit.",
+                  "Dokončeno"));
     EXPECT_FALSE(uzivatele.Uzivatel(0).PamatovatHeslo);
     EXPECT_TRUE(uzivatele.Uzivatel(0).PrihlasovatAutomaticky);
     EXPECT_EQ(uzivatele.VytvorUcet("Eva", "Eva 2", "", ""), -1);
-    EXPECT_EQ(zpravy.Zpravy().back().Text,
-              "Uživatelské jméno Eva již existuje!\nZadejte jiné uživatelské jméno.\nPoznámka: Na velikosti "
-              "písmen nezáleží!");
-    EXPECT_EQ(zpravy.Zpravy().back().Titulek, "Uživatel již existuje");
+    EXPECT_EQ(
+        zpravy.Zpravy().back(),
+        test::OcekavanaZprava(
+            "Uživatelské jméno Eva již existuje!\nZadejte jiné uživatelské jméno.\nPoznámka: Na velikosti "
+            "písmen nezáleží!",
+            "Uživatel již existuje"));
     EXPECT_EQ(uzivatele.Pocet(), 1);
 }
 
@@ -397,9 +400,7 @@ TEST_P(KontrolyNovehoUctu, ZpravaAZadnaZmena) {
     if (p.zprava) {
         EXPECT_EQ(i, -1);
         EXPECT_EQ(u.Pocet(), 0);
-        EXPECT_EQ(zpravy.Zpravy()[0].Text, p.zprava);
-        EXPECT_EQ(zpravy.Zpravy()[0].Titulek, "Chyba");
-        EXPECT_EQ(zpravy.Zpravy()[0].Ikona, TNIkona::Chyba);
+        EXPECT_EQ(zpravy.Zpravy()[0], test::OcekavanaZprava(p.zprava, "Chyba", TNIkona::Chyba));
     } else {
         EXPECT_EQ(i, 0);
         EXPECT_EQ(u.MaHeslo(0), !p.heslo.empty());
@@ -506,8 +507,7 @@ TEST_F(Uzivatele, PrihlaseniPodleHesla) {
         EXPECT_EQ(uzivatele.Prihlas(p.index, p.heslo, false, true), p.zprava == nullptr);
         if (p.zprava) {
             ASSERT_EQ(zpravy.Zpravy().size(), 1u);
-            EXPECT_EQ(zpravy.Zpravy()[0].Text, p.zprava);
-            EXPECT_EQ(zpravy.Zpravy()[0].Titulek, "Chyba");
+            EXPECT_EQ(zpravy.Zpravy()[0], test::OcekavanaZprava(p.zprava, "Chyba"));
         } else {
             EXPECT_EQ(uzivatele.AktualniUzivatel(), p.index);
         }

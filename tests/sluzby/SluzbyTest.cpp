@@ -45,9 +45,7 @@ TEST_P(HttpReturnTest, KodTextAZprava) {
     EXPECT_EQ(kod, p.Kod);
     EXPECT_EQ(text, p.Text);
     ASSERT_EQ(zpravy.Zpravy().size(), 1u);
-    EXPECT_EQ(zpravy.Zpravy()[0].Text, p.Zprava);
-    EXPECT_EQ(zpravy.Zpravy()[0].Titulek, p.Titulek);
-    EXPECT_EQ(zpravy.Zpravy()[0].Ikona, p.Ikona);
+    EXPECT_EQ(zpravy.Zpravy()[0], test::OcekavanaZprava(p.Zprava, p.Titulek, p.Ikona));
     EXPECT_EQ(hodiny.Zobrazeno, 1);
     EXPECT_EQ(hodiny.Skryto, 1);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <deque>
+#include <optional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/IZpravy.h"
@@ -30,5 +33,25 @@ private:
     std::vector<Zprava> m_zpravy;
     std::deque<TNOdpoved> m_odpovedi;
 };
+
+// A message a test expects: exactly this text and caption, and this icon when one is
+// given. Compared with a recorded message by EXPECT_EQ or QCOMPARE (include
+// tests/support/ZpravyQt.h for Qt Test's report), which print both when they differ.
+struct OcekavanaZprava {
+    OcekavanaZprava(std::string text, std::string titulek, std::optional<TNIkona> ikona = std::nullopt)
+        : Text(std::move(text)), Titulek(std::move(titulek)), Ikona(ikona) {}
+
+    std::string Text;
+    std::string Titulek;
+    std::optional<TNIkona> Ikona;
+};
+
+bool operator==(const ZaznamZprav::Zprava& zprava, const OcekavanaZprava& ocekavana);
+// "caption: text (icon)", for the failure reports.
+std::string Popis(const ZaznamZprav::Zprava& zprava);
+std::string Popis(const OcekavanaZprava& ocekavana);
+// GoogleTest's printers.
+void PrintTo(const ZaznamZprav::Zprava& zprava, std::ostream* os);
+void PrintTo(const OcekavanaZprava& ocekavana, std::ostream* os);
 
 }  // namespace diskotar::test

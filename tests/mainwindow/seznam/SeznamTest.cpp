@@ -30,6 +30,7 @@
 #include "tests/support/DocasnaSlozka.h"
 #include "tests/support/PevneHodnotyDatabaze.h"
 #include "tests/support/ZaznamZprav.h"
+#include "tests/support/ZpravyQt.h"
 
 using namespace diskotar;
 namespace fs = std::filesystem;
@@ -738,9 +739,9 @@ void SeznamTest::poskozenyNahledSeHlasiJednou() {
     // No message box in the middle of a paint: it comes right after, once for the screen.
     QCOMPARE(m_zpravy.Zpravy().size(), size_t{0});
     QTRY_COMPARE_WITH_TIMEOUT(m_zpravy.Zpravy().size(), size_t{1}, 2000);
-    QCOMPARE(m_zpravy.Zpravy()[0].Text,
-             "Chyba při načítání obrázku!\nObrázek není v podporovaném formátu JPG.");
-    QCOMPARE(m_zpravy.Zpravy()[0].Titulek, "CHYBA");
+    QCOMPARE(m_zpravy.Zpravy()[0],
+             test::OcekavanaZprava("Chyba při načítání obrázku!\nObrázek není v podporovaném formátu JPG.",
+                                   "CHYBA"));
     (void)Vykresli(m_seznam->viewport());
     QTest::qWait(50);
     QCOMPARE(m_zpravy.Zpravy().size(), size_t{1});

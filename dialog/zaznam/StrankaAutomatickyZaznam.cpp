@@ -57,6 +57,8 @@ void StrankaAutomatickyZaznam::Aktivuj() {
     }
     // Started once the page is shown, so that its answer finds the page ready.
     m_memo22Text->setPlainText(Qs(TextDotazu));
+    // Nothing is found yet: neither the band nor the window's title may say so.
+    Dialog().setWindowTitle(Qs("Vyhledávání v internetové databázi"));
     Dialog().NastavNadpis(Qs("Vyhledávání v internetové databázi"), Qs(TextDotazu), ZobrazitNadpis());
     Dialog().TlacitkoUlozit()->setEnabled(false);
     if (QPushButton* zavrit = Zavrit(Dialog())) {
@@ -84,6 +86,7 @@ void StrankaAutomatickyZaznam::Hotovo(TNOdpovedVyhledani odpoved) {
     }
     p.NalezenyZaznam = std::move(odpoved.Nalezeny);
     const TNNadpisyStranky nadpisy = Nadpisy(Dialog().Index(), Dialog().Druh());
+    Dialog().setWindowTitle(nadpisy.TitulekOkna);
     Dialog().NastavNadpis(nadpisy.Nadpis, nadpisy.Podnadpis, ZobrazitNadpis());
     Zobraz();
     Dialog().TlacitkoUlozit()->setEnabled(true);

@@ -188,6 +188,7 @@ private slots:
         QString text;
         bool pouzitPovoleno = true;
         QString titulekZavrit;
+        QString titulekOkna;
         int spojeni = 0;
         NaStrance(
             &e.Dialog, m_p->Dialogy,
@@ -197,6 +198,7 @@ private slots:
                     pouzitPovoleno = dialog->TlacitkoUlozit()->isEnabled();
                     auto* zavrit = dialog->findChild<QPushButton*>(QStringLiteral("btnZavrit"));
                     titulekZavrit = zavrit->text();
+                    titulekOkna = dialog->windowTitle();
                     spojeni = m_server->PocetSpojeni();
                     if (zrusit) {
                         zavrit->click();
@@ -212,6 +214,7 @@ private slots:
         QCOMPARE(text, Qs("Dotazuji se serveru…"));
         QVERIFY(!pouzitPovoleno);
         QCOMPARE(titulekZavrit, Qs("Zrušit"));
+        QCOMPARE(titulekOkna, Qs("Vyhledávání v internetové databázi"));
         QCOMPARE(spojeni, 1);
         // 300 ms of waiting at 10 ms a tick: the window's loop ran all along.
         QVERIFY2(tiku - tikuPred >= 10, qPrintable(QString::number(tiku - tikuPred)));
@@ -224,13 +227,16 @@ private slots:
         auto tichy = std::move(m_server);
         m_server = std::make_unique<LoopbackServer>(LoopbackServer::Chovani::Odpovez, NalezenyFilm);
         QString nahled;
+        QString titulekNalezeneho;
         NaStrance(&e.Dialog, m_p->Dialogy, [&](TfrmUnidlg& d) {
             nahled = d.findChild<QPlainTextEdit*>(QStringLiteral("memo22Text"))->toPlainText();
+            titulekNalezeneho = d.windowTitle();
             d.findChild<QPushButton*>(QStringLiteral("btnUlozit"))->click();
         });
         e.Pole<QPushButton>("btn15AutomatickyVyplnit")->click();
         QVERIFY(!hlidac.Zasahl());
         QVERIFY(nahled.startsWith(Qs("TENTO ZÁZNAM JE SCHVÁLEN")));
+        QCOMPARE(titulekNalezeneho, Qs("Byl nalezen záznam v internetové databázi"));
         QCOMPARE(TextPole(e, "edit15PuvodniNazev"), Qs("Black Pete"));
         QCOMPARE(tichy->PocetSpojeni(), 1);
     }

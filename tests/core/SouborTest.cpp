@@ -130,6 +130,35 @@ TEST(Soubor, AReadFailingToOpenOrReadGivesNothing) {
     EXPECT_EQ(d, obsah);
 }
 
+TEST(Soubor, AnAppendGoesInWholeOrNotAtAll) {
+    test::DocasnaSlozka slozka;
+    const fs::path soubor = slozka / "stahovany.bin";
+    const std::vector<uint8_t> prvni(1000, 1), druhy(3000, 2);
+    ASSERT_TRUE(PripojKSouboru(soubor, prvni));  // a missing file is made
+    ASSERT_TRUE(PripojKSouboru(soubor, druhy));
+    std::vector<uint8_t> oba = prvni;
+    oba.insert(oba.end(), druhy.begin(), druhy.end());
+    EXPECT_EQ(Obsah(soubor), oba);
+    for (const TNKrokSouboru krok : {TNKrokSouboru::OtevreniZapisu, TNKrokSouboru::Zapis}) {
+        SCOPED_TRACE(static_cast<int>(krok));
+        {
+            // A full disk takes half of the bytes before it refuses the rest.
+            const TNSelhaniSouboru selhani(krok, ENOSPC, slozka.Cesta());
+            errno = 0;
+            EXPECT_FALSE(PripojKSouboru(soubor, druhy));
+            EXPECT_EQ(errno, ENOSPC);
+        }
+        EXPECT_EQ(Obsah(soubor), oba);
+    }
+    // Only a regular file is appended to: not what a link names, not a folder.
+    test::DocasnaSlozka jinde;
+    ASSERT_TRUE(PripojKSouboru(jinde / "cizi.bin", prvni));
+    fs::create_symlink(jinde / "cizi.bin", slozka / "odkaz.bin");
+    EXPECT_FALSE(PripojKSouboru(slozka / "odkaz.bin", druhy));
+    EXPECT_EQ(Obsah(jinde / "cizi.bin"), prvni);
+    EXPECT_FALSE(PripojKSouboru(slozka.Cesta(), druhy));
+}
+
 // The system's own refusal, which only a user other than root meets.
 TEST(Soubor, ASaveIntoAReadOnlyFolderFails) {
     if (geteuid() == 0) {

@@ -120,11 +120,6 @@ private:
 #endif
 };
 
-// How a model operation reads a whole file: NactiCelySoubor, unless a read has to fail
-// where no file right can make it fail (a process of root reads every file).
-using TNCteniSouboru = bool (*)(const std::filesystem::path& cesta, std::vector<uint8_t>& data,
-                                size_t maxBajtu);
-
 // A save written piece by piece into a temporary file in the target's folder, then
 // synced and renamed over the target, so a failed or interrupted save leaves the
 // previous file as it was.

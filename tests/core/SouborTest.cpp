@@ -49,9 +49,8 @@ TEST(Soubor, FailedSaveKeepsThePreviousFile) {
     // A missing folder: nothing can be created.
     EXPECT_EQ(UlozSouborBezpecne(slozka / "chybi" / "db.dtb", stary).Chyba, TNChybaUlozeni::Otevreni);
 
-    // A full disk: /dev/full accepts the file but refuses its bytes. Saving "through" it
-    // is simulated by a target whose folder is read-only when not running as root, and by
-    // a target that is a folder (refused before anything is written) in every case.
+    // A target that is a folder is refused before anything is written. (A full disk or a
+    // read-only folder is the failing-file seam's, whoever runs the tests: see below.)
     fs::create_directory(slozka / "slozka.dtb");
     const TNVysledekUlozeni v = UlozSouborBezpecne(slozka / "slozka.dtb", stary);
     EXPECT_EQ(v.Chyba, TNChybaUlozeni::NeniSoubor);
@@ -159,7 +158,8 @@ TEST(Soubor, AnAppendGoesInWholeOrNotAtAll) {
     EXPECT_FALSE(PripojKSouboru(slozka.Cesta(), druhy));
 }
 
-// The system's own refusal, which only a user other than root meets.
+// The system's own refusal, which only a user other than root meets; the seam's
+// OtevreniZapisu case above stands for it whoever runs the tests.
 TEST(Soubor, ASaveIntoAReadOnlyFolderFails) {
     if (geteuid() == 0) {
         GTEST_SKIP() << "root writes into any folder";

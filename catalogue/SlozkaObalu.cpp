@@ -242,7 +242,7 @@ bool SlozkaObalu::NactiObrazek(TNMediaObal& obal, const fs::path& zdroj) {
         return false;
     };
     std::vector<uint8_t> data;
-    if (!JeSouborem(zdroj) || !CtiSoubor(zdroj, data, MaxVelikostObrazku + 1) ||
+    if (!JeSouborem(zdroj) || !NactiCelySoubor(zdroj, data, MaxVelikostObrazku + 1) ||
         data.size() > MaxVelikostObrazku) {
         return selhani();
     }
@@ -276,7 +276,7 @@ bool SlozkaObalu::VytvorNahled(TNMediaObal& obal, int32_t velikost) {
         m_zpravy.Chyba("Chyba při načítání obalu!\nSoubor " + nazev + " neexistuje!");
         return false;
     }
-    if (!CtiSoubor(slozka / CestaZUtf8(nazev), data, MaxVelikostObrazku + 1) ||
+    if (!NactiCelySoubor(slozka / CestaZUtf8(nazev), data, MaxVelikostObrazku + 1) ||
         data.size() > MaxVelikostObrazku) {
         m_zpravy.Chyba(ChybaJpeg, "CHYBA");
         return false;

@@ -8,7 +8,6 @@
 
 #include "catalogue/ObrazkyObalu.h"
 #include "catalogue/TNMediaObal.h"
-#include "core/Soubor.h"
 
 namespace diskotar {
 
@@ -23,9 +22,6 @@ class TNMediaList;
 class SlozkaObalu {
 public:
     SlozkaObalu(const TNMediaList& db, IHodnotyDatabaze& hodnoty, IZpravy& zpravy);
-
-    // Reads the cover pictures.
-    TNCteniSouboru CtiSoubor = &NactiCelySoubor;
 
     // The covers folder of the open database, as it is named; VratSlozkuObalu creates it
     // if missing.

@@ -99,7 +99,7 @@ TNVysledekOtevreni TNDatabaze::OtevriDatabazi(const fs::path& zadana, bool jakoA
     // a window of the file.
     std::vector<uint8_t> data;
     std::unique_lock zamek(m_db.Zamek, std::defer_lock);
-    if (CtiSoubor(cesta, data, DelkaHlavicky)) {
+    if (NactiCelySoubor(cesta, data, DelkaHlavicky)) {
         TNVstup hlavicka(data);
         const int32_t verze = NactiHlavicku2(hlavicka, TNMediaList::Podpis).Verze;
         if (verze != 1 && verze != 2) {

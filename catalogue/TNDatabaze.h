@@ -49,9 +49,6 @@ public:
 
     // The covers folder beside the file.
     SlozkaObalu Obaly;
-    // Reads the database file.
-    TNCteniSouboru CtiSoubor = &NactiCelySoubor;
-
     // With jakoAktualni false the file is loaded as an unnamed, changed database.
     TNVysledekOtevreni OtevriDatabazi(const std::filesystem::path& cesta, bool jakoAktualni);
     // Set while a protected file waits for its password; the password page opens

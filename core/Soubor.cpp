@@ -326,8 +326,24 @@ uint64_t Nahoda() {
     return nahoda();
 }
 
-#ifndef _WIN32
-bool ZapisVse(int fd, std::span<const uint8_t> data) {
+// Writes all of data. A test's failure (umyslna) lets the first half out before it fails,
+// as a disk that fills up does, so that what a half-done write leaves is seen.
+#ifdef _WIN32
+bool ZapisVse(std::FILE* f, std::span<const uint8_t> data, int umyslna) {
+    if (umyslna) {
+        (void)ZapisVse(f, data.first(data.size() / 2), 0);
+        errno = umyslna;
+        return false;
+    }
+    return data.empty() || std::fwrite(data.data(), 1, data.size(), f) == data.size();
+}
+#else
+bool ZapisVse(int fd, std::span<const uint8_t> data, int umyslna) {
+    if (umyslna) {
+        (void)ZapisVse(fd, data.first(data.size() / 2), 0);
+        errno = umyslna;
+        return false;
+    }
     size_t zapsano = 0;
     while (zapsano < data.size()) {
         const ssize_t k = ::write(fd, data.data() + zapsano, data.size() - zapsano);
@@ -390,12 +406,8 @@ BezpecnyZapis::BezpecnyZapis(fs::path cesta) : m_cesta(std::move(cesta)) {
 }
 
 bool BezpecnyZapis::Zapis(std::span<const uint8_t> data) {
-    if (const int chyba = Ok() ? Selhani(TNKrokSouboru::Zapis, m_cesta) : 0) {
-        m_vysledek = {TNChybaUlozeni::Zapis, chyba};
-    }
-    if (Ok() &&
-        (!m_soubor || (!data.empty() && std::fwrite(data.data(), 1, data.size(), m_soubor) != data.size()))) {
-        m_vysledek = {TNChybaUlozeni::Zapis, errno};
+    if (Ok() && (!m_soubor || !ZapisVse(m_soubor, data, Selhani(TNKrokSouboru::Zapis, m_cesta)))) {
+        m_vysledek = {TNChybaUlozeni::Zapis, m_soubor ? errno : EBADF};
     }
     return Ok();
 }
@@ -510,10 +522,7 @@ BezpecnyZapis::BezpecnyZapis(fs::path cesta) : m_cesta(std::move(cesta)) {
 }
 
 bool BezpecnyZapis::Zapis(std::span<const uint8_t> data) {
-    if (const int chyba = Ok() ? Selhani(TNKrokSouboru::Zapis, m_cesta) : 0) {
-        m_vysledek = {TNChybaUlozeni::Zapis, chyba};
-    }
-    if (Ok() && (m_fd < 0 || !ZapisVse(m_fd, data))) {
+    if (Ok() && (m_fd < 0 || !ZapisVse(m_fd, data, Selhani(TNKrokSouboru::Zapis, m_cesta)))) {
         m_vysledek = {TNChybaUlozeni::Zapis, m_fd < 0 ? EBADF : errno};
     }
     return Ok();
@@ -617,6 +626,48 @@ bool UlozSOdlozenimNenacteneho(const fs::path& cesta, fs::path& nenacteny, const
     }
     nenacteny.clear();
     return UlozSouborBezpecne(cesta, data).Ok();
+}
+
+bool PripojKSouboru(const fs::path& cesta, std::span<const uint8_t> data) {
+    if (const int chyba = Selhani(TNKrokSouboru::OtevreniZapisu, cesta)) {
+        errno = chyba;
+        return false;
+    }
+#ifdef _WIN32
+    std::FILE* f = _wfopen(cesta.c_str(), L"ab");
+    if (f == nullptr) {
+        return false;
+    }
+    // Unbuffered, so that nothing of a failed append is written after the file is cut back.
+    std::setvbuf(f, nullptr, _IONBF, 0);
+    struct _stat64 st {};
+    bool ok = _fstat64(_fileno(f), &st) == 0 && (st.st_mode & _S_IFMT) == _S_IFREG;
+    if (ok && !ZapisVse(f, data, Selhani(TNKrokSouboru::Zapis, cesta))) {
+        const int chyba = errno;
+        (void)_chsize_s(_fileno(f), st.st_size);
+        errno = chyba;
+        ok = false;
+    }
+    return std::fclose(f) == 0 && ok;
+#else
+    // Without waiting: a pipe put there in the meantime must not hold the writer.
+    const int fd = ::open(
+        cesta.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok && !ZapisVse(fd, data, Selhani(TNKrokSouboru::Zapis, cesta))) {
+        const int chyba = errno;
+        // Should even this fail, the file holds the right bytes in their order; only its
+        // size does not end a whole append.
+        [[maybe_unused]] const int zkraceni = ::ftruncate(fd, st.st_size);
+        errno = chyba;
+        ok = false;
+    }
+    return ::close(fd) == 0 && ok;
+#endif
 }
 
 std::optional<TNIdentitaSouboru> IdentitaSouboru(const std::filesystem::path& cesta) {

@@ -29,18 +29,20 @@ struct TNVysledekUlozeni {
     bool Ok() const noexcept { return Chyba == TNChybaUlozeni::Zadna; }
 };
 
-// The steps of reading and of a safe save that TNSelhaniSouboru can make fail.
+// The steps of reading, of a safe save and of an append that TNSelhaniSouboru can make fail.
 enum class TNKrokSouboru {
     OtevreniCteni,   // opening a file to read it
     Cteni,           // reading its bytes
     OtevreniZapisu,  // creating the temporary file of a save
-    Zapis,           // writing the bytes of a save
+    Zapis,           // writing the bytes of a save or an append; as on a disk that fills
+                     // up, the first half of what one write hands on still goes out
     Synchronizace,   // syncing them to the disk
     Prejmenovani,    // renaming the complete file onto the target
 };
 
 // For tests: while an object of this class lives, the reads (NactiCelySoubor,
-// TNVstupZeSouboru) and safe saves (BezpecnyZapis and what is built on it) of files
+// TNVstupZeSouboru), safe saves (BezpecnyZapis and what is built on it) and appends
+// (PripojKSouboru) of files
 // within the given folder, or of that one file (every file when it is empty), fail at
 // the given step with the
 // given errno, as a read-only folder, a full disk or a failing rename would. No file right
@@ -117,11 +119,6 @@ private:
     int m_fd = -1;
 #endif
 };
-
-// How a model operation reads a whole file: NactiCelySoubor, unless a read has to fail
-// where no file right can make it fail (a process of root reads every file).
-using TNCteniSouboru = bool (*)(const std::filesystem::path& cesta, std::vector<uint8_t>& data,
-                                size_t maxBajtu);
 
 // A save written piece by piece into a temporary file in the target's folder, then
 // synced and renamed over the target, so a failed or interrupted save leaves the
@@ -200,6 +197,13 @@ private:
 [[nodiscard]] bool UlozSOdlozenimNenacteneho(const std::filesystem::path& cesta,
                                              std::filesystem::path& nenacteny, const char* pripona,
                                              std::span<const uint8_t> data);
+
+// Appends the bytes to a regular file, creating it (readable by everyone, as a program's
+// file is) when missing. A link is not followed and anything but a regular file is refused.
+// The bytes go in whole or not at all: when writing fails part-way, the file is cut back to
+// the size it had, so its size always ends a complete append (a resumed download asks
+// from there).
+[[nodiscard]] bool PripojKSouboru(const std::filesystem::path& cesta, std::span<const uint8_t> data);
 
 // One state of a file on disk: a program that writes the file changes at least one of
 // these (a save through a temporary file gives it a new file number too).

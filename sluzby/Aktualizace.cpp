@@ -5,18 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstdio>
 #include <system_error>
 #include <thread>
 #include <utility>
-
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 #include "core/Cp1250.h"
 #include "core/Soubor.h"
@@ -123,40 +114,17 @@ int64_t VelikostNaDisku(const fs::path& cesta) {
 }
 
 bool Pripoj(const fs::path& cesta, std::string_view data) {
-#ifdef _WIN32
-    std::FILE* soubor = _wfopen(cesta.c_str(), L"ab");
-    if (soubor == nullptr) {
-        return false;
-    }
-    const bool ok = std::fwrite(data.data(), 1, data.size(), soubor) == data.size();
-    return std::fclose(soubor) == 0 && ok;
-#else
-    const int fd = ::open(cesta.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return false;
-    }
-    bool ok = true;
-    while (ok && !data.empty()) {
-        const ssize_t zapsano = ::write(fd, data.data(), data.size());
-        ok = zapsano > 0;
-        if (ok) {
-            data.remove_prefix(static_cast<size_t>(zapsano));
-        }
-    }
-    return ::close(fd) == 0 && ok;
-#endif
+    return PripojKSouboru(cesta, {reinterpret_cast<const uint8_t*>(data.data()), data.size()});
 }
 
 }  // namespace
 
 bool ZapisovatelnaSlozka(const fs::path& slozka) {
-#ifdef _WIN32
-    (void)slozka;
-    return true;
-#else
-    struct stat st {};
-    return ::stat(slozka.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(slozka.c_str(), W_OK) == 0;
-#endif
+    // A save that is begun and never finished asks the system itself, and leaves nothing: the
+    // mode bits would not tell a read-only disk, an access list or Windows' protected folders,
+    // and root writes into a folder of mode 0555 all the same.
+    const BezpecnyZapis zkouska(slozka / TNUpdate::NazevSouboru);
+    return zkouska.Ok();
 }
 
 namespace {
@@ -221,7 +189,6 @@ bool RozdelSeznamy(const std::string& seznamSouboru, const std::string& seznamSl
 TNAktualizace::TNAktualizace(fs::path slozkaProgramu, std::string zaklad, int32_t verzeProgramu,
                              std::string verejnyKlic, const std::atomic<bool>* zavira)
     : Pozadavek(&PosliPozadavek),
-      SlozkaZapisovatelna(&ZapisovatelnaSlozka),
       Cekej([](std::chrono::milliseconds doba) { std::this_thread::sleep_for(doba); }),
       m_slozkaProgramu(std::move(slozkaProgramu)),
       m_zaklad(std::move(zaklad)),
@@ -333,7 +300,7 @@ bool TNAktualizace::PripravAktualizaci(int32_t novaVerze, const std::string& zak
     std::array<uint8_t, crypto_sign_PUBLICKEYBYTES> klic{};
     // Without a place to install into or a key to check the files with, downloading is pointless:
     // the user gets the new-version entry and updates by hand (or through the package manager).
-    if (!SlozkaZapisovatelna(m_slozkaProgramu) || !ZHex(m_verejnyKlic, klic.data(), klic.size())) {
+    if (!ZapisovatelnaSlozka(m_slozkaProgramu) || !ZHex(m_verejnyKlic, klic.data(), klic.size())) {
         UpozorniNaNovouVerzi();
         return false;
     }

@@ -18,7 +18,7 @@
 namespace diskotar {
 
 // A packaged installation (a folder of the system) is updated by its package manager: only a
-// folder the user may write to is updated.
+// folder where the update can save its files is updated.
 [[nodiscard]] bool ZapisovatelnaSlozka(const std::filesystem::path& slozka);
 
 // What the update does to the user interface. The check and the download call these on the
@@ -68,11 +68,9 @@ public:
     TNAktualizace(std::filesystem::path slozkaProgramu, std::string zaklad, int32_t verzeProgramu,
                   std::string verejnyKlic, const std::atomic<bool>* zavira);
 
-    // Replaceable for tests; the defaults send through TNWeb, check the folder with the
-    // system and sleep.
+    // Replaceable for tests; the defaults send through TNWeb and sleep.
     TNPozadavek Pozadavek;
     TNProxy Proxy;
-    std::function<bool(const std::filesystem::path&)> SlozkaZapisovatelna;
     std::function<void(std::chrono::milliseconds)> Cekej;
     TNUdalostiAktualizace Udalosti;
 

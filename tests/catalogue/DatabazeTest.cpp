@@ -308,8 +308,8 @@ TEST_F(DatabazeTest, NecitelnySouborMaSvouZpravu) {
     const fs::path p = Uloz("zamcena.dtb", 3);
     ASSERT_TRUE(Otevri(p, true));
     ASSERT_EQ(db.Pocet(), 3);
-    // The file is there, but reading it fails, as without the right to read it.
-    databaze.CtiSoubor = [](const fs::path&, std::vector<uint8_t>&, size_t) { return false; };
+    // The file is there, but opening it fails, as without the right to read it.
+    const TNSelhaniSouboru selhani(TNKrokSouboru::OtevreniCteni, EACCES, p);
     zpravy.Vymaz();
     hodnoty.Zalozka = -1;
     EXPECT_FALSE(Otevri(p, true));
@@ -617,6 +617,37 @@ TEST_F(ObalyTest, NeJpegSeOdmitneANezanechaKopii) {
                                     "CHYBA"));
     EXPECT_EQ(std::distance(fs::directory_iterator(slozka / "obaly_filmy.dtb"), fs::directory_iterator()), 1);
     EXPECT_FALSE(databaze.Obaly.NactiObrazek(obal, slozka / "neni.jpg"));
+}
+
+TEST_F(ObalyTest, NecitelnyObrazekSeNevezmeANahledHlasiChybu) {
+    const fs::path obaly = slozka / "obaly_filmy.dtb";
+    for (const TNKrokSouboru krok : {TNKrokSouboru::OtevreniCteni, TNKrokSouboru::Cteni}) {
+        SCOPED_TRACE(static_cast<int>(krok));
+        {
+            // The picture to take in cannot be read: nothing is copied, the cover stays empty.
+            const TNSelhaniSouboru selhani(krok, EIO, slozka / "foto.jpg");
+            TNMediaObal obal;
+            obal.Nahled = T("stary");
+            EXPECT_FALSE(databaze.Obaly.NactiObrazek(obal, slozka / "foto.jpg"));
+            EXPECT_TRUE(obal.Soubor.Prazdny());
+            EXPECT_TRUE(obal.Nahled.Prazdny());
+            EXPECT_EQ(std::distance(fs::directory_iterator(obaly), fs::directory_iterator()), 1);
+        }
+        {
+            // The picture in the covers folder is there but cannot be read.
+            const TNSelhaniSouboru selhani(krok, EIO, obaly);
+            zpravy.Vymaz();
+            TNMediaObal& obal = db.Zaznamy[0].Obaly[0];
+            const TNString nahled = obal.Nahled;
+            EXPECT_FALSE(databaze.Obaly.VytvorNahled(obal));
+            EXPECT_TRUE(obal.Nahled == nahled);
+            ASSERT_EQ(zpravy.Zpravy().size(), 1u);
+            EXPECT_EQ(zpravy.Zpravy()[0],
+                      test::OcekavanaZprava(
+                          "Chyba při načítání obrázku!\nObrázek není v podporovaném formátu JPG.", "CHYBA"));
+        }
+    }
+    EXPECT_TRUE(databaze.Obaly.VytvorNahled(db.Zaznamy[0].Obaly[0]));
 }
 
 TEST_F(ObalyTest, OdebraniObaluSmazeJehoSoubor) {

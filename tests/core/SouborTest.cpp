@@ -49,9 +49,8 @@ TEST(Soubor, FailedSaveKeepsThePreviousFile) {
     // A missing folder: nothing can be created.
     EXPECT_EQ(UlozSouborBezpecne(slozka / "chybi" / "db.dtb", stary).Chyba, TNChybaUlozeni::Otevreni);
 
-    // A full disk: /dev/full accepts the file but refuses its bytes. Saving "through" it
-    // is simulated by a target whose folder is read-only when not running as root, and by
-    // a target that is a folder (refused before anything is written) in every case.
+    // A target that is a folder is refused before anything is written. (A full disk or a
+    // read-only folder is the failing-file seam's, whoever runs the tests: see below.)
     fs::create_directory(slozka / "slozka.dtb");
     const TNVysledekUlozeni v = UlozSouborBezpecne(slozka / "slozka.dtb", stary);
     EXPECT_EQ(v.Chyba, TNChybaUlozeni::NeniSoubor);
@@ -130,7 +129,37 @@ TEST(Soubor, AReadFailingToOpenOrReadGivesNothing) {
     EXPECT_EQ(d, obsah);
 }
 
-// The system's own refusal, which only a user other than root meets.
+TEST(Soubor, AnAppendGoesInWholeOrNotAtAll) {
+    test::DocasnaSlozka slozka;
+    const fs::path soubor = slozka / "stahovany.bin";
+    const std::vector<uint8_t> prvni(1000, 1), druhy(3000, 2);
+    ASSERT_TRUE(PripojKSouboru(soubor, prvni));  // a missing file is made
+    ASSERT_TRUE(PripojKSouboru(soubor, druhy));
+    std::vector<uint8_t> oba = prvni;
+    oba.insert(oba.end(), druhy.begin(), druhy.end());
+    EXPECT_EQ(Obsah(soubor), oba);
+    for (const TNKrokSouboru krok : {TNKrokSouboru::OtevreniZapisu, TNKrokSouboru::Zapis}) {
+        SCOPED_TRACE(static_cast<int>(krok));
+        {
+            // A full disk takes half of the bytes before it refuses the rest.
+            const TNSelhaniSouboru selhani(krok, ENOSPC, slozka.Cesta());
+            errno = 0;
+            EXPECT_FALSE(PripojKSouboru(soubor, druhy));
+            EXPECT_EQ(errno, ENOSPC);
+        }
+        EXPECT_EQ(Obsah(soubor), oba);
+    }
+    // Only a regular file is appended to: not what a link names, not a folder.
+    test::DocasnaSlozka jinde;
+    ASSERT_TRUE(PripojKSouboru(jinde / "cizi.bin", prvni));
+    fs::create_symlink(jinde / "cizi.bin", slozka / "odkaz.bin");
+    EXPECT_FALSE(PripojKSouboru(slozka / "odkaz.bin", druhy));
+    EXPECT_EQ(Obsah(jinde / "cizi.bin"), prvni);
+    EXPECT_FALSE(PripojKSouboru(slozka.Cesta(), druhy));
+}
+
+// The system's own refusal, which only a user other than root meets; the seam's
+// OtevreniZapisu case above stands for it whoever runs the tests.
 TEST(Soubor, ASaveIntoAReadOnlyFolderFails) {
     if (geteuid() == 0) {
         GTEST_SKIP() << "root writes into any folder";

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "core/Soubor.h"
 #include "core/ZalohaSouboru.h"
 #include "tests/support/DocasnaSlozka.h"
 
@@ -135,6 +137,15 @@ TEST_F(ZalohaSouboruTest, NepovedenaKopieNechaPuvodniSoubory) {
     TNZaloha z = ZalohujSCasem(slozka / "chybi.dtb", zalohy, ted);
     EXPECT_EQ(z.Vysledek, TNVysledekZalohy::KopieSelhala);
     EXPECT_TRUE(z.Kopie.empty());
+
+    // The disk is full while the copy is written: half of it went out, none of it stays.
+    {
+        const TNSelhaniSouboru plnyDisk(TNKrokSouboru::Zapis, ENOSPC, zalohy);
+        z = ZalohujSCasem(soubor, zalohy, ted);
+    }
+    EXPECT_EQ(z.Vysledek, TNVysledekZalohy::KopieSelhala);
+    EXPECT_TRUE(z.Kopie.empty());
+    EXPECT_EQ(Soubory(zalohy), (std::vector<std::string>{"20240503_1406_filmy.dtb"}));
 
     // The copy cannot take its name (a folder holds it): not even a root process can
     // write there, and nothing half-written stays behind.

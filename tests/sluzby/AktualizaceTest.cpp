@@ -5,12 +5,12 @@
 #include <atomic>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
-
 #include "core/Cp1250.h"
+#include "core/Soubor.h"
 #include "sluzby/Aktualizace.h"
 #include "tests/online/LoopbackServer.h"
 #include "tests/support/DocasnaSlozka.h"
@@ -496,20 +496,88 @@ TEST_F(Aktualizace, ErrorCodeOfADownloadOffersTheManualDownloadOnceAndKeepsTryin
 }
 
 TEST_F(Aktualizace, ReadOnlyProgramFolderDownloadsNothingAndOffersTheNewVersion) {
-    // The folder as the system would report it for a user without write access; root, which
-    // the tests may run as, can write anywhere.
-    TNAktualizace akt = Nova();
-    std::vector<fs::path> dotazy;
-    akt.SlozkaZapisovatelna = [&dotazy](const fs::path& slozka) {
-        dotazy.push_back(slozka);
-        return false;
-    };
-    const bool vysledek = akt.ZkontrolujAktualizaci();
-    EXPECT_EQ(dotazy, (std::vector<fs::path>{program.Cesta()}));
-    EXPECT_FALSE(vysledek);
+    // The folder refuses a file to be made in it, as a read-only disk or a folder without the
+    // right does, whoever runs the test.
+    const TNSelhaniSouboru selhani(TNKrokSouboru::OtevreniZapisu, EROFS, program.Cesta());
+    EXPECT_FALSE(Nova().ZkontrolujAktualizaci());
     EXPECT_EQ(novaVerze, 1);
     EXPECT_EQ(PocetStahovani(), 0u);
     EXPECT_FALSE(fs::exists(program / "Update"));
+    EXPECT_FALSE(ExistujeStav());
+}
+
+TEST(ZapisovatelnaSlozka, AsksTheFolderItselfAndLeavesNothingInIt) {
+    test::DocasnaSlozka slozka;
+    EXPECT_TRUE(ZapisovatelnaSlozka(slozka.Cesta()));
+    EXPECT_TRUE(fs::is_empty(slozka.Cesta()));
+    EXPECT_FALSE(ZapisovatelnaSlozka(slozka / "chybi"));
+    {
+        const TNSelhaniSouboru selhani(TNKrokSouboru::OtevreniZapisu, EACCES, slozka.Cesta());
+        EXPECT_FALSE(ZapisovatelnaSlozka(slozka.Cesta()));
+    }
+    // Only the folder's own answer counts: a failure elsewhere leaves it writable.
+    test::DocasnaSlozka jinde;
+    const TNSelhaniSouboru selhani(TNKrokSouboru::OtevreniZapisu, EACCES, jinde.Cesta());
+    EXPECT_TRUE(ZapisovatelnaSlozka(slozka.Cesta()));
+    EXPECT_TRUE(fs::is_empty(slozka.Cesta()));
+}
+
+TEST_F(Aktualizace, WriteFailureMidDownloadKeepsOnlyWholeChunksAndOffersTheManualDownload) {
+    const std::string& a = server.Soubory["a.exe"];
+    // The disk fills up while the second chunk is written: half of it goes out before the
+    // write fails, as on a real disk.
+    std::optional<TNSelhaniSouboru> plnyDisk;
+    server.Poskodit[1] = [&](const std::string& telo) {
+        plnyDisk.emplace(TNKrokSouboru::Zapis, ENOSPC, program / "Update");
+        return telo;
+    };
+    EXPECT_FALSE(Nova().ZkontrolujAktualizaci());
+    EXPECT_EQ(novaVerze, 1);
+    EXPECT_EQ(stazeno, 0);
+    // Every retry asks from the end of the first chunk: nothing of the failed one counts.
+    ASSERT_GE(server.Stahovani.size(), 3u);
+    for (size_t i = 1; i < server.Stahovani.size(); ++i) {
+        EXPECT_EQ(server.Stahovani[i], (std::pair<std::string, int64_t>{"a.exe", 65536}));
+    }
+    EXPECT_EQ(Precti(program / "Update" / "111" / "a.exe"), a.substr(0, 65536));
+    TNUpdate stav;
+    ASSERT_TRUE(stav.NactiAktualizaci(program.Cesta()));
+    EXPECT_FALSE(stav.Dokonceno);
+    ASSERT_FALSE(stav.Soubory.empty());
+    EXPECT_FALSE(stav.Soubory[0].Stazeno);
+
+    // With room on the disk again, the next run resumes the file and installs it whole.
+    plnyDisk.reset();
+    server.Poskodit.clear();
+    server.Stahovani.clear();
+    zavira = false;
+    cekani = 0;
+    ASSERT_TRUE(Nova().ZkontrolujAktualizaci());
+    ASSERT_FALSE(server.Stahovani.empty());
+    EXPECT_EQ(server.Stahovani.front(), (std::pair<std::string, int64_t>{"a.exe", 65536}));
+    ASSERT_TRUE(Nova().DokonciAktualizaci());
+    EXPECT_EQ(Precti(program / "a.exe"), a);
+}
+
+TEST_F(Aktualizace, FailingCopyAtProgramEndKeepsTheOldFileAndTriesAgainNextTime) {
+    Zapis(program / "lib" / "b.dll", "stará knihovna");
+    ASSERT_TRUE(Nova().ZkontrolujAktualizaci());
+    for (const TNKrokSouboru krok : {TNKrokSouboru::OtevreniZapisu, TNKrokSouboru::Zapis,
+                                     TNKrokSouboru::Synchronizace, TNKrokSouboru::Prejmenovani}) {
+        SCOPED_TRACE(static_cast<int>(krok));
+        instalace.clear();
+        const TNSelhaniSouboru selhani(krok, EIO, program / "lib");
+        EXPECT_FALSE(Nova().DokonciAktualizaci());
+        EXPECT_EQ(instalace, (std::vector<bool>{true, false}));
+        EXPECT_EQ(Precti(program / "lib" / "b.dll"), "stará knihovna");
+        EXPECT_EQ(std::distance(fs::directory_iterator(program / "lib"), fs::directory_iterator{}), 1);
+        EXPECT_TRUE(ExistujeStav());
+        EXPECT_TRUE(ExistujeStazene());
+    }
+    ASSERT_TRUE(Nova().DokonciAktualizaci());
+    EXPECT_EQ(Precti(program / "a.exe"), server.Soubory["a.exe"]);
+    EXPECT_EQ(Precti(program / "lib" / "b.dll"), server.Soubory["b.dll"]);
+    EXPECT_FALSE(ExistujeStav());
 }
 
 TEST_F(Aktualizace, ClosingProgramSetsUpNoDownload) {

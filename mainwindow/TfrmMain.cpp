@@ -180,7 +180,7 @@ void TfrmMain::VytvorSkupinyPrikazu() {
     ovladace.Najit = m_o.btnNajit;
     ovladace.Filtr = m_o.comboFiltr;
     ovladace.FiltrPujcene = m_o.comboFiltrPujcene;
-    m_zalozky = std::make_unique<PrikazyZalozek>(m_p, ovladace, [this] { PoZmeneRadku(); });
+    m_zalozky = std::make_unique<PrikazyZalozek>(m_p, ovladace, *m_pracovnici, [this] { PoZmeneRadku(); });
     m_zaznamy = std::make_unique<PrikazyZaznamu>(m_p, *m_o.Plocha->Seznam(), *m_zalozky, otevri,
                                                  m_prostrediDialogu->VysledekDialogu);
     m_soubor = std::make_unique<PrikazySouboru>(
@@ -302,7 +302,6 @@ TfrmMain::~TfrmMain() {
     m_p.Konec = true;
     // Before anything the worker's results are queued to goes away.
     m_pracovnici->Ukonci();
-    m_zalozky->ZastavHledani();
     if (m_zvuk) {
         m_zvuk->Zastav();
     }
@@ -503,7 +502,6 @@ void TfrmMain::changeEvent(QEvent* udalost) {
 void TfrmMain::FormClose() {
     m_p.Konec = true;
     m_pracovnici->Ukonci();
-    m_zalozky->ZastavHledani();
     m_p.Uzivatele.UlozUzivatele(m_p.Slozky.ZajistiSlozku(m_p.Slozky.SlozkaUctu()));
     UlozHodnotyNastaveni();
     m_relace->UlozNastaveni(true);
@@ -525,7 +523,6 @@ void TfrmMain::closeEvent(QCloseEvent* udalost) {
         // Nobody is logged in: there is nothing to ask about and no one's files to write.
         m_p.Konec = true;
         m_pracovnici->Ukonci();
-        m_zalozky->ZastavHledani();
         m_zavreno = true;
         udalost->accept();
         return;
@@ -554,12 +551,11 @@ void TfrmMain::timerStartTimer() {
     });
     m_online->Spust();
     m_pracovnici->Spust();
-    m_zalozky->SpustHledani();
     m_online->OznamNarozeniny();
 }
 
 void TfrmMain::timerHodinyTimer() {
-    m_zalozky->HlidejHledani();
+    m_pracovnici->HlidejHledani();
     m_online->Tik();
 }
 

@@ -64,6 +64,7 @@ public:
     PrikazyOnline& Online() const { return *m_online; }
     ZavreniProgramu& Zavreni() const { return *m_zavreni; }
     RelaceUzivatele& Relace() const { return *m_relace; }
+    PracovniciOkna& Pracovnici() const { return *m_pracovnici; }
     // The columns of the display mode into the header, then the current tab.
     void PouzijSloupce();
 

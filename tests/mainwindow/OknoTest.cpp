@@ -31,6 +31,7 @@
 #include "dialog/TfrmUnidlg.h"
 #include "gui/PrechodovyPanel.h"
 #include "gui/TextQt.h"
+#include "mainwindow/Pracovnici.h"
 #include "mainwindow/PrikazyKontaktu.h"
 #include "mainwindow/PrikazySouboru.h"
 #include "mainwindow/PrikazyZalozek.h"
@@ -316,7 +317,7 @@ private slots:
         QCOMPARE(domov.zpravy.Zpravy().back().Text, std::string("Pro hledání zadejte nejméně dva znaky!"));
 
         // "ab" finds ABBA Gold, Abeceda and Abba Live, not the deleted or Ábel.
-        QTRY_VERIFY_WITH_TIMEOUT(okno.Zalozky().Hledani() != nullptr, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(okno.Pracovnici().Hledani() != nullptr, 5000);
         pole->setText(QStringLiteral("ab"));
         QVERIFY(najit->isEnabled());
         QTest::mouseClick(najit, Qt::LeftButton);

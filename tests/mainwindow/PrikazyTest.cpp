@@ -65,7 +65,9 @@ struct Pracoviste {
         }
         return true;
     };
-    PrikazyZalozek zalozky{*p, o, {}};
+    // Before the groups, whose results come back through it.
+    PracovniciOkna pracovnici{koren};
+    PrikazyZalozek zalozky{*p, o, pracovnici, {}};
     PrikazyZaznamu zaznamy{*p, *o.Plocha->Seznam(), zalozky, otevri, vysledek};
     PrikazySouboru soubor{*p, zalozky, otevri, {}, {}};
     PrikazyKontaktu kontakty{*p, otevri};
@@ -74,7 +76,6 @@ struct Pracoviste {
     ZavreniProgramu zavreni{*p, soubor, kontakty, otevri, [this] { ++zavreno; }};
     RelaceUzivatele relace{*p, soubor, kontakty, zalozky, otevri, {}};
     std::vector<int32_t> zobrazeneInformace;
-    PracovniciOkna pracovnici{koren};
     PrikazyOnline online{*p, pracovnici, VystupOnline()};
 
     TNVystupOnline VystupOnline() {

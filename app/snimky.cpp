@@ -234,7 +234,10 @@ void Snimkovani::Editory(const std::filesystem::path& slozkaObalu) {
             }
         }
         if (e.Typ == TypAudio && index >= 0) {
-            PridejObaly(m_p, m_p.Db.Zaznamy[static_cast<size_t>(index)], slozkaObalu);
+            // The covers go in as the editor stores them: on a working copy of the record.
+            TNMediaItem zaznam(m_p.Db.Zaznamy[static_cast<size_t>(index)]);
+            PridejObaly(m_p, zaznam, slozkaObalu);
+            m_p.Db.UlozUpraveny(index, zaznam);
         }
         NaStrance(stranka::ZaznamAudioVideoKniha, index, e.Typ, [&](QWidget& dialog) {
             auto* zalozky = dialog.findChild<QTabWidget*>("pagec15Vlastnosti");

@@ -4,11 +4,42 @@
 #include <QObject>
 #include <utility>
 
+#include "catalogue/THledani.h"
 #include "sluzby/Pracovnik.h"
 #include "sluzby/TOnline.h"
 #include "sluzby/Vyhledani.h"
 
 namespace diskotar {
+
+namespace {
+
+// Carries the search thread's reports to the window's thread as queued calls; it never
+// waits there, as the thread reports while it holds the catalogue's read lock.
+class PrijemceHledani final : public IPrijemceHledani {
+public:
+    PrijemceHledani(const PracovniciOkna& pracovnici, TNVysledkyHledani vysledky)
+        : m_pracovnici(pracovnici), m_vysledky(std::move(vysledky)) {}
+
+    void ZacatekHledani(int32_t maximum) override {
+        m_pracovnici.NaHlavnimVlakne([this, maximum] { m_vysledky.Zacatek(maximum); });
+    }
+    void PrubehHledani(int32_t pozice) override {
+        m_pracovnici.NaHlavnimVlakne([this, pozice] { m_vysledky.Prubeh(pozice); });
+    }
+    void KonecHledani(std::vector<int32_t> ids) override {
+        m_pracovnici.NaHlavnimVlakne(
+            [this, ids = std::move(ids)]() mutable { m_vysledky.Konec(std::move(ids)); });
+    }
+    void ChybaHledani() override {
+        m_pracovnici.NaHlavnimVlakne([this] { m_vysledky.Prubeh(-1); });
+    }
+
+private:
+    const PracovniciOkna& m_pracovnici;
+    TNVysledkyHledani m_vysledky;
+};
+
+}  // namespace
 
 PracovniciOkna::PracovniciOkna(QObject& okno)
     : m_okno(okno),
@@ -26,6 +57,28 @@ void PracovniciOkna::NaHlavnimVlakne(std::function<void()> f) const {
 
 void PracovniciOkna::Spust() {
     m_pracovnik->Spust();
+    SpustHledani();
+}
+
+void PracovniciOkna::NastavHledani(const TNMediaList& db, TNVysledkyHledani vysledky) {
+    m_db = &db;
+    m_prijemceHledani = std::make_unique<PrijemceHledani>(*this, std::move(vysledky));
+}
+
+void PracovniciOkna::SpustHledani() {
+    if (m_ukonceno || !m_db) {
+        return;
+    }
+    if (!m_hledani) {
+        m_hledani = std::make_unique<THledani>(*m_db, *m_prijemceHledani);
+    }
+    m_hledani->Spust();
+}
+
+void PracovniciOkna::HlidejHledani() {
+    if (m_hledani && m_hledani->ChceRestart()) {
+        SpustHledani();
+    }
 }
 
 void PracovniciOkna::SpustRelaci(const std::function<std::unique_ptr<TOnline>()>& vytvor) {
@@ -43,6 +96,10 @@ void PracovniciOkna::SpustAktualizaci(std::function<void()> prace) {
 }
 
 void PracovniciOkna::Ukonci() {
+    m_ukonceno = true;
+    if (m_hledani) {
+        m_hledani->Zastav();
+    }
     if (m_relace) {
         m_relace->Ukonci();
         m_relace.reset();

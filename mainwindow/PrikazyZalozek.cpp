@@ -14,7 +14,7 @@
 #include "catalogue/Zalozky.h"
 #include "gui/PrechodovyPanel.h"
 #include "gui/TextQt.h"
-#include "mainwindow/PrijemceHledani.h"
+#include "mainwindow/Pracovnici.h"
 #include "mainwindow/RezimyOkna.h"
 #include "mainwindow/TNProstredi.h"
 #include "mainwindow/seznam/HlavickaSeznamu.h"
@@ -43,16 +43,17 @@ const char* PredponaZalozky(int32_t zalozka) {
 
 }  // namespace
 
-PrikazyZalozek::PrikazyZalozek(TNProstredi& p, const TNOvladaceZalozek& o, std::function<void()> poZobrazeni)
-    : m_p(p), m_o(o), m_poZobrazeni(std::move(poZobrazeni)) {
+PrikazyZalozek::PrikazyZalozek(TNProstredi& p, const TNOvladaceZalozek& o, PracovniciOkna& pracovnici,
+                               std::function<void()> poZobrazeni)
+    : m_p(p), m_o(o), m_pracovnici(pracovnici), m_poZobrazeni(std::move(poZobrazeni)) {
     PripojOvladace();
+    NastavHledani();
 }
 
 PrikazyZalozek::~PrikazyZalozek() {
     for (const QMetaObject::Connection& spojeni : m_spojeni) {
         QObject::disconnect(spojeni);
     }
-    ZastavHledani();
 }
 
 void PrikazyZalozek::PripojOvladace() {
@@ -242,55 +243,38 @@ void PrikazyZalozek::Najdi() {
     }
     ZobrazZalozku(ZalozkaHledani);
     m_p.Db.HledaniAktivni = false;
-    SpustHledani();
-    m_hledani->Pozadej(*hledany, m_o.KdeHledat->currentIndex());
+    m_pracovnici.SpustHledani();
+    if (THledani* hledani = m_pracovnici.Hledani()) {
+        hledani->Pozadej(*hledany, m_o.KdeHledat->currentIndex());
+    }
 }
 
-void PrikazyZalozek::SpustHledani() {
-    if (m_hledani) {
-        return;
-    }
-    if (!m_prijemceHledani) {
-        m_prijemceHledani = std::make_unique<PrijemceHledani>(*m_o.Plocha);
-        m_prijemceHledani->Zacatek = [this](int32_t maximum) {
-            QProgressBar* progres = m_o.Progres;
-            progres->setRange(0, std::max(0, maximum));
-            progres->setValue(0);
-            progres->setGeometry(20, 20, std::max(0, m_o.PodProgresem->width() - 40), 18);
-            progres->show();
-            progres->raise();
-        };
-        m_prijemceHledani->Prubeh = [this](int32_t pozice) {
-            if (pozice < 0) {
-                m_o.Progres->hide();
-                return;
-            }
-            m_o.Progres->setValue(pozice);
-        };
-        m_prijemceHledani->Konec = [this](std::vector<int32_t> ids) {
-            m_o.Progres->setValue(m_o.Progres->maximum());
+void PrikazyZalozek::NastavHledani() {
+    TNVysledkyHledani vysledky;
+    vysledky.Zacatek = [this](int32_t maximum) {
+        QProgressBar* progres = m_o.Progres;
+        progres->setRange(0, std::max(0, maximum));
+        progres->setValue(0);
+        progres->setGeometry(20, 20, std::max(0, m_o.PodProgresem->width() - 40), 18);
+        progres->show();
+        progres->raise();
+    };
+    vysledky.Prubeh = [this](int32_t pozice) {
+        if (pozice < 0) {
             m_o.Progres->hide();
-            PouzijVysledek(m_p.Db, ids);
-            m_p.Db.Zalozka = ZalozkaHledani;
-            ZobrazZalozku(ZalozkaHledani);
-            m_o.Plocha->Seznam()->setFocus();
-        };
-    }
-    m_hledani = std::make_unique<THledani>(m_p.Db, *m_prijemceHledani);
-    m_hledani->Spust();
-}
-
-void PrikazyZalozek::HlidejHledani() {
-    if (m_hledani && m_hledani->ChceRestart()) {
-        m_hledani.reset();
-        SpustHledani();
-    }
-}
-
-void PrikazyZalozek::ZastavHledani() {
-    if (m_hledani) {
-        m_hledani->Zastav();
-    }
+            return;
+        }
+        m_o.Progres->setValue(pozice);
+    };
+    vysledky.Konec = [this](std::vector<int32_t> ids) {
+        m_o.Progres->setValue(m_o.Progres->maximum());
+        m_o.Progres->hide();
+        PouzijVysledek(m_p.Db, ids);
+        m_p.Db.Zalozka = ZalozkaHledani;
+        ZobrazZalozku(ZalozkaHledani);
+        m_o.Plocha->Seznam()->setFocus();
+    };
+    m_pracovnici.NastavHledani(m_p.Db, std::move(vysledky));
 }
 
 }  // namespace diskotar

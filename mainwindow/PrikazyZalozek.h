@@ -3,7 +3,6 @@
 #include <QMetaObject>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
 
 class QComboBox;
@@ -16,9 +15,8 @@ class QWidget;
 namespace diskotar {
 
 class PlochaSeznamu;
-class PrijemceHledani;
+class PracovniciOkna;
 class StinovanyNadpis;
-class THledani;
 class TNSloupce;
 class TNProstredi;
 
@@ -38,11 +36,14 @@ struct TNOvladaceZalozek {
 };
 
 // The tabs of the record list with their filters, the header's sorting and widths, and
-// the search with its worker thread. Every change ends with the tab shown again, after
+// the search: its requests and its results, on the search thread of the window's workers.
+// Every change ends with the tab shown again, after
 // which poZobrazeni tells the window (commands, preview and status follow the row).
 class PrikazyZalozek {
 public:
-    PrikazyZalozek(TNProstredi& p, const TNOvladaceZalozek& o, std::function<void()> poZobrazeni);
+    // The workers must outlive the group: its results come back through them.
+    PrikazyZalozek(TNProstredi& p, const TNOvladaceZalozek& o, PracovniciOkna& pracovnici,
+                   std::function<void()> poZobrazeni);
     ~PrikazyZalozek();
     PrikazyZalozek(const PrikazyZalozek&) = delete;
     PrikazyZalozek& operator=(const PrikazyZalozek&) = delete;
@@ -75,23 +76,18 @@ public:
 
     void ZmenaHledaneho();
     void Najdi();
-    // Starts the search thread unless it runs; the clock restarts one that failed.
-    void SpustHledani();
-    void HlidejHledani();
-    // Stops the search thread for good (the window closes).
-    void ZastavHledani();
-    THledani* Hledani() const { return m_hledani.get(); }
 
 private:
     void PripojOvladace();
+    // What the search thread's reports do here.
+    void NastavHledani();
     // The column set of the current display mode.
     TNSloupce& SloupceRezimu();
 
     TNProstredi& m_p;
     TNOvladaceZalozek m_o;
+    PracovniciOkna& m_pracovnici;
     std::function<void()> m_poZobrazeni;
-    std::unique_ptr<PrijemceHledani> m_prijemceHledani;
-    std::unique_ptr<THledani> m_hledani;
     bool m_zmenaZalozkyProgramem = false;
     // The controls outlive the group; their signals must not reach it once it is gone.
     std::vector<QMetaObject::Connection> m_spojeni;

@@ -29,6 +29,7 @@
 #include "mainwindow/PrikazyZalozek.h"
 #include "mainwindow/PrikazyZaznamu.h"
 #include "mainwindow/PrikazyZobrazeni.h"
+#include "mainwindow/RelaceUzivatele.h"
 #include "mainwindow/RezimyOkna.h"
 #include "mainwindow/TNProstredi.h"
 #include "mainwindow/ZavreniProgramu.h"
@@ -44,7 +45,6 @@
 #include "platform/qt/TZvuk.h"
 #include "settings/HesloDatabaze.h"
 #include "settings/KliceNastaveni.h"
-#include "settings/ZaznamRegistru.h"
 #include "sluzby/Aktualizace.h"
 #include "sluzby/Odesilani.h"
 #include "sluzby/Vyhledani.h"
@@ -61,10 +61,6 @@ QTimer* Casovac(QObject& okno, const char* jmeno, int interval, bool jednou, std
     casovac->setInterval(interval);
     QObject::connect(casovac, &QTimer::timeout, &okno, std::move(obsluha));
     return casovac;
-}
-
-std::filesystem::path SlozkaNastaveni(const TNProstredi& p) {
-    return p.Slozky.SouborNastaveni(p.JmenoUzivatele()).parent_path();
 }
 
 }  // namespace
@@ -106,7 +102,7 @@ TfrmMain::TfrmMain(TNProstredi& prostredi, QWidget* rodic) : QMainWindow(rodic),
     };
     m_prostrediDialogu->UlozNastaveni = [this] {
         UlozHodnotyNastaveni();
-        UlozNastaveniARegistr(false);
+        m_relace->UlozNastaveni(false);
     };
     m_prostrediDialogu->UlozKontaktyPokudZmeneny = [this] { m_kontakty->UlozZmenene(); };
     m_prostrediDialogu->UkonciProgram = [this] { close(); };
@@ -126,7 +122,7 @@ TfrmMain::TfrmMain(TNProstredi& prostredi, QWidget* rodic) : QMainWindow(rodic),
     m_timerStart = Casovac(*this, "timerStart", 5, true, [this] { timerStartTimer(); });
     m_timerHodiny = Casovac(*this, "timerHodiny", 1000, false, [this] { timerHodinyTimer(); });
     m_timerHeslo = Casovac(*this, "timerHeslo", 5, true, [this] { timerHesloTimer(); });
-    m_timerPrihlaseni = Casovac(*this, "timerPrihlaseni", 5, true, [this] { PrihlasUzivatele(); });
+    m_timerPrihlaseni = Casovac(*this, "timerPrihlaseni", 5, true, [this] { m_relace->PrihlasUzivatele(); });
 
     // A backup that failed has switched its setting off; the check mark follows.
     m_p.Kontakty.OdskrtniAutomatickeZalohovani = [this] { AktualizujPrikazy(); };
@@ -158,60 +154,14 @@ TfrmMain::TfrmMain(TNProstredi& prostredi, QWidget* rodic) : QMainWindow(rodic),
     // 13. Portable installation.
     NactiFlashDisk();
 
-    // 14.–19. The accounts, then the settings, contacts and database of the current user,
-    // the settings applied and the timers started. An account that does not log in by
+    // 14.–21. The accounts, then the settings, contacts and database of the current user,
+    // the settings applied, the timers started and the run counted. An account that does not log in by
     // itself shows nothing of its files before the login page has let someone in.
     m_p.Uzivatele.ZajistiUcty(m_p.Slozky.ZajistiSlozku(m_p.Slozky.SlozkaUctu()));
-    const int aktualni = m_p.Uzivatele.AktualniUzivatel();
-    if (aktualni >= 0 && !m_p.Uzivatele.Uzivatel(aktualni).PrihlasovatAutomaticky) {
+    if (!m_relace->Zacni()) {
         // The window waits in its default place and size, the login page over it.
         PouzijOknoZNastaveni();
         m_timerPrihlaseni->start();
-        return;
-    }
-    NactiSouboryUzivatele();
-    m_prihlasen = true;
-
-    // 21. One more run.
-    DalsiSpusteni();
-}
-
-void TfrmMain::DalsiSpusteni() {
-    m_behZapocten = true;
-    m_p.Setup.Nastav(nastaveni::PocetSpusteni,
-                     static_cast<int64_t>(m_p.Setup.Vrat(nastaveni::PocetSpusteni)) + 1);
-}
-
-void TfrmMain::Odhlasit() {
-    // A changed database: Yes saves it (asking for a file where it has none), No drops the
-    // changes, Cancel keeps the user logged in. A save that did not happen keeps him too.
-    bool odmitnuto = false;
-    if (!m_soubor->ZeptejSeNaUlozeni("Databáze byla změněna.\nPřejete si soubor uložit?", &odmitnuto) ||
-        (m_p.Db.Zmenena && !odmitnuto)) {
-        return;
-    }
-    if (odmitnuto) {
-        m_p.Db.Zmenena = false;
-    }
-    UlozVse();
-    // From here until the next login nothing of this user is shown or written: the
-    // catalogue leaves the window, and a program ended now saves nobody's files.
-    m_prihlasen = false;
-    m_p.Db.Vyprazdni();
-    PouzijSloupce();
-    PrihlasUzivatele();
-}
-
-void TfrmMain::PrihlasUzivatele() {
-    // Closing the page without logging in has ended the program.
-    if (!UniDialog(stranka::Login, m_p.Uzivatele.AktualniUzivatel(), 0)) {
-        return;
-    }
-    NactiVse();
-    m_prihlasen = true;
-    // A start that waited for the login counts its run for the user who logged in.
-    if (!m_behZapocten) {
-        DalsiSpusteni();
     }
 }
 
@@ -230,7 +180,7 @@ void TfrmMain::VytvorSkupinyPrikazu() {
     ovladace.Najit = m_o.btnNajit;
     ovladace.Filtr = m_o.comboFiltr;
     ovladace.FiltrPujcene = m_o.comboFiltrPujcene;
-    m_zalozky = std::make_unique<PrikazyZalozek>(m_p, ovladace, [this] { PoZmeneRadku(); });
+    m_zalozky = std::make_unique<PrikazyZalozek>(m_p, ovladace, *m_pracovnici, [this] { PoZmeneRadku(); });
     m_zaznamy = std::make_unique<PrikazyZaznamu>(m_p, *m_o.Plocha->Seznam(), *m_zalozky, otevri,
                                                  m_prostrediDialogu->VysledekDialogu);
     m_soubor = std::make_unique<PrikazySouboru>(
@@ -273,6 +223,17 @@ void TfrmMain::VytvorSkupinyPrikazu() {
     };
     m_online = std::make_unique<PrikazyOnline>(m_p, *m_pracovnici, std::move(vystup));
     m_zavreni = std::make_unique<ZavreniProgramu>(m_p, *m_soubor, *m_kontakty, otevri, [this] { close(); });
+    TNOknoRelace okno;
+    okno.UlozNastaveniOkna = [this] { UlozHodnotyNastaveni(); };
+    okno.PoNacteni = [this] {
+        AktivujNastaveni();
+        m_timerStart->start();
+        m_timerHodiny->start();
+    };
+    okno.PoUlozeni = [this] { m_o.pInfo->SkryjInformace(); };
+    okno.PoZmene = [this] { AktualizujPrikazy(); };
+    m_relace =
+        std::make_unique<RelaceUzivatele>(m_p, *m_soubor, *m_kontakty, *m_zalozky, otevri, std::move(okno));
 }
 
 QAction* TfrmMain::Akce(const char* jmeno) const {
@@ -293,7 +254,7 @@ void TfrmMain::VytvorPrikazy() {
     m_prikazy = TabulkaPrikazu(
         {m_p, *m_soubor, *m_kontakty, *m_zalozky, *m_zaznamy, *m_zobrazeni, *m_zavreni, *m_online, otevri,
          [this] { menuBar()->setActiveAction(m_akce.Menu.at(TNMisto::Soubor)->menuAction()); },
-         [this] { Odhlasit(); }});
+         [this] { m_relace->Odhlasit(); }});
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     m_akce = PostavPrikazy(*this, m_o, m_prikazy, [this] { AktualizujPrikazy(); });
     // The lending button's caption names the kind of the current record.
@@ -341,7 +302,6 @@ TfrmMain::~TfrmMain() {
     m_p.Konec = true;
     // Before anything the worker's results are queued to goes away.
     m_pracovnici->Ukonci();
-    m_zalozky->ZastavHledani();
     if (m_zvuk) {
         m_zvuk->Zastav();
     }
@@ -509,52 +469,9 @@ void TfrmMain::UlozHodnotyNastaveni() {
     s.Nastav(nastaveni::VyskaNahledu, m_o.Plocha->VyskaNahledu());
 }
 
-bool TfrmMain::UlozVse() {
-    UlozHodnotyNastaveni();
-    m_kontakty->UlozZmenene();
-    if (m_p.Db.Zmenena && m_p.Db.SouborDatabaze.Delka() > 3) {
-        TNPresypaciHodiny hodiny(m_p.Platforma.Hodiny);
-        m_p.Databaze.UlozDatabazi(std::filesystem::path(m_p.Db.SouborDatabaze.Utf8()), true, true);
-    }
-    UlozNastaveniARegistr(true);
-    m_o.pInfo->SkryjInformace();
-    return true;
-}
-
-void TfrmMain::UlozNastaveniARegistr(bool sRegistrem) {
-    if (sRegistrem && m_p.Platforma.Registr) {
-        UlozDoRegistru(m_p.Setup, *m_p.Platforma.Registr, m_p.Slozky, m_p.JmenoUzivatele());
-    }
-    m_p.Setup.Uloz(m_p.Slozky.ZajistiSlozku(SlozkaNastaveni(m_p)));
-}
-
-bool TfrmMain::NactiVse() {
-    NactiFlashDisk();
-    // The store still holds the previous user's values.
-    m_p.Setup.Vymaz();
-    m_p.Setup.NastavVychozi();
-    m_p.Setup.Nastav(nastaveni::Homepage, TNString::ZUtf8(m_p.Global.AdresaProduktu));
-    NactiSouboryUzivatele();
-    return true;
-}
-
 void TfrmMain::NactiFlashDisk() {
     m_p.Slozky.NactiFlashDisk();
     AktualizujPrikazy();
-}
-
-void TfrmMain::NactiSouboryUzivatele() {
-    m_p.Setup.Nacti(SlozkaNastaveni(m_p));
-    m_p.Slozky.NactiReferenta();
-    if (m_p.Platforma.Registr) {
-        ZjistiCestySouboru(m_p.Setup, *m_p.Platforma.Registr, m_p.Slozky, m_p.JmenoUzivatele());
-    }
-    // The samples of a first run are added while the database opens.
-    m_p.Kontakty.NactiSoubor(m_p.HodnotyKontaktu_.SouborKontakty(), true);
-    m_soubor->OtevriDatabazi(m_p.HodnotyDatabaze_.SouborMediaList());
-    AktivujNastaveni();
-    m_timerStart->start();
-    m_timerHodiny->start();
 }
 
 void TfrmMain::ZobrazNaPopredi() {
@@ -585,10 +502,9 @@ void TfrmMain::changeEvent(QEvent* udalost) {
 void TfrmMain::FormClose() {
     m_p.Konec = true;
     m_pracovnici->Ukonci();
-    m_zalozky->ZastavHledani();
     m_p.Uzivatele.UlozUzivatele(m_p.Slozky.ZajistiSlozku(m_p.Slozky.SlozkaUctu()));
     UlozHodnotyNastaveni();
-    UlozNastaveniARegistr(true);
+    m_relace->UlozNastaveni(true);
     if (m_p.Kontakty.Zmeneno && !m_zavreni->NeukladatKontakty()) {
         const std::filesystem::path cesta = m_p.HodnotyKontaktu_.SouborKontakty();
         if (cesta.native().size() > 3) {
@@ -603,11 +519,10 @@ void TfrmMain::closeEvent(QCloseEvent* udalost) {
         udalost->accept();
         return;
     }
-    if (!m_prihlasen) {
+    if (!m_relace->JePrihlasen()) {
         // Nobody is logged in: there is nothing to ask about and no one's files to write.
         m_p.Konec = true;
         m_pracovnici->Ukonci();
-        m_zalozky->ZastavHledani();
         m_zavreno = true;
         udalost->accept();
         return;
@@ -636,12 +551,11 @@ void TfrmMain::timerStartTimer() {
     });
     m_online->Spust();
     m_pracovnici->Spust();
-    m_zalozky->SpustHledani();
     m_online->OznamNarozeniny();
 }
 
 void TfrmMain::timerHodinyTimer() {
-    m_zalozky->HlidejHledani();
+    m_pracovnici->HlidejHledani();
     m_online->Tik();
 }
 

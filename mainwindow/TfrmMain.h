@@ -22,6 +22,7 @@ class PrikazySouboru;
 class PrikazyZalozek;
 class PrikazyZaznamu;
 class PrikazyZobrazeni;
+class RelaceUzivatele;
 class TNOtevreneDialogy;
 class TNPopupText;
 class TNProstredi;
@@ -31,8 +32,8 @@ class ZavreniProgramu;
 
 // The one main window: it lays out the record list of the open catalogue with its
 // sidebar, tabs, information and status bars, builds its menus, tool bar and sidebar
-// from the command table and wires them to the command groups. Start-up reads
-// everything in the designed order; closing saves everything.
+// from the command table and wires them to the command groups and the user session.
+// Start-up reads everything in the designed order; closing saves everything.
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -46,17 +47,6 @@ public:
     // --- start-up and shutdown ---
     void AktivujNastaveni();
     void UlozHodnotyNastaveni();
-    bool UlozVse();
-    bool NactiVse();
-    // "Odhlásit / Přihlásit uživatele...": the changed database asked about, everything
-    // saved, then the login page.
-    void Odhlasit();
-    // The login page; a login loads everything for the new user, closing the page ends
-    // the program.
-    void PrihlasUzivatele();
-    // Whether a user's files are loaded (false at a start that waits for the login, and
-    // between a logout and the next login).
-    bool JePrihlasen() const { return m_prihlasen; }
     // Restores, raises and activates the window (a second start asked for it).
     void ZobrazNaPopredi();
 
@@ -73,6 +63,8 @@ public:
     PrikazyZobrazeni& Zobrazeni() const { return *m_zobrazeni; }
     PrikazyOnline& Online() const { return *m_online; }
     ZavreniProgramu& Zavreni() const { return *m_zavreni; }
+    RelaceUzivatele& Relace() const { return *m_relace; }
+    PracovniciOkna& Pracovnici() const { return *m_pracovnici; }
     // The columns of the display mode into the header, then the current tab.
     void PouzijSloupce();
 
@@ -105,16 +97,11 @@ private:
     void AktivujSekci(int32_t index);
     void labelInfoClick(int32_t typ, int32_t hodnota);
 
-    void UlozNastaveniARegistr(bool sRegistrem);
     void NactiFlashDisk();
-    // The settings, file paths, contacts and database of the current user, then the
-    // settings applied and the timers started (start-up and after a login).
-    void NactiSouboryUzivatele();
     void FormClose();
     void timerStartTimer();
     void timerHodinyTimer();
     void timerHesloTimer();
-    void DalsiSpusteni();
 
     TNProstredi& m_p;
     std::unique_ptr<TNProstrediDialogu> m_prostrediDialogu;
@@ -130,6 +117,7 @@ private:
     std::unique_ptr<PrikazyZobrazeni> m_zobrazeni;
     std::unique_ptr<PrikazyOnline> m_online;
     std::unique_ptr<ZavreniProgramu> m_zavreni;
+    std::unique_ptr<RelaceUzivatele> m_relace;
     std::unique_ptr<TZvuk> m_zvuk;
 
     std::vector<TNRadekPrikazu> m_prikazy;
@@ -142,8 +130,6 @@ private:
     QTimer* m_timerHeslo = nullptr;
     QTimer* m_timerPrihlaseni = nullptr;
     bool m_zavreno = false;
-    bool m_prihlasen = false;
-    bool m_behZapocten = false;
 };
 
 }  // namespace diskotar

@@ -31,9 +31,11 @@
 #include "dialog/TfrmUnidlg.h"
 #include "gui/PrechodovyPanel.h"
 #include "gui/TextQt.h"
+#include "mainwindow/Pracovnici.h"
 #include "mainwindow/PrikazyKontaktu.h"
 #include "mainwindow/PrikazySouboru.h"
 #include "mainwindow/PrikazyZalozek.h"
+#include "mainwindow/RelaceUzivatele.h"
 #include "mainwindow/TNProstredi.h"
 #include "mainwindow/TfrmMain.h"
 #include "mainwindow/ZavreniProgramu.h"
@@ -315,7 +317,7 @@ private slots:
         QCOMPARE(domov.zpravy.Zpravy().back().Text, std::string("Pro hledání zadejte nejméně dva znaky!"));
 
         // "ab" finds ABBA Gold, Abeceda and Abba Live, not the deleted or Ábel.
-        QTRY_VERIFY_WITH_TIMEOUT(okno.Zalozky().Hledani() != nullptr, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(okno.Pracovnici().Hledani() != nullptr, 5000);
         pole->setText(QStringLiteral("ab"));
         QVERIFY(najit->isEnabled());
         QTest::mouseClick(najit, Qt::LeftButton);
@@ -866,7 +868,7 @@ private slots:
         {
             TfrmMain okno(*p);
             okno.show();
-            QVERIFY(okno.JePrihlasen());
+            QVERIFY(okno.Relace().JePrihlasen());
             QVERIFY(p->Databaze.UlozDatabazi(adminova, true, true));
             p->Db.Pridej(1);
             p->Db.NastavZmeny(true, true);
@@ -888,7 +890,7 @@ private slots:
             QCOMPARE(QString::fromStdString(domov.zpravy.Zpravy().front().Titulek),
                      QString::fromUtf8("Uložení databáze"));
             QCOMPARE(p->JmenoUzivatele(), std::string("eva"));
-            QVERIFY(okno.JePrihlasen());
+            QVERIFY(okno.Relace().JePrihlasen());
             QCOMPARE(p->Db.Pocet(), 1);
             QCOMPARE(p->Db.Zaznamy[0].Nazev, TNString::ZUtf8("Evin film"));
             QCOMPARE(Radku(&okno), 1);
@@ -918,7 +920,7 @@ private slots:
             });
             TfrmMain okno(*dalsi);
             okno.show();
-            QVERIFY(!okno.JePrihlasen());
+            QVERIFY(!okno.Relace().JePrihlasen());
             QCOMPARE(dalsi->Db.Pocet(), 0);
             QTRY_VERIFY_WITH_TIMEOUT(zeptano, 10000);
             // "Ukončit program": the window closes and nobody's files are written.
@@ -934,7 +936,7 @@ private slots:
         });
         TfrmMain okno(*dalsi);
         okno.show();
-        QTRY_VERIFY_WITH_TIMEOUT(okno.JePrihlasen(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(okno.Relace().JePrihlasen(), 10000);
         QCOMPARE(dalsi->Db.Pocet(), 1);
         dalsi->Setup.Nastav(nastaveni::NezobrazovatViteZe, true);
         QVERIFY(okno.close());

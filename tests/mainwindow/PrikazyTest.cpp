@@ -15,6 +15,7 @@
 
 #include "catalogue/TNDatabaze.h"
 #include "catalogue/Zalozky.h"
+#include "core/Soubor.h"
 #include "dialog/PrikazyUprav.h"
 #include "dialog/Stranky.h"
 #include "dialog/TNProstrediDialogu.h"
@@ -26,6 +27,7 @@
 #include "mainwindow/PrikazyZalozek.h"
 #include "mainwindow/PrikazyZaznamu.h"
 #include "mainwindow/PrikazyZobrazeni.h"
+#include "mainwindow/RelaceUzivatele.h"
 #include "mainwindow/TabulkaPrikazu.h"
 #include "mainwindow/ZavreniProgramu.h"
 #include "mainwindow/seznam/PlochaSeznamu.h"
@@ -63,15 +65,17 @@ struct Pracoviste {
         }
         return true;
     };
-    PrikazyZalozek zalozky{*p, o, {}};
+    // Before the groups, whose results come back through it.
+    PracovniciOkna pracovnici{koren};
+    PrikazyZalozek zalozky{*p, o, pracovnici, {}};
     PrikazyZaznamu zaznamy{*p, *o.Plocha->Seznam(), zalozky, otevri, vysledek};
     PrikazySouboru soubor{*p, zalozky, otevri, {}, {}};
     PrikazyKontaktu kontakty{*p, otevri};
     PrikazyZobrazeni zobrazeni{*p, zalozky, otevri, Rozvrzeni()};
     int zavreno = 0;
     ZavreniProgramu zavreni{*p, soubor, kontakty, otevri, [this] { ++zavreno; }};
+    RelaceUzivatele relace{*p, soubor, kontakty, zalozky, otevri, {}};
     std::vector<int32_t> zobrazeneInformace;
-    PracovniciOkna pracovnici{koren};
     PrikazyOnline online{*p, pracovnici, VystupOnline()};
 
     TNVystupOnline VystupOnline() {
@@ -379,6 +383,64 @@ private slots:
         QVERIFY(w.zavreni.DotazPriZavreni());
         QVERIFY(w.domov.zpravy.Zpravy().empty());
         QVERIFY(w.p->Db.Zmenena);
+    }
+
+    // A logout with a changed database, for each answer: Yes saves the file, No drops the
+    // changes, Cancel or a save that did not happen keeps the user with his catalogue.
+    // After the logout the login page reloads the user's files; the start's run is
+    // counted once, not again at that login.
+    void relaceOdhlaseniSeZmenenouDatabazi_data() {
+        QTest::addColumn<TNOdpoved>("odpoved");
+        QTest::addColumn<bool>("maSoubor");
+        QTest::addColumn<bool>("odhlasen");
+        QTest::addColumn<int>("vSouboru");
+        QTest::addColumn<int>("vKatalogu");
+        QTest::newRow("yes") << TNOdpoved::Ano << true << true << 4 << 4;
+        QTest::newRow("no") << TNOdpoved::Ne << true << true << 3 << 3;
+        QTest::newRow("cancel") << TNOdpoved::Zrusit << true << false << 3 << 4;
+        QTest::newRow("yes, save dialog cancelled") << TNOdpoved::Ano << false << false << -1 << 4;
+    }
+    void relaceOdhlaseniSeZmenenouDatabazi() {
+        QFETCH(TNOdpoved, odpoved);
+        QFETCH(bool, maSoubor);
+        QFETCH(bool, odhlasen);
+        QFETCH(int, vSouboru);
+        QFETCH(int, vKatalogu);
+        Pracoviste w;
+        w.p->Uzivatele.ZajistiUcty(w.p->Slozky.ZajistiSlozku(w.p->Slozky.SlozkaUctu()));
+        QVERIFY(w.relace.Zacni());
+        QVERIFY(w.relace.JePrihlasen());
+        QCOMPARE(w.p->Setup.Vrat(nastaveni::PocetSpusteni), 1);
+        const fs::path katalog = w.domov.slozka / "katalog.dtb";
+        w.p->Db.NovaDatabaze();
+        for (int i = 0; i < 3; ++i) {
+            w.p->Db.Pridej(TypKniha);
+        }
+        if (maSoubor) {
+            QVERIFY(w.p->Databaze.UlozDatabazi(katalog, true, true));
+        }
+        w.p->Db.Pridej(TypAudio);
+        w.p->Db.NastavZmeny(true, true);
+        w.stranky.clear();
+        w.domov.zpravy.Vymaz();
+
+        w.domov.zpravy.Odpovez(odpoved);
+        w.relace.Odhlasit();
+        QCOMPARE(w.domov.zpravy.Zpravy().front().Titulek, std::string("Uložení databáze"));
+        QCOMPARE(w.stranky == std::vector<std::string>{"Login"}, odhlasen);
+        QVERIFY(w.relace.JePrihlasen());
+        QCOMPARE(w.p->Db.Pocet(), vKatalogu);
+        QCOMPARE(w.p->Db.Zmenena, !odhlasen);
+        QCOMPARE(w.p->Setup.Vrat(nastaveni::PocetSpusteni), 1);
+        if (vSouboru < 0) {
+            QVERIFY(!fs::exists(katalog));
+            return;
+        }
+        TNMediaList ulozena(w.p->Common);
+        std::vector<uint8_t> data;
+        QVERIFY(NactiCelySoubor(katalog, data));
+        QCOMPARE(ulozena.Nacti(data, TNString()), TNVysledekNacteni::Uspech);
+        QCOMPARE(ulozena.Pocet(), vSouboru);
     }
 
     // The session's answers on the window's side: news kept in the settings and shown only

@@ -19,10 +19,10 @@ using test::LoopbackServer;
 
 // The owner's thread as the tests play it: deliveries wait in a queue until the test runs them.
 struct Vlastnik {
-    std::mutex Zamek;
+    std::mutex ZamekVysledku;
     std::deque<std::function<void()>> Fronta;
     TNPracovnik Pracovnik{[this](std::function<void()> f) {
-        std::lock_guard z(Zamek);
+        std::lock_guard z(ZamekVysledku);
         Fronta.push_back(std::move(f));
     }};
 
@@ -31,7 +31,7 @@ struct Vlastnik {
         for (int i = 0; i < 500; ++i) {
             std::deque<std::function<void()>> f;
             {
-                std::lock_guard z(Zamek);
+                std::lock_guard z(ZamekVysledku);
                 f.swap(Fronta);
             }
             if (!f.empty()) {
@@ -78,7 +78,7 @@ TEST(TNPracovnik, ZrusenaPraceNicNepreda) {
     bool ceka = false;
     for (int i = 0; i < 500 && !ceka; ++i) {
         std::this_thread::sleep_for(10ms);
-        std::lock_guard l(v.Zamek);
+        std::lock_guard l(v.ZamekVysledku);
         ceka = !v.Fronta.empty();
     }
     ASSERT_TRUE(ceka);
@@ -110,7 +110,7 @@ TEST(TNPracovnik, UkonceniZrusiBeziciPraci) {
     }
     v.Pracovnik.Ukonci();
     EXPECT_TRUE(videlaZruseni.load());
-    std::lock_guard l(v.Zamek);
+    std::lock_guard l(v.ZamekVysledku);
     for (auto& d : v.Fronta) {
         d();
     }

@@ -107,14 +107,16 @@ QDateEdit* Datum(QWidget* rodic, const char* jmeno, int x, int y, int sirka) {
     d->setGeometry(x, y, sirka, VyskaPole);
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    d->setMinimumDate(QDate(1, 1, 1));
+    // The widest range a date edit holds (it ignores an earlier minimum and keeps its
+    // own of 1752); a stored date before it stays as stored, as one no calendar has.
+    d->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
     QObject::connect(d, &QDateEdit::userDateChanged, d, [d] { d->setProperty(NahradniDatum, false); });
     return d;
 }
 
 void NastavDatum(QDateEdit& pole, const TNDatumCas& datum) {
     const QDate d(datum.Rok, datum.Mesic, datum.Den);
-    const bool platne = d.isValid() && datum.Rok > 0;
+    const bool platne = d.isValid() && datum.Rok > 0 && d >= pole.minimumDate() && d <= pole.maximumDate();
     pole.setDate(platne ? d : QDate::currentDate());
     pole.setProperty(NahradniDatum, !platne);
 }

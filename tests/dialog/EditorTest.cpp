@@ -7,15 +7,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QtTest>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "catalogue/TNMediaList.h"
+#include "catalogue/TextBunky.h"
 #include "core/TNVstup.h"
 #include "core/TNVystup.h"
 #include "dialog/zaznam/StrankaZaznamu.h"
+#include "gui/OmezeniTextu.h"
 #include "gui/TextQt.h"
 #include "tests/dialog/Pomocne.h"
 
@@ -402,6 +405,56 @@ private slots:
             e.Uloz();
             QCOMPARE(m_p->Db.Zaznamy[0].DatumVydani, TNDatumCas::Datum(4, 3, 2001));
         }
+    }
+
+    // Every year the file holds is kept as typed, also those before the date edit's own
+    // start in 1752; one before any picker's first year stays as stored.
+    void rokVydaniCelyRozsah_data() {
+        QTest::addColumn<int>("rok");
+        QTest::addColumn<bool>("vPickeru");
+        QTest::newRow("1620") << 1620 << true;
+        QTest::newRow("194") << 194 << true;
+        QTest::newRow("1") << 1 << false;
+        QTest::newRow("9999") << 9999 << true;
+    }
+    void rokVydaniCelyRozsah() {
+        QFETCH(int, rok);
+        QFETCH(bool, vPickeru);
+        TNMediaItem& z = PridejZaznam(m_p->Db, TypAudio, "Deska");
+        z.DatumVydani = TNDatumCas::Datum(1, 2, 1990);
+        Editor e(*m_p, 0, TypAudio);
+        QVERIFY(e.Otevri());
+        e.Napis("edit15RokVydani", QString::number(rok));
+        e.Opust("edit15RokVydani");
+        QCOMPARE(e.Pole("edit15RokVydani")->text(), QString::number(rok));
+        if (vPickeru) {
+            QCOMPARE(e.Pole<QDateEdit>("date15DatumVydani")->date(), QDate(rok, 2, 1));
+        }
+        e.Uloz();
+        QVERIFY(m_p->Zpravy.Zpravy().empty());
+        const TNMediaItem& ulozeny = m_p->Db.Zaznamy[0];
+        QCOMPARE(ulozeny.DatumVydani, TNDatumCas::Datum(1, 2, static_cast<uint16_t>(rok)));
+        const std::string ctyriCifry = QStringLiteral("%1").arg(rok, 4, 10, QChar('0')).toStdString();
+        QCOMPARE(TextBunky(ulozeny, m_p->Db.Pujcky, "slRokVydani", 1, 1).Text, ctyriCifry);
+        QCOMPARE(TextBunky(ulozeny, m_p->Db.Pujcky, "slDatumVydani", 1, 1).Text, "01.02." + ctyriCifry);
+    }
+
+    // The other pickers of the editor hold an early date, and one they cannot show stays.
+    void datumyPredRokem1752() {
+        TNMediaItem& z = PridejZaznam(m_p->Db, TypKniha, "Kniha");
+        z.DatumPorizeni = TNDatumCas::Datum(3, 4, 1620);
+        z.Kniha->DatumNarozeniAutora = TNDatumCas::Datum(5, 6, 194);
+        z.Kniha->DatumVydaniOriginalu = TNDatumCas::Datum(7, 8, 12);
+        Editor e(*m_p, 0, TypKniha);
+        QVERIFY(e.Otevri());
+        QCOMPARE(e.Pole<QDateEdit>("date15DatumPorizeni")->date(), QDate(1620, 4, 3));
+        QCOMPARE(e.Pole<QDateEdit>("date15KnihaDatumNarozeniAutora")->date(), QDate(194, 6, 5));
+        e.Pole<QDateEdit>("date15KnihaDatumNarozeniAutora")->setDate(QDate(100, 1, 1));
+        e.Uloz();
+        const TNMediaItem& ulozeny = m_p->Db.Zaznamy[0];
+        QCOMPARE(ulozeny.DatumPorizeni, TNDatumCas::Datum(3, 4, 1620));
+        QCOMPARE(ulozeny.Kniha->DatumNarozeniAutora, TNDatumCas::Datum(1, 1, 100));
+        QCOMPARE(ulozeny.Kniha->DatumVydaniOriginalu, TNDatumCas::Datum(7, 8, 12));
     }
 
     void kontrolyUlozeni() {

@@ -536,8 +536,7 @@ private slots:
         stopy->setCurrentRow(0);
         e.Napis("edit15VideoStopyDelka", QStringLiteral("300"));
         m_p->Zpravy.Vymaz();
-        e.Pole("edit15Nazev")->setFocus();
-        m_p->Zpravy.Vymaz();
+        // Enter is Save without leaving the field.
         e.Uloz();
         QCOMPARE(Texty(m_p->Zpravy.Zpravy()),
                  std::vector<std::string>{

@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -603,6 +604,89 @@ private slots:
         memo->moveCursor(QTextCursor::End);
         QTest::keyClicks(memo, QStringLiteral("y"));
         QCOMPARE(memo->toPlainText().size(), 2048);
+    }
+
+    // Every memo of the editor keeps of a paste what the file can hold and refuses only
+    // the rest, with the tip of the one-line fields; the caret stays after the paste.
+    void memoVlozeniBezNepodporovanychZnaku_data() {
+        QTest::addColumn<int>("druh");
+        QTest::addColumn<QString>("zalozka");
+        QTest::addColumn<QString>("memo");
+        QTest::newRow("Poznámka") << int{TypAudio} << "tab15Zakladni"
+                                  << "memo15Poznamka";
+        QTest::newRow("Popis") << int{TypVideo} << "tab15Popis"
+                               << "memo15Popis";
+        QTest::newRow("Popis audia") << int{TypAudio} << "tab15AudioPopis"
+                                     << "memo15AudioPopis";
+        QTest::newRow("Obsah") << int{TypAudio} << "tab15AudioMedia"
+                               << "memo15AudioMediaObsah";
+        QTest::newRow("Poznámka k obalu") << int{TypAudio} << "tab15Obaly"
+                                          << "memo15ObalPoznamka";
+    }
+    void memoVlozeniBezNepodporovanychZnaku() {
+        QFETCH(int, druh);
+        QFETCH(QString, zalozka);
+        QFETCH(QString, memo);
+        TNMediaItem& z = PridejZaznam(m_p->Db, druh, "Deska");
+        if (z.Audio) {
+            z.Audio->Media.Pridej(TNString::ZUtf8("CD"));
+        }
+        z.Obaly.Pridej();
+        Editor e(*m_p, 0, druh);
+        QVERIFY(e.Otevri());
+        e.Pole<QTabWidget>("pagec15Vlastnosti")
+            ->setCurrentWidget(e.Pole<QWidget>(zalozka.toLatin1().constData()));
+        auto* m = e.Pole<QPlainTextEdit>(memo.toLatin1().constData());
+        m->setFocus();
+        m->setPlainText(QStringLiteral("[]"));
+        m->moveCursor(QTextCursor::Start);
+        m->moveCursor(QTextCursor::Right);
+        QGuiApplication::clipboard()->setText(Qs("Žluťoučký ☺ kůň\núpěl → ódy"));
+        QTest::keyClick(m, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(m->toPlainText(), Qs("[Žluťoučký  kůň\núpěl  ódy]"));
+        QCOMPARE(m->textCursor().position(), int(Qs("[Žluťoučký  kůň\núpěl  ódy").size()));
+        QTRY_COMPARE(QToolTip::text(), Qs(TipNepodporovanyZnak));
+    }
+
+    // Tab in any memo of the editor, the cover note among them, moves on and types nothing.
+    void memoTabulatorPosune_data() { memoVlozeniBezNepodporovanychZnaku_data(); }
+    void memoTabulatorPosune() {
+        QFETCH(int, druh);
+        QFETCH(QString, zalozka);
+        QFETCH(QString, memo);
+        TNMediaItem& z = PridejZaznam(m_p->Db, druh, "Deska");
+        if (z.Audio) {
+            z.Audio->Media.Pridej(TNString::ZUtf8("CD"));
+        }
+        z.Obaly.Pridej();
+        Editor e(*m_p, 0, druh);
+        QVERIFY(e.Otevri());
+        e.Dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e.Dialog));
+        e.Pole<QTabWidget>("pagec15Vlastnosti")
+            ->setCurrentWidget(e.Pole<QWidget>(zalozka.toLatin1().constData()));
+        auto* m = e.Pole<QPlainTextEdit>(memo.toLatin1().constData());
+        m->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), m);
+        QTest::keyClick(m, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != m);
+        QVERIFY(!m->toPlainText().contains(QChar('\t')));
+    }
+
+    // A refused character typed in a memo leaves the caret where it was.
+    void memoOdmitnutyZnakNechaKurzor() {
+        Editor e(*m_p, -1, TypAudio);
+        QVERIFY(e.Otevri());
+        auto* m = e.Pole<QPlainTextEdit>("memo15Poznamka");
+        m->setFocus();
+        QTest::keyClicks(m, QStringLiteral("abcdef"));
+        QTest::sendKeyEvent(QTest::Click, m, Qt::Key_unknown, Qs("→"), Qt::NoModifier);
+        QTest::keyClicks(m, QStringLiteral("X"));
+        QCOMPARE(m->toPlainText(), QStringLiteral("abcdefX"));
+        QTest::keyClick(m, Qt::Key_Left);
+        QTest::sendKeyEvent(QTest::Click, m, Qt::Key_unknown, Qs("☺"), Qt::NoModifier);
+        QTest::keyClicks(m, QStringLiteral("Y"));
+        QCOMPARE(m->toPlainText(), QStringLiteral("abcdefYX"));
     }
 
     void kategorieAKlicovaSlova() {

@@ -199,6 +199,35 @@ private slots:
         QCOMPARE(cesta.mid(0, 3), (QStringList{"edit15Nazev", "edit15Autor", "edit15PuvodniNazev"}));
     }
 
+    // Tab walks the page from the top left: the left panel, the top panel, the tabs and
+    // the fields of the open one, the dialog's buttons last; the tab bar's scroll
+    // buttons, enabled or not as the tabs fit, never take part.
+    void poradiTabulatoru() {
+        Editor e(*m_p, -1, TypVideo);
+        QVERIFY(e.Otevri());
+        e.Dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e.Dialog));
+        e.Pole("edit15Kod")->setFocus();
+        QStringList cesta;
+        for (int i = 0; i < 60; ++i) {
+            const QString jmeno = QApplication::focusWidget()->objectName();
+            if (cesta.isEmpty() || cesta.back() != jmeno) {
+                cesta << jmeno;  // the date edit's sections count once
+            }
+            if (jmeno == QStringLiteral("btnZavrit")) {
+                break;
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(cesta.mid(0, 9),
+                 (QStringList{"edit15Kod", "check15NaSeznamuPrani", "chlist15Kategorie", "btn19Kategorie",
+                              "edit15Nazev", "edit15Autor", "edit15PuvodniNazev", "qt_tabwidget_tabbar",
+                              "date15DatumPorizeni"}));
+        QCOMPARE(cesta.mid(cesta.size() - 2), (QStringList{"btnUlozit", "btnZavrit"}));
+        QVERIFY(!cesta.contains(QStringLiteral("ScrollRightButton")));
+        QVERIFY(!cesta.contains(QStringLiteral("ScrollLeftButton")));
+    }
+
     void otevreniExistujiciho() {
         TNMediaItem& z = PridejZaznam(m_p->Db, TypVideo, "Pelíšky", "V-01");
         z.Hodnoceni = 80;

@@ -460,6 +460,8 @@ private slots:
         if (vPickeru) {
             QCOMPARE(e.Pole<QDateEdit>("date15DatumVydani")->date(), QDate(rok, 2, 1));
         }
+        QCOMPARE(e.Pole<QDateEdit>("date15DatumVydani")->text(),
+                 QStringLiteral("01.02.%1").arg(rok, 4, 10, QChar('0')));
         e.Uloz();
         QVERIFY(m_p->Zpravy.Zpravy().empty());
         const TNMediaItem& ulozeny = m_p->Db.Zaznamy[0];
@@ -479,6 +481,7 @@ private slots:
         QVERIFY(e.Otevri());
         QCOMPARE(e.Pole<QDateEdit>("date15DatumPorizeni")->date(), QDate(1620, 4, 3));
         QCOMPARE(e.Pole<QDateEdit>("date15KnihaDatumNarozeniAutora")->date(), QDate(194, 6, 5));
+        QCOMPARE(e.Pole<QDateEdit>("date15KnihaDatumVydaniOriginalu")->text(), QStringLiteral("07.08.0012"));
         e.Pole<QDateEdit>("date15KnihaDatumNarozeniAutora")->setDate(QDate(100, 1, 1));
         e.Uloz();
         const TNMediaItem& ulozeny = m_p->Db.Zaznamy[0];

@@ -107,16 +107,29 @@ QDateEdit* Datum(QWidget* rodic, const char* jmeno, int x, int y, int sirka) {
     d->setGeometry(x, y, sirka, VyskaPole);
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    d->setMinimumDate(QDate(1, 1, 1));
-    QObject::connect(d, &QDateEdit::userDateChanged, d, [d] { d->setProperty(NahradniDatum, false); });
+    // The widest range a date edit holds (it ignores an earlier minimum and keeps its
+    // own of 1752); a stored date before it stays as stored, as one no calendar has.
+    d->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+    QObject::connect(d, &QDateEdit::userDateChanged, d, [d] {
+        d->setProperty(NahradniDatum, false);
+        d->setSpecialValueText(QString());
+    });
     return d;
 }
 
 void NastavDatum(QDateEdit& pole, const TNDatumCas& datum) {
     const QDate d(datum.Rok, datum.Mesic, datum.Den);
     const bool platne = d.isValid() && datum.Rok > 0;
-    pole.setDate(platne ? d : QDate::currentDate());
-    pole.setProperty(NahradniDatum, !platne);
+    const bool vRozsahu = platne && d >= pole.minimumDate() && d <= pole.maximumDate();
+    pole.setDate(vRozsahu ? d : platne ? pole.minimumDate() : QDate::currentDate());
+    // A calendar date before the picker's first year is shown as its own text, which the
+    // picker shows on its first day (its minimum) until the user picks another date.
+    // Set after the date, whose change signal clears it.
+    pole.setSpecialValueText(platne && !vRozsahu
+                                 ? QString::asprintf("%02u.%02u.%04u", unsigned{datum.Den},
+                                                     unsigned{datum.Mesic}, unsigned{datum.Rok})
+                                 : QString());
+    pole.setProperty(NahradniDatum, !vRozsahu);
 }
 
 TNDatumCas VratDatum(const QDateEdit& pole, const TNDatumCas& puvodni) {

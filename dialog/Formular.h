@@ -38,7 +38,9 @@ QListWidget* Seznam(QWidget* rodic, const char* jmeno, int x, int y, int sirka, 
 QDateEdit* Datum(QWidget* rodic, const char* jmeno, int x, int y, int sirka = 100);
 
 // The date of a record field in a picker, and back. A date that no calendar has (year
-// 0 of a release date not set, a damaged file) leaves the picker on today's date.
+// 0 of a release date not set, a damaged file) leaves the picker on today's date; one
+// before the picker's year 100 is shown as its text. Either is given back as stored
+// until the user picks another date.
 void NastavDatum(QDateEdit& pole, const TNDatumCas& datum);
 TNDatumCas VratDatum(const QDateEdit& pole, const TNDatumCas& puvodni);
 

@@ -42,23 +42,47 @@ private:
         if (m_opravuje) {
             return;
         }
-        const QString text = m_memo.toPlainText();
-        const bool delka = DelkaMemo(text) <= m_max || DelkaMemo(text) <= DelkaMemo(m_text);
-        if (PrvniNepodporovanyZnak(text) < 0 && delka) {
+        QString text = m_memo.toPlainText();
+        const bool nepodporovany = PrvniNepodporovanyZnak(text) >= 0;
+        if (nepodporovany) {
+            OdeberNepodporovane(text);
+            text = m_memo.toPlainText();
+        }
+        if (DelkaMemo(text) <= m_max || DelkaMemo(text) <= DelkaMemo(m_text)) {
             m_text = text;
+            if (nepodporovany) {
+                UkazTip(m_memo, Qs(TipNepodporovanyZnak));
+            }
             return;
         }
-        const int kurzor = std::min(m_memo.textCursor().position(), static_cast<int>(m_text.size()));
+        // Too long: the change goes as a whole, and the caret back to where it began.
+        const auto pridano = text.size() - m_text.size();
+        const auto kurzor = std::clamp(m_memo.textCursor().position() - pridano, qsizetype{0}, m_text.size());
         m_opravuje = true;
         m_memo.setPlainText(m_text);
         QTextCursor c = m_memo.textCursor();
-        c.setPosition(std::max(0, kurzor - static_cast<int>(text.size() - m_text.size())));
+        c.setPosition(static_cast<int>(kurzor));
         m_memo.setTextCursor(c);
         m_opravuje = false;
-        UkazTip(m_memo, PrvniNepodporovanyZnak(text) >= 0
-                            ? Qs(TipNepodporovanyZnak)
-                            : Qs("Text je delší, než kolik databáze u této položky uloží (nejvýše %1 znaků).")
-                                  .arg(m_max));
+        UkazTip(m_memo,
+                Qs("Text je delší, než kolik databáze u této položky uloží (nejvýše %1 znaků).").arg(m_max));
+    }
+
+    // Only the characters the file cannot hold go; the rest of a paste stays, the caret
+    // moves with the text around it, and one undo takes back the change and this together.
+    void OdeberNepodporovane(const QString& text) {
+        m_opravuje = true;
+        QTextCursor c(m_memo.document());
+        c.joinPreviousEditBlock();
+        for (auto i = text.size(); i-- > 0;) {
+            if (PrvniNepodporovanyZnak(QString(text[i])) >= 0) {
+                c.setPosition(static_cast<int>(i));
+                c.setPosition(static_cast<int>(i + 1), QTextCursor::KeepAnchor);
+                c.removeSelectedText();
+            }
+        }
+        c.endEditBlock();
+        m_opravuje = false;
     }
 
     QPlainTextEdit& m_memo;

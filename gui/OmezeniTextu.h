@@ -25,8 +25,9 @@ bool OdmitniNepodporovaneZnaky(QLineEdit& pole, const QString& tip);
 void OmezTextovePole(QLineEdit& pole, int maxZnaku);
 
 // A memo of at most maxBajtu bytes as stored: a line break is stored as CR LF, two
-// bytes. A change that would go over the limit or bring a character Windows-1250
-// cannot hold is undone as a whole, with the tip.
+// bytes. A character Windows-1250 cannot hold is refused alone, with the tip, and the
+// rest of what was typed or pasted stays; a change that would go over the limit is
+// undone as a whole, with its own tip.
 void OmezMemo(QPlainTextEdit& memo, int maxBajtu);
 
 // The memo's text as the model stores it (line breaks CR LF), and back.

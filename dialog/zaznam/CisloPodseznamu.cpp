@@ -54,7 +54,15 @@ bool CisloPodseznamu::Opust() {
         return !mimo;
     }
     if (hodnota > m_definice.MaxUlozeni) {
-        m_zpravy.Chyba(ZpravaMaxima(m_definice.Polozka, m_definice.MaxUlozeni));
+        // The element is edited in place and the user may go on to another one, so the
+        // field takes at once the value the message names, as the seconds take theirs.
+        m_zpravy.Chyba(ZpravaMaxima(m_definice.Polozka, m_definice.MaxUlozeni) +
+                       "\nHodnota bude automaticky nastavena na " + std::to_string(m_definice.MaxUlozeni) +
+                       ".");
+        Zobraz(m_definice.MaxUlozeni);
+        if (PriZmene) {
+            PriZmene(static_cast<int32_t>(m_definice.MaxUlozeni));
+        }
         m_pole.setFocus(Qt::OtherFocusReason);
         return false;
     }

@@ -13,8 +13,8 @@ class IZpravy;
 // A numeric field of a sub-list. Every change stores the value of the text's digits,
 // whatever else was typed. The file holds some of these numbers narrowly (a track's
 // minutes in one byte, a chapter's pages in two); leaving such a field with a larger
-// value tells the user the largest value, keeps the value and returns the focus, so
-// that nothing is cut down silently and Save refuses what the file cannot hold.
+// value tells the user the largest value, sets it and returns the focus, so that the
+// field, the element and the message agree and nothing is cut down silently.
 class CisloPodseznamu : public QObject {
     Q_OBJECT
 public:

@@ -68,10 +68,7 @@ EditorObalu::EditorObalu(TNKontextEditoru& kontext, QWidget& zalozkaObaly, QLabe
     Popisek(&z, "Název obalu:", 236, 5, 300);
     m_edit15ObalNazev = Edit(&z, "edit15ObalNazev", 236, 28, 300, MaxNazvu);
     Popisek(&z, "Poznámka k obalu:", 236, 53, 300);
-    m_memo15ObalPoznamka = new QPlainTextEdit(&z);
-    m_memo15ObalPoznamka->setObjectName("memo15ObalPoznamka");
-    m_memo15ObalPoznamka->setGeometry(236, 76, 300, 70);
-    OmezMemo(*m_memo15ObalPoznamka, MaxPoznamky);
+    m_memo15ObalPoznamka = Memo(&z, "memo15ObalPoznamka", 236, 76, 300, 70, MaxPoznamky);
 
     m_img15ObalNahled = Obrazek(z, "img15ObalNahled", {236, 154, VelikostNahledu, VelikostNahledu});
     m_img15ObalNahled->setToolTip(Qs("Kliknutím otevřete obal ve výchozí aplikaci pro JPEG obrázky..."));

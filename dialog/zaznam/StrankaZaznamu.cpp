@@ -9,7 +9,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <string>
 #include <utility>
 
@@ -240,6 +242,11 @@ void StrankaZaznamu::VytvorZalozky() {
     m_pagec15Vlastnosti->setObjectName("pagec15Vlastnosti");
     m_pagec15Vlastnosti->setGeometry(180, 88, 558, 333);
     m_pagec15Vlastnosti->setUsesScrollButtons(true);
+    // The scroll buttons come and go with the tabs' width; in the Tab order they would
+    // move the fields after them, and the arrow keys on the tab bar do their work.
+    for (QToolButton* b : m_pagec15Vlastnosti->tabBar()->findChildren<QToolButton*>()) {
+        b->setFocusPolicy(Qt::NoFocus);
+    }
     // Ten tabs of a film fit side by side only with narrow margins.
     m_pagec15Vlastnosti->setStyleSheet(
         QStringLiteral("QTabBar::tab { padding: 4px 6px; margin-right: 1px; border: 1px solid #A0A0A0;"

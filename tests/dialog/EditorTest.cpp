@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -7,15 +8,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QtTest>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "catalogue/TNMediaList.h"
+#include "catalogue/TextBunky.h"
 #include "core/TNVstup.h"
 #include "core/TNVystup.h"
 #include "dialog/zaznam/StrankaZaznamu.h"
+#include "gui/OmezeniTextu.h"
 #include "gui/TextQt.h"
 #include "tests/dialog/Pomocne.h"
 
@@ -193,6 +197,35 @@ private slots:
         }
         QCOMPARE(QApplication::focusWidget(), e.Pole<QPushButton>("btnUlozit"));
         QCOMPARE(cesta.mid(0, 3), (QStringList{"edit15Nazev", "edit15Autor", "edit15PuvodniNazev"}));
+    }
+
+    // Tab walks the page from the top left: the left panel, the top panel, the tabs and
+    // the fields of the open one, the dialog's buttons last; the tab bar's scroll
+    // buttons, enabled or not as the tabs fit, never take part.
+    void poradiTabulatoru() {
+        Editor e(*m_p, -1, TypVideo);
+        QVERIFY(e.Otevri());
+        e.Dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e.Dialog));
+        e.Pole("edit15Kod")->setFocus();
+        QStringList cesta;
+        for (int i = 0; i < 60; ++i) {
+            const QString jmeno = QApplication::focusWidget()->objectName();
+            if (cesta.isEmpty() || cesta.back() != jmeno) {
+                cesta << jmeno;  // the date edit's sections count once
+            }
+            if (jmeno == QStringLiteral("btnZavrit")) {
+                break;
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(cesta.mid(0, 9),
+                 (QStringList{"edit15Kod", "check15NaSeznamuPrani", "chlist15Kategorie", "btn19Kategorie",
+                              "edit15Nazev", "edit15Autor", "edit15PuvodniNazev", "qt_tabwidget_tabbar",
+                              "date15DatumPorizeni"}));
+        QCOMPARE(cesta.mid(cesta.size() - 2), (QStringList{"btnUlozit", "btnZavrit"}));
+        QVERIFY(!cesta.contains(QStringLiteral("ScrollRightButton")));
+        QVERIFY(!cesta.contains(QStringLiteral("ScrollLeftButton")));
     }
 
     void otevreniExistujiciho() {
@@ -404,6 +437,59 @@ private slots:
         }
     }
 
+    // Every year the file holds is kept as typed, also those before the date edit's own
+    // start in 1752; one before any picker's first year stays as stored.
+    void rokVydaniCelyRozsah_data() {
+        QTest::addColumn<int>("rok");
+        QTest::addColumn<bool>("vPickeru");
+        QTest::newRow("1620") << 1620 << true;
+        QTest::newRow("194") << 194 << true;
+        QTest::newRow("1") << 1 << false;
+        QTest::newRow("9999") << 9999 << true;
+    }
+    void rokVydaniCelyRozsah() {
+        QFETCH(int, rok);
+        QFETCH(bool, vPickeru);
+        TNMediaItem& z = PridejZaznam(m_p->Db, TypAudio, "Deska");
+        z.DatumVydani = TNDatumCas::Datum(1, 2, 1990);
+        Editor e(*m_p, 0, TypAudio);
+        QVERIFY(e.Otevri());
+        e.Napis("edit15RokVydani", QString::number(rok));
+        e.Opust("edit15RokVydani");
+        QCOMPARE(e.Pole("edit15RokVydani")->text(), QString::number(rok));
+        if (vPickeru) {
+            QCOMPARE(e.Pole<QDateEdit>("date15DatumVydani")->date(), QDate(rok, 2, 1));
+        }
+        QCOMPARE(e.Pole<QDateEdit>("date15DatumVydani")->text(),
+                 QStringLiteral("01.02.%1").arg(rok, 4, 10, QChar('0')));
+        e.Uloz();
+        QVERIFY(m_p->Zpravy.Zpravy().empty());
+        const TNMediaItem& ulozeny = m_p->Db.Zaznamy[0];
+        QCOMPARE(ulozeny.DatumVydani, TNDatumCas::Datum(1, 2, static_cast<uint16_t>(rok)));
+        const std::string ctyriCifry = QStringLiteral("%1").arg(rok, 4, 10, QChar('0')).toStdString();
+        QCOMPARE(TextBunky(ulozeny, m_p->Db.Pujcky, "slRokVydani", 1, 1).Text, ctyriCifry);
+        QCOMPARE(TextBunky(ulozeny, m_p->Db.Pujcky, "slDatumVydani", 1, 1).Text, "01.02." + ctyriCifry);
+    }
+
+    // The other pickers of the editor hold an early date, and one they cannot show stays.
+    void datumyPredRokem1752() {
+        TNMediaItem& z = PridejZaznam(m_p->Db, TypKniha, "Kniha");
+        z.DatumPorizeni = TNDatumCas::Datum(3, 4, 1620);
+        z.Kniha->DatumNarozeniAutora = TNDatumCas::Datum(5, 6, 194);
+        z.Kniha->DatumVydaniOriginalu = TNDatumCas::Datum(7, 8, 12);
+        Editor e(*m_p, 0, TypKniha);
+        QVERIFY(e.Otevri());
+        QCOMPARE(e.Pole<QDateEdit>("date15DatumPorizeni")->date(), QDate(1620, 4, 3));
+        QCOMPARE(e.Pole<QDateEdit>("date15KnihaDatumNarozeniAutora")->date(), QDate(194, 6, 5));
+        QCOMPARE(e.Pole<QDateEdit>("date15KnihaDatumVydaniOriginalu")->text(), QStringLiteral("07.08.0012"));
+        e.Pole<QDateEdit>("date15KnihaDatumNarozeniAutora")->setDate(QDate(100, 1, 1));
+        e.Uloz();
+        const TNMediaItem& ulozeny = m_p->Db.Zaznamy[0];
+        QCOMPARE(ulozeny.DatumPorizeni, TNDatumCas::Datum(3, 4, 1620));
+        QCOMPARE(ulozeny.Kniha->DatumNarozeniAutora, TNDatumCas::Datum(1, 1, 100));
+        QCOMPARE(ulozeny.Kniha->DatumVydaniOriginalu, TNDatumCas::Datum(7, 8, 12));
+    }
+
     void kontrolyUlozeni() {
         PridejZaznam(m_p->Db, TypAudio, "První", "A-1");
         PridejZaznam(m_p->Db, TypAudio, "Druhý");
@@ -483,8 +569,7 @@ private slots:
         stopy->setCurrentRow(0);
         e.Napis("edit15VideoStopyDelka", QStringLiteral("300"));
         m_p->Zpravy.Vymaz();
-        e.Pole("edit15Nazev")->setFocus();
-        m_p->Zpravy.Vymaz();
+        // Enter is Save without leaving the field.
         e.Uloz();
         QCOMPARE(Texty(m_p->Zpravy.Zpravy()),
                  std::vector<std::string>{
@@ -551,6 +636,89 @@ private slots:
         memo->moveCursor(QTextCursor::End);
         QTest::keyClicks(memo, QStringLiteral("y"));
         QCOMPARE(memo->toPlainText().size(), 2048);
+    }
+
+    // Every memo of the editor keeps of a paste what the file can hold and refuses only
+    // the rest, with the tip of the one-line fields; the caret stays after the paste.
+    void memoVlozeniBezNepodporovanychZnaku_data() {
+        QTest::addColumn<int>("druh");
+        QTest::addColumn<QString>("zalozka");
+        QTest::addColumn<QString>("memo");
+        QTest::newRow("Poznámka") << int{TypAudio} << "tab15Zakladni"
+                                  << "memo15Poznamka";
+        QTest::newRow("Popis") << int{TypVideo} << "tab15Popis"
+                               << "memo15Popis";
+        QTest::newRow("Popis audia") << int{TypAudio} << "tab15AudioPopis"
+                                     << "memo15AudioPopis";
+        QTest::newRow("Obsah") << int{TypAudio} << "tab15AudioMedia"
+                               << "memo15AudioMediaObsah";
+        QTest::newRow("Poznámka k obalu") << int{TypAudio} << "tab15Obaly"
+                                          << "memo15ObalPoznamka";
+    }
+    void memoVlozeniBezNepodporovanychZnaku() {
+        QFETCH(int, druh);
+        QFETCH(QString, zalozka);
+        QFETCH(QString, memo);
+        TNMediaItem& z = PridejZaznam(m_p->Db, druh, "Deska");
+        if (z.Audio) {
+            z.Audio->Media.Pridej(TNString::ZUtf8("CD"));
+        }
+        z.Obaly.Pridej();
+        Editor e(*m_p, 0, druh);
+        QVERIFY(e.Otevri());
+        e.Pole<QTabWidget>("pagec15Vlastnosti")
+            ->setCurrentWidget(e.Pole<QWidget>(zalozka.toLatin1().constData()));
+        auto* m = e.Pole<QPlainTextEdit>(memo.toLatin1().constData());
+        m->setFocus();
+        m->setPlainText(QStringLiteral("[]"));
+        m->moveCursor(QTextCursor::Start);
+        m->moveCursor(QTextCursor::Right);
+        QGuiApplication::clipboard()->setText(Qs("Žluťoučký ☺ kůň\núpěl → ódy"));
+        QTest::keyClick(m, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(m->toPlainText(), Qs("[Žluťoučký  kůň\núpěl  ódy]"));
+        QCOMPARE(m->textCursor().position(), int(Qs("[Žluťoučký  kůň\núpěl  ódy").size()));
+        QTRY_COMPARE(QToolTip::text(), Qs(TipNepodporovanyZnak));
+    }
+
+    // Tab in any memo of the editor, the cover note among them, moves on and types nothing.
+    void memoTabulatorPosune_data() { memoVlozeniBezNepodporovanychZnaku_data(); }
+    void memoTabulatorPosune() {
+        QFETCH(int, druh);
+        QFETCH(QString, zalozka);
+        QFETCH(QString, memo);
+        TNMediaItem& z = PridejZaznam(m_p->Db, druh, "Deska");
+        if (z.Audio) {
+            z.Audio->Media.Pridej(TNString::ZUtf8("CD"));
+        }
+        z.Obaly.Pridej();
+        Editor e(*m_p, 0, druh);
+        QVERIFY(e.Otevri());
+        e.Dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e.Dialog));
+        e.Pole<QTabWidget>("pagec15Vlastnosti")
+            ->setCurrentWidget(e.Pole<QWidget>(zalozka.toLatin1().constData()));
+        auto* m = e.Pole<QPlainTextEdit>(memo.toLatin1().constData());
+        m->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), m);
+        QTest::keyClick(m, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != m);
+        QVERIFY(!m->toPlainText().contains(QChar('\t')));
+    }
+
+    // A refused character typed in a memo leaves the caret where it was.
+    void memoOdmitnutyZnakNechaKurzor() {
+        Editor e(*m_p, -1, TypAudio);
+        QVERIFY(e.Otevri());
+        auto* m = e.Pole<QPlainTextEdit>("memo15Poznamka");
+        m->setFocus();
+        QTest::keyClicks(m, QStringLiteral("abcdef"));
+        QTest::sendKeyEvent(QTest::Click, m, Qt::Key_unknown, Qs("→"), Qt::NoModifier);
+        QTest::keyClicks(m, QStringLiteral("X"));
+        QCOMPARE(m->toPlainText(), QStringLiteral("abcdefX"));
+        QTest::keyClick(m, Qt::Key_Left);
+        QTest::sendKeyEvent(QTest::Click, m, Qt::Key_unknown, Qs("☺"), Qt::NoModifier);
+        QTest::keyClicks(m, QStringLiteral("Y"));
+        QCOMPARE(m->toPlainText(), QStringLiteral("abcdefYX"));
     }
 
     void kategorieAKlicovaSlova() {

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -251,6 +252,19 @@ private slots:
         QCOMPARE(c.Pohlavi, uint8_t{1});
         QCOMPARE(c.Skupiny, (std::vector<int32_t>{1, 3}));
         QVERIFY(k.Zmeneno);
+    }
+
+    // A birthday before 1752 (the date edit's own start) is shown and kept.
+    void narozeninyPredRokem1752() {
+        TNKontakty& k = m_p->Kontakty;
+        k.Kontakty[0].DatumNarozeni = TNDatumCas::Datum(5, 6, 194);
+        Okno o(*m_p, "NovyKontakt", 0, 0);
+        QVERIFY(o.Otevri());
+        auto* datum = o.Pole<QDateEdit>("date7DatumNarozeni");
+        QCOMPARE(datum->date(), QDate(194, 6, 5));
+        o.Dialog.findChild<QPushButton*>("btnUlozit")->click();
+        QVERIFY(o.Dialog.Ulozeno());
+        QCOMPARE(k.Kontakty[0].DatumNarozeni, TNDatumCas::Datum(5, 6, 194));
     }
 
     // A contact only in the last group shows it checked and keeps it when saved as it is;

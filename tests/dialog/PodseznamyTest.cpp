@@ -444,20 +444,28 @@ private slots:
         }
     }
 
-    // Numbers the file holds narrowly: too large a value is named on leaving, stays in
-    // the field and in the record (for Save to refuse), and the focus comes back.
+    // Numbers the file holds narrowly: too large a value is named on leaving, and the
+    // field and the track take the largest one the message names; the focus comes back.
     void uzkaCisla_data() {
         QTest::addColumn<bool>("video");
         QTest::addColumn<QString>("zadano");
+        QTest::addColumn<QString>("zobrazeno");
         QTest::addColumn<bool>("zprava");
-        QTest::newRow("audio minutes 300") << false << "300" << true;
-        QTest::newRow("audio minutes 255") << false << "255" << false;
-        QTest::newRow("video minutes 300") << true << "300" << true;
-        QTest::newRow("video minutes 999999") << true << "999999" << true;
+        QTest::newRow("audio minutes 300") << false << "300"
+                                           << "255" << true;
+        QTest::newRow("audio minutes 255") << false << "255"
+                                           << "255" << false;
+        QTest::newRow("video minutes 300") << true << "300"
+                                           << "255" << true;
+        QTest::newRow("video minutes 999999") << true << "999999"
+                                              << "255" << true;
+        QTest::newRow("audio minutes 999999") << false << "999999"
+                                              << "255" << true;
     }
     void uzkaCisla() {
         QFETCH(bool, video);
         QFETCH(QString, zadano);
+        QFETCH(QString, zobrazeno);
         QFETCH(bool, zprava);
         const Druh& d = DruhPodle(video);
         EditorMedii* e = Media(d);
@@ -469,23 +477,43 @@ private slots:
         auto* minuty = Najdi<QLineEdit>(d.MinutyStopy);
         minuty->setText(zadano);
         Opust(minuty, Najdi<QLineEdit>(d.NazevStopy));
-        QCOMPARE(minuty->text(), zadano);
+        QCOMPARE(minuty->text(), zobrazeno);
         SMedii(d, [&](auto& media) {
             const auto& s = media[0].Stopy[0];
             if constexpr (requires { s.DelkaMinuty; }) {
-                QCOMPARE(s.DelkaMinuty, zadano.toInt());
+                QCOMPARE(s.DelkaMinuty, zobrazeno.toInt());
             } else {
-                QCOMPARE(s.Delka, zadano.toInt());
+                QCOMPARE(s.Delka, zobrazeno.toInt());
             }
         });
         QCOMPARE(m_p->Zpravy.Zpravy().size(), size_t(zprava ? 1 : 0));
         if (zprava) {
             QCOMPARE(m_p->Zpravy.Zpravy()[0].Text, "Hodnota položky " + std::string(d.PolozkaMinut) +
-                                                       " je příliš velká.\nDatabáze uloží nejvýše 255.");
+                                                       " je příliš velká.\nDatabáze uloží nejvýše 255.\n"
+                                                       "Hodnota bude automaticky nastavena na 255.");
             QCOMPARE(QApplication::focusWidget(), minuty);
         } else {
             QCOMPARE(QApplication::focusWidget(), Najdi<QLineEdit>(d.NazevStopy));
         }
+    }
+
+    // Leaving too large a value by choosing another track leaves no track with a value
+    // the file cannot hold.
+    void uzkeCisloPriVyberuJineStopy() {
+        const Druh& d = Audio;
+        EditorMedii* e = Media(d);
+        Z().Audio->Media.Pridej(T("M"));
+        Z().Audio->Media[0].Stopy.Pridej(T("a"));
+        Z().Audio->Media[0].Stopy.Pridej(T("b"));
+        e->Zobraz();
+        auto* minuty = Najdi<QLineEdit>(d.MinutyStopy);
+        minuty->setText(QStringLiteral("999999"));
+        auto* stopy = Najdi<QListWidget>(d.Stopy);
+        Opust(minuty, stopy);
+        stopy->setCurrentRow(1);
+        QCOMPARE(Z().Audio->Media[0].Stopy[0].DelkaMinuty, 255);
+        stopy->setCurrentRow(0);
+        QCOMPARE(minuty->text(), QStringLiteral("255"));
     }
 
     void cisloKapitolyPrilisVelke() {
@@ -495,10 +523,12 @@ private slots:
         auto* strany = Najdi<QLineEdit>("edit15KnihaKapitolyPocetStran");
         strany->setText(QStringLiteral("70000"));
         Opust(strany, Najdi<QLineEdit>("edit15KnihaKapitolyNazev"));
-        QCOMPARE(Z().Kniha->Kapitoly[0].PocetStran, 70000);
+        QCOMPARE(Z().Kniha->Kapitoly[0].PocetStran, 65535);
+        QCOMPARE(strany->text(), QStringLiteral("65535"));
         QCOMPARE(m_p->Zpravy.Zpravy().size(), size_t(1));
         QCOMPARE(m_p->Zpravy.Zpravy()[0].Text,
-                 std::string("Hodnota položky Počet stran je příliš velká.\nDatabáze uloží nejvýše 65535."));
+                 std::string("Hodnota položky Počet stran je příliš velká.\nDatabáze uloží nejvýše 65535.\n"
+                             "Hodnota bude automaticky nastavena na 65535."));
         QCOMPARE(QApplication::focusWidget(), strany);
     }
 

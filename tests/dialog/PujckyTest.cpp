@@ -171,6 +171,27 @@ private slots:
         QCOMPARE(z.IDPujcky, p.ID);
     }
 
+    // The loan's dates before 1752 (the date edit's own start) are held and kept.
+    void datumyPujckyPredRokem1752() {
+        TNMediaItem& z = PridejZaznam(m_p->Db, 2, "Film");
+        TNMediaPujcka& p = PridejPujcku(m_p->Db, "Film", "Petr", TNDatumCas::Datum(1, 3, 1621));
+        p.PujcenoDne = TNDatumCas::Datum(3, 4, 1620);
+        z.Pujceno = true;
+        z.IDPujcky = p.ID;
+        Okno o(*m_p, "Pujcka", p.ID, 0);
+        QVERIFY(o.Otevri());
+        QCOMPARE(o.Pole<QDateEdit>("date21PujcenoDne")->date(), QDate(1620, 4, 3));
+        QCOMPARE(o.Pole<QDateEdit>("date21MaVratitDne")->date(), QDate(1621, 3, 1));
+        o.Pole<QCheckBox>("check21Vraceno")->click();
+        o.Pole<QDateEdit>("date21VracenoDne")->setDate(QDate(194, 5, 6));
+        o.Uloz();
+        QVERIFY(o.Dialog.Ulozeno());
+        const TNMediaPujcka& ulozena = m_p->Db.Pujcky.Polozky[0];
+        QCOMPARE(ulozena.PujcenoDne, TNDatumCas::Datum(3, 4, 1620));
+        QCOMPARE(ulozena.MaVratitDne, TNDatumCas::Datum(1, 3, 1621));
+        QCOMPARE(ulozena.VracenoDne, TNDatumCas::Datum(6, 5, 194));
+    }
+
     void moralkaVraceni_data() {
         QTest::addColumn<QDate>("maVratit");
         QTest::addColumn<QDate>("vraceno");

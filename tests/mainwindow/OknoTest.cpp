@@ -605,6 +605,8 @@ private slots:
         domov.dialogy.odpovedi.push_back(TNVybranySoubor{zaloha, 1});
         okno.Akce("mnuZalohovatDB")->trigger();
         QCOMPARE(domov.dialogy.dotazy.back().Titulek, std::string("Zálohovat databázi Kavilon Diskotar..."));
+        // The first backup starts in the data folder, never the process's working folder.
+        QCOMPARE(domov.dialogy.dotazy.back().PocatecniSlozka, p->HodnotyDatabaze_.SlozkaDat());
         QCOMPARE(domov.dialogy.dotazy.back().NazevSouboru, std::string("Záloha 2022-05-14 sbirka.dtb"));
         QVERIFY(fs::exists(zaloha));
         QVERIFY(fs::exists(zalohy / "obaly_sbirka.dtb" / obrazek));
@@ -638,10 +640,16 @@ private slots:
         okno.Akce("mnuObnovitDB")->trigger();
         QCOMPARE(domov.dialogy.dotazy.back().Titulek, std::string("Obnovit databázi Kavilon Diskotar..."));
         QVERIFY(domov.dialogy.dotazy.back().NazevSouboru.empty());
+        // The restore starts where the backup went.
+        QCOMPARE(domov.dialogy.dotazy.back().PocatecniSlozka, zalohy);
         QCOMPARE(p->Db.Pocet(), 1);
         QCOMPARE(p->Db.Zaznamy[0].Nazev.Utf8(), std::string("Album s obalem"));
         QVERIFY(p->Db.SouborDatabaze.Prazdny());
         QVERIFY(p->Db.Zmenena);
+        // "Uložit jako" proposes the restored file's name (cancelled here).
+        okno.Akce("mnuUlozitJako")->trigger();
+        QCOMPARE(domov.dialogy.dotazy.back().Titulek, std::string("Uložit databázi jako..."));
+        QCOMPARE(domov.dialogy.dotazy.back().NazevSouboru, std::string("kopie.dtb"));
         // Closing asks for a file; No leaves the backup as it was.
         domov.zpravy.Vymaz();
         domov.zpravy.Odpovez(TNOdpoved::Ne);

@@ -997,6 +997,62 @@ private slots:
 
     // Today's birthday of a contact that asked for it is an entry of the information bar
     // after start-up; its click opens the birthday page for that contact.
+    // A start on a saved database changes nothing by itself: the window idles, the birthday
+    // page opens and closes, and the exit asks no question about the database.
+    void restartNeoznaciDatabaziZmenenou() {
+        test::PevneHodiny hodiny(TNDatumCas::Datum(14, 5, 2022));
+        Domov domov;
+        const fs::path db = domov.slozka / "sbirka.dtb";
+        {
+            auto p = domov.Prostredi();
+            TfrmMain okno(*p);
+            okno.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&okno));
+            domov.dialogy.odpovedi.push_back(TNVybranySoubor{db, 1});
+            QVERIFY(okno.Soubor().UlozitJako());
+            // The window ends wider than it was when the file was saved, so the file's
+            // columns were laid out for another width than the next start has.
+            okno.resize(okno.width() + 120, okno.height());
+            QApplication::processEvents();
+            p->Db.Zmenena = false;
+            QVERIFY(okno.close());
+        }
+        auto p = domov.Prostredi();
+        TfrmMain okno(*p);
+        TNKontakty& k = p->Kontakty;
+        k.AktivniKontakt = TNKontakt();
+        k.AktivniKontakt.CeleJmeno = TNString::ZUtf8("Oslavenec");
+        k.AktivniKontakt.DatumNarozeni = TNDatumCas::Datum(14, 5, 1990);
+        k.AktivniKontakt.Upozornovat = true;
+        QVERIFY(k.UlozAktivniJakoNovy() >= 0);
+        k.Zmeneno = false;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QCOMPARE(p->Db.SouborDatabaze.Utf8(), db.string());
+        auto* pruh = okno.findChild<InformacniPruh*>();
+        QTRY_VERIFY_WITH_TIMEOUT(p->Global.Informace.Pocet() > 0, 5000);
+        QTest::qWait(300);
+        QVERIFY(!p->Db.Zmenena);
+        const TNInformace* info = p->Global.Informace.Informace(p->Global.Informace.Pocet() - 1);
+        QCOMPARE(info->Typ, 1);
+        bool otevrena = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<TfrmUnidlg*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            otevrena = dialog->NazevStranky() == "Narozeniny";
+            dialog->findChild<QPushButton*>("btnZavrit")->click();
+        });
+        emit pruh->InformaceKliknuta(info->Typ, info->Hodnota);
+        QVERIFY(otevrena);
+        QTest::qWait(100);
+        QVERIFY(!p->Db.Zmenena);
+        domov.zpravy.Vymaz();
+        okno.Zavreni().Konec();
+        for (const auto& z : domov.zpravy.Zpravy()) {
+            QVERIFY2(z.Text.find("Databáze") == std::string::npos, z.Text.c_str());
+        }
+    }
+
     void narozeninyVInformacnimPruhu() {
         test::PevneHodiny hodiny(TNDatumCas::Datum(14, 5, 2022));
         Domov domov;

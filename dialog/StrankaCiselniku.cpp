@@ -464,8 +464,9 @@ void StrankaCiselniku::PodleAbecedyClick() {
 }
 
 bool StrankaCiselniku::eventFilter(QObject* objekt, QEvent* udalost) {
-    if (objekt == m_novePole && udalost->type() == QEvent::KeyPress) {
-        // Enter in the new-name field adds the name rather than saving the page without it.
+    if (objekt == m_novePole && udalost->type() == QEvent::KeyPress && !m_novePole->text().isEmpty()) {
+        // Enter in the new-name field adds the name rather than saving the page without it;
+        // with nothing typed it is the dialog's Save as everywhere else.
         const int klavesa = static_cast<QKeyEvent*>(udalost)->key();
         if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
             PridatClick();

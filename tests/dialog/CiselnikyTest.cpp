@@ -553,6 +553,11 @@ void TestCiselniku::napsanyNovyNazev() {
         QCOMPARE(QApplication::focusWidget(), o.Pole);
         QCOMPARE(Nazvy(s.Ciselnik(p.Db)), std::vector<std::string>({"Alfa"}));
         QVERIFY(!p.Db.Zmenena);
+        // With the field empty again Enter is the dialog's Save.
+        QTest::keyClick(o.NovePole, Qt::Key_Return);
+        QVERIFY(o.Dialog.Ulozeno());
+        QCOMPARE(Nazvy(s.Ciselnik(p.Db)), std::vector<std::string>({"Alfa", "Nové slovo"}));
+        QVERIFY(p.Zpravy.Zpravy().empty());
     }
 }
 

@@ -113,15 +113,59 @@ void SlozkaObalu::PoUlozeniJakoAktualni(const fs::path& drivSlozka) {
     // Under a new name the database has a new covers folder: its pictures go with it.
     const fs::path slozka = Slozka();
     if (slozka != drivSlozka) {
-        KopirujObaly({drivSlozka}, slozka, false);
+        if (drivSlozka == SlozkaBezNazvu()) {
+            PresunObalyBezNazvu(slozka);
+        } else {
+            // The file under the old name still names the old folder's pictures: they are copied.
+            KopirujObaly({drivSlozka}, slozka, false);
+        }
     }
     SmazOznaceneObrazky();
 }
 
+fs::path SlozkaObalu::SlozkaBezNazvu() const {
+    // The working folder of the program is the user's data folder.
+    return m_hodnoty.SlozkaDat() / "obaly_";
+}
+
+void SlozkaObalu::PresunObalyBezNazvu(const fs::path& cil) {
+    // No file names the pictures of the folder without a name, and the next unnamed
+    // database would find them there: the database's pictures move into its own folder.
+    // A file of the same name already there is never overwritten; the picture then stays
+    // where it was, and so does the folder.
+    const fs::path zdroj = SlozkaBezNazvu();
+    bool cilExistuje = JeSlozkou(cil);
+    for (const auto& zaznam : m_db.Zaznamy) {
+        for (int32_t i = 0; i < zaznam.Obaly.Pocet(); ++i) {
+            const std::string nazev = zaznam.Obaly[i].Soubor.Utf8();
+            if (nazev.empty() || !JeBezpecnyNazevObalu(nazev)) {
+                continue;
+            }
+            const fs::path jmeno = CestaZUtf8(nazev);
+            std::error_code ec;
+            if (!JeSouborem(zdroj / jmeno) || fs::exists(fs::symlink_status(cil / jmeno, ec))) {
+                continue;
+            }
+            if (!cilExistuje) {
+                cilExistuje = VytvorSlozku(cil);
+                if (!cilExistuje) {
+                    return;
+                }
+            }
+            fs::rename(zdroj / jmeno, cil / jmeno, ec);
+            // Another disk (a portable installation's data folder) takes a copy.
+            if (ec && TNCommon::ZkopirujSoubor(zdroj / jmeno, cil / jmeno)) {
+                fs::remove(zdroj / jmeno, ec);
+            }
+        }
+    }
+    std::error_code ec;
+    fs::remove(zdroj, ec);  // only an empty folder goes
+}
+
 fs::path SlozkaObalu::Slozka() const {
     if (m_db.SouborDatabaze.Prazdny()) {
-        // The working folder of the program is the user's data folder.
-        return m_hodnoty.SlozkaDat() / "obaly_";
+        return SlozkaBezNazvu();
     }
     const fs::path soubor = Cesta(m_db.SouborDatabaze);
     const fs::path nazev = "obaly_" + NazevSouboru(soubor);

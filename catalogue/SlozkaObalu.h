@@ -64,10 +64,13 @@ public:
     void NastavZdrojObnovenych(const std::filesystem::path& zaloha);
     // The database was saved as the current file; its covers folder before the save was
     // drivSlozka. The restored backup's pictures are taken over, a new name's folder gets
-    // the pictures of the old one, and the pictures marked as no longer named go.
+    // the pictures of the old one (moved out of the folder of an unnamed database, which
+    // goes when empty), and the pictures marked as no longer named go.
     void PoUlozeniJakoAktualni(const std::filesystem::path& drivSlozka);
 
 private:
+    std::filesystem::path SlozkaBezNazvu() const;
+    void PresunObalyBezNazvu(const std::filesystem::path& cil);
     std::filesystem::path SlozkaObaluVedle(const std::filesystem::path& cesta) const;
     std::vector<std::filesystem::path> SlozkyObnovenychObalu(const std::filesystem::path& zaloha) const;
     int32_t KopirujObaly(const std::vector<std::filesystem::path>& zdroje, const std::filesystem::path& cil,

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -256,6 +257,7 @@ StrankaCiselniku::StrankaCiselniku(TfrmUnidlg& dialog, const TNClenCiselniku& cl
     m_btnPodleAbecedy = tlacitko("Seřadit podle abecedy", "btn" + cislo + "PodleAbecedy", 261);
 
     m_pole->installEventFilter(this);
+    m_novePole->installEventFilter(this);
     m_seznam->installEventFilter(this);
 
     connect(m_seznam, &QListWidget::currentRowChanged, this, &StrankaCiselniku::SeznamClick);
@@ -272,6 +274,7 @@ StrankaCiselniku::StrankaCiselniku(TfrmUnidlg& dialog, const TNClenCiselniku& cl
 StrankaCiselniku::~StrankaCiselniku() {
     // The fields lose the focus as they go; that is not the user leaving them.
     m_pole->removeEventFilter(this);
+    m_novePole->removeEventFilter(this);
     m_seznam->removeEventFilter(this);
 }
 
@@ -312,6 +315,14 @@ void StrankaCiselniku::Aktivuj() {
 bool StrankaCiselniku::Uloz() {
     if (m_kopieSelhala) {
         return false;
+    }
+    // A name typed but not yet added is one the user means to keep; if it cannot be
+    // added, the page stays open with the message and the name.
+    if (!m_novePole->text().isEmpty()) {
+        PridatClick();
+        if (!m_novePole->text().isEmpty()) {
+            return false;
+        }
     }
     TNMediaList& db = Prostredi().Db;
     if (!m_clen.Ciselnik(db).Kopiruj(Pracovni())) {
@@ -453,6 +464,15 @@ void StrankaCiselniku::PodleAbecedyClick() {
 }
 
 bool StrankaCiselniku::eventFilter(QObject* objekt, QEvent* udalost) {
+    if (objekt == m_novePole && udalost->type() == QEvent::KeyPress && !m_novePole->text().isEmpty()) {
+        // Enter in the new-name field adds the name rather than saving the page without it;
+        // with nothing typed it is the dialog's Save as everywhere else.
+        const int klavesa = static_cast<QKeyEvent*>(udalost)->key();
+        if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
+            PridatClick();
+            return true;
+        }
+    }
     if (udalost->type() == QEvent::FocusOut) {
         if (objekt == m_pole) {
             if (JeOdchodZPole(udalost)) {

@@ -100,6 +100,7 @@ void PrikazyKontaktu::Zalohovat() {
     }
     TNDotazNaSoubor dotaz = DotazKontaktu("Zálohovat kontakty...", "Kontakty|*.dat");
     dotaz.NazevSouboru = NazevJednorazoveZalohy(m_p.HodnotyKontaktu_.SouborKontakty(), TNHodiny::Ted());
+    dotaz.PocatecniSlozka = m_p.HodnotyKontaktu_.SlozkaDat();
     const auto volba = UlozitJakoDialog(*m_p.Platforma.Dialogy, m_p.Setup, dotaz, TNDruhDialogu::Zaloha);
     if (!volba) {
         return;
@@ -129,8 +130,9 @@ void PrikazyKontaktu::ObnovitZeZalohy() {
     if (!ZeptejSeNaUlozeni() || !m_p.Platforma.Dialogy) {
         return;
     }
-    const TNDotazNaSoubor dotaz =
+    TNDotazNaSoubor dotaz =
         DotazKontaktu("Obnovit kontakty ze zálohy...", "Kontakty|*.dat|Všechny soubory|*.*");
+    dotaz.PocatecniSlozka = m_p.HodnotyKontaktu_.SlozkaDat();
     if (const auto volba = OtevritDialog(*m_p.Platforma.Dialogy, m_p.Setup, dotaz, TNDruhDialogu::Zaloha)) {
         TNPresypaciHodiny hodiny(m_p.Platforma.Hodiny);
         m_p.Kontakty.NactiSoubor(volba->Cesta, false);

@@ -64,7 +64,7 @@ TNUdalostiOnline PrikazyOnline::Udalosti() {
     // Kept with the accounts and written to their file when the program ends.
     u.IDInstalace = [this](int32_t id) { NaHlavnimVlakne([this, id] { m_p.Uzivatele.IdInstalace = id; }); };
     u.Homepage = [this](const std::string& adresa) {
-        NaHlavnimVlakne([this, adresa] { m_p.Setup.Nastav(nastaveni::Homepage, TNString(adresa)); });
+        NaHlavnimVlakne([this, adresa] { m_p.Setup.NastavZkraceny(nastaveni::Homepage, TNString(adresa)); });
     };
     u.NovaVerze = [this](int32_t verze) { NaHlavnimVlakne([this, verze] { PouzijNovouVerzi(verze); }); };
     u.Novinky = [this](const TNNovinky& novinky) {
@@ -214,13 +214,13 @@ void PrikazyOnline::PouzijNovinky(const TNNovinky& n) {
         m_p.Setup.Nastav(nastaveni::Novinky_Cas, *n.Cas);
     }
     if (n.Nadpis) {
-        m_p.Setup.Nastav(nastaveni::Novinky_Nadpis, TNString(*n.Nadpis));
+        m_p.Setup.NastavZkraceny(nastaveni::Novinky_Nadpis, TNString(*n.Nadpis));
     }
     if (n.Text) {
-        m_p.Setup.Nastav(nastaveni::Novinky_Text, TNString(*n.Text));
+        m_p.Setup.NastavZkraceny(nastaveni::Novinky_Text, TNString(*n.Text));
     }
     if (n.Odkaz) {
-        m_p.Setup.Nastav(nastaveni::Novinky_Odkaz, TNString(*n.Odkaz));
+        m_p.Setup.NastavZkraceny(nastaveni::Novinky_Odkaz, TNString(*n.Odkaz));
     }
     if (!n.Uplne()) {
         return;

@@ -26,6 +26,12 @@ TNDotazNaSoubor DotazDatabaze(const char* titulek, const char* filtr) {
     return dotaz;
 }
 
+// The name a save dialog proposes: the database's own, or after a restore the backup's.
+std::string NavrhovanyNazev(TNProstredi& p) {
+    const std::filesystem::path soubor = p.HodnotyDatabaze_.SouborMediaList();
+    return (soubor.filename().empty() ? p.Databaze.Obaly.ZdrojObnovenychObalu() : soubor).filename().string();
+}
+
 }  // namespace
 
 PrikazySouboru::PrikazySouboru(TNProstredi& p, PrikazyZalozek& zalozky, OtevreniStranky otevri,
@@ -119,7 +125,7 @@ bool PrikazySouboru::UlozitJako() {
         return false;
     }
     TNDotazNaSoubor dotaz = DotazDatabaze("Uložit databázi jako...", "Kavilon Diskotar|*.dtb");
-    dotaz.NazevSouboru = m_p.HodnotyDatabaze_.SouborMediaList().filename().string();
+    dotaz.NazevSouboru = NavrhovanyNazev(m_p);
     const auto volba =
         UlozitJakoDialog(*m_p.Platforma.Dialogy, m_p.Setup, dotaz, TNDruhDialogu::DatovySoubor);
     return volba && UlozDo(volba->Cesta);
@@ -149,6 +155,7 @@ void PrikazySouboru::Zalohovat() {
     }
     TNDotazNaSoubor dotaz = DotazDatabaze("Zálohovat databázi Kavilon Diskotar...", "Kavilon Diskotar|*.dtb");
     dotaz.NazevSouboru = NazevJednorazoveZalohy(m_p.HodnotyDatabaze_.SouborMediaList(), TNHodiny::Ted());
+    dotaz.PocatecniSlozka = m_p.HodnotyDatabaze_.SlozkaDat();
     if (const auto volba =
             UlozitJakoDialog(*m_p.Platforma.Dialogy, m_p.Setup, dotaz, TNDruhDialogu::Zaloha)) {
         TNPresypaciHodiny hodiny(m_p.Platforma.Hodiny);
@@ -161,8 +168,9 @@ void PrikazySouboru::ObnovitZeZalohy() {
         !m_p.Platforma.Dialogy) {
         return;
     }
-    const TNDotazNaSoubor dotaz =
+    TNDotazNaSoubor dotaz =
         DotazDatabaze("Obnovit databázi Kavilon Diskotar...", "Kavilon Diskotar|*.dtb|Všechny soubory|*.*");
+    dotaz.PocatecniSlozka = m_p.HodnotyDatabaze_.SlozkaDat();
     if (const auto volba = OtevritDialog(*m_p.Platforma.Dialogy, m_p.Setup, dotaz, TNDruhDialogu::Zaloha)) {
         // Opening the backup applies the columns and shows the list.
         TNVysledekOtevreni otevreni;
@@ -191,7 +199,7 @@ bool PrikazySouboru::UlozPriZavreni(bool odmitnuto) {
     soubor.OtazkaNeulozeno = "Databáze není uložena.\nPřejete si ji uložit do souboru?";
     soubor.TitulekNeulozeno = "Neuloženo";
     soubor.Dotaz = DotazDatabaze("Uložit databázi jako...", "Kavilon Diskotar|*.dtb");
-    soubor.Dotaz.NazevSouboru = soubor.Cesta.filename().string();
+    soubor.Dotaz.NazevSouboru = NavrhovanyNazev(m_p);
     soubor.KlicCesty = &nastaveni::SouborMediaList;
     soubor.Uloz = [this](const std::filesystem::path& cesta) {
         return m_p.Databaze.UlozDatabazi(cesta, true, true);

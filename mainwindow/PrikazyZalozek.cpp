@@ -172,11 +172,10 @@ void PrikazyZalozek::ZmenaSirekSloupcu(const std::vector<int32_t>& sirky) {
 }
 
 void PrikazyZalozek::ZmenaSirkyHlavicky(int32_t sirka) {
-    TNSloupce& sloupce = SloupceRezimu();
-    // Only a width that really changed makes the database changed.
-    if (sloupce.PrizpusobSirku(sirka)) {
-        m_p.Db.NastavZmeny(false, true);
-    }
+    // The widest column follows the window's width; that is the window's layout, not a
+    // change the user made to the database, and every start or resize of the window would
+    // otherwise ask to save it. The widths go to the file with the next save.
+    SloupceRezimu().PrizpusobSirku(sirka);
     m_o.Plocha->ZobrazVHlavicce();
     m_o.Plocha->Seznam()->viewport()->update();
 }

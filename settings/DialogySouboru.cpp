@@ -8,8 +8,12 @@ namespace diskotar {
 namespace {
 
 std::optional<TNVybranySoubor> Dialog(IDialogySouboru& dialogy, TNSetup& nastaveni, TNDotazNaSoubor dotaz,
-                                      const KlicTextu& klic, bool ukladani) {
-    if (const TNString slozka = nastaveni.Vrat(klic); !slozka.Prazdny()) {
+                                      const KlicTextu& klic, bool ukladani, const KlicTextu* jiny = nullptr) {
+    TNString slozka = nastaveni.Vrat(klic);
+    if (slozka.Prazdny() && jiny) {
+        slozka = nastaveni.Vrat(*jiny);
+    }
+    if (!slozka.Prazdny()) {
         dotaz.PocatecniSlozka = CestaZTextu(slozka);
     }
     std::optional<TNVybranySoubor> volba = ukladani ? dialogy.UlozitJako(dotaz) : dialogy.Otevrit(dotaz);
@@ -23,14 +27,20 @@ std::optional<TNVybranySoubor> Dialog(IDialogySouboru& dialogy, TNSetup& nastave
 
 std::optional<TNVybranySoubor> UlozitJakoDialog(IDialogySouboru& dialogy, TNSetup& nastaveni,
                                                 TNDotazNaSoubor dotaz, TNDruhDialogu druh) {
-    return Dialog(dialogy, nastaveni, std::move(dotaz),
-                  druh == TNDruhDialogu::Zaloha ? nastaveni::SaveZalohyDir : nastaveni::SaveDir, true);
+    if (druh == TNDruhDialogu::Zaloha) {
+        return Dialog(dialogy, nastaveni, std::move(dotaz), nastaveni::SaveZalohyDir, true,
+                      &nastaveni::OpenZalohyDir);
+    }
+    return Dialog(dialogy, nastaveni, std::move(dotaz), nastaveni::SaveDir, true);
 }
 
 std::optional<TNVybranySoubor> OtevritDialog(IDialogySouboru& dialogy, TNSetup& nastaveni,
                                              TNDotazNaSoubor dotaz, TNDruhDialogu druh) {
-    return Dialog(dialogy, nastaveni, std::move(dotaz),
-                  druh == TNDruhDialogu::Zaloha ? nastaveni::OpenZalohyDir : nastaveni::OpenDir, false);
+    if (druh == TNDruhDialogu::Zaloha) {
+        return Dialog(dialogy, nastaveni, std::move(dotaz), nastaveni::OpenZalohyDir, false,
+                      &nastaveni::SaveZalohyDir);
+    }
+    return Dialog(dialogy, nastaveni, std::move(dotaz), nastaveni::OpenDir, false);
 }
 
 std::optional<TNVybranySoubor> OtevritDialog(IDialogySouboru& dialogy, TNSetup& nastaveni,

@@ -343,6 +343,14 @@ int TNSetup::Nastav(const KlicTextu& klic, const TNString& text) {
     return NastavText(klic.Nazev, text, klic.Typ);
 }
 
+int TNSetup::NastavZkraceny(const KlicTextu& klic, const TNString& text) {
+    const auto max = static_cast<size_t>(TNString::MaxDelka(BityTextu(klic.Typ)));
+    if (text.Pohled().size() <= max) {
+        return Nastav(klic, text);
+    }
+    return Nastav(klic, TNString(text.Pohled().substr(0, max)));
+}
+
 // A password read from the file: a protected value is opened; one that does not open on
 // this computer (another computer's key, a damaged value) counts as empty for this run
 // but is kept as it came, so that a save never destroys it; a value in the old inverted

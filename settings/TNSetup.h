@@ -81,6 +81,10 @@ public:
     int Nastav(const KlicPrepinace& klic, bool hodnota);
     int Nastav(const KlicCisla& klic, int64_t hodnota);
     int Nastav(const KlicTextu& klic, const TNString& text);
+    // A text the user cannot shorten (one sent by the service server): what does not fit
+    // the key's type code is cut off, with no message. Windows-1250 has one byte to a
+    // character, so the cut never splits one.
+    int NastavZkraceny(const KlicTextu& klic, const TNString& text);
 
     // A password of the file that does not open on this computer: it reads as empty for
     // this run and goes back to the file as it came until a new value is set.

@@ -17,6 +17,7 @@ namespace diskotar {
 namespace {
 
 constexpr const char* PredponaSlozky = "diskotar1_";
+constexpr const char* PredponaSouboru = "diskotar1";
 
 std::string MalaPismena(std::string_view s) {
     std::string v(s);
@@ -26,6 +27,27 @@ std::string MalaPismena(std::string_view s) {
         }
     }
     return v;
+}
+
+// True when the folder is gone.
+bool VymazSouboryUctu(const std::filesystem::path& slozka) {
+    // Only a real folder is entered: a link in its place is not followed out of the users
+    // folder. The folder may also hold what the user keeps there himself (the default
+    // database, its covers, backups): only the account's own files go.
+    std::error_code chyba;
+    const auto stav = std::filesystem::symlink_status(slozka, chyba);
+    if (stav.type() == std::filesystem::file_type::not_found) {
+        return true;
+    }
+    if (chyba || stav.type() != std::filesystem::file_type::directory) {
+        return false;
+    }
+    for (const char* soubor : {".archiv.dat", ".kontakty.dat", ".setup.dat", ".sms_log.txt"}) {
+        std::filesystem::remove(slozka / (std::string(PredponaSouboru) + soubor), chyba);
+    }
+    // remove() takes a folder only when it is empty.
+    std::filesystem::remove(slozka, chyba);
+    return !std::filesystem::exists(std::filesystem::symlink_status(slozka, chyba));
 }
 
 }  // namespace
@@ -152,7 +174,8 @@ int TNUzivatele::PridejUzivatele(const TNString& jmeno, const TNString& celeJmen
     return Pocet() - 1;
 }
 
-bool TNUzivatele::VymazUzivatele(int index, const std::filesystem::path& slozkaUzivatelu) {
+bool TNUzivatele::VymazUzivatele(int index, const std::filesystem::path& slozkaUzivatelu,
+                                 std::filesystem::path* zustala) {
     if (index < 0 || index >= Pocet()) {
         Chyba("Lokální uživatelský účet nemohl být vymazán, protože ID účtu nebylo nalezeno!\n");
         return false;
@@ -165,15 +188,8 @@ bool TNUzivatele::VymazUzivatele(int index, const std::filesystem::path& slozkaU
     } else if (m_aktualni > index) {
         --m_aktualni;
     }
-    if (slozka.empty()) {
-        return true;
-    }
-    // Only a real folder is removed: a link in its place is not followed out of the users
-    // folder, and remove_all never follows the links inside.
-    std::error_code chyba;
-    const auto stav = std::filesystem::symlink_status(slozka, chyba);
-    if (!chyba && stav.type() == std::filesystem::file_type::directory) {
-        std::filesystem::remove_all(slozka, chyba);
+    if (!slozka.empty() && !VymazSouboryUctu(slozka) && zustala) {
+        *zustala = slozka;
     }
     return true;
 }
@@ -350,11 +366,17 @@ bool TNUzivatele::VymazUcet(int index, std::string_view heslo, const std::filesy
     if (!OverHesloUctu(index, heslo, "Zadali jste špatné heslo!")) {
         return false;
     }
-    if (!VymazUzivatele(index, slozkaUzivatelu)) {
+    std::filesystem::path zustala;
+    if (!VymazUzivatele(index, slozkaUzivatelu, &zustala)) {
         Chyba("V aplikaci došlo k neznámé chybě!\nUkončete program a spusťte jej znovu.");
         return false;
     }
-    Hotovo("Lokální uživatelský účet \"" + cele + "\" byl úspěšně vymazán.");
+    std::string text = "Lokální uživatelský účet \"" + cele + "\" byl úspěšně vymazán.";
+    if (!zustala.empty()) {
+        text += "\nSoubory, které k účtu nepatří (databáze, obaly, zálohy), zůstaly ve složce:\n" +
+                zustala.string();
+    }
+    Hotovo(text);
     return true;
 }
 

@@ -57,9 +57,12 @@ public:
     int PridejUzivatele(const TNString& jmeno, const TNString& celeJmeno, bool prihlasovatAutomaticky,
                         bool pamatovatHeslo, const TNString& navodnyText, const TNString& heslo);
     int NajdiUzivatele(std::string_view jmeno) const;
-    // Removes the account and its data folder (the whole folder, as the confirmation warns;
-    // nothing outside it). False with a message for an invalid index.
-    bool VymazUzivatele(int index, const std::filesystem::path& slozkaUzivatelu);
+    // Removes the account and its own files (settings, contacts, archive, SMS log), then its
+    // data folder when nothing else is left in it; a database, covers or a backup kept there
+    // stays, and zustala receives the folder that stays. False with a message for an invalid
+    // index.
+    bool VymazUzivatele(int index, const std::filesystem::path& slozkaUzivatelu,
+                        std::filesystem::path* zustala = nullptr);
 
     int Pocet() const noexcept { return static_cast<int>(m_ucty.size()); }
     const TNUzivatel& Uzivatel(int i) const { return m_ucty[static_cast<size_t>(i)]; }

@@ -814,5 +814,57 @@ TEST_F(ObalyTest, UlozitJakoNeseObalyDoNoveSlozky) {
     EXPECT_TRUE(fs::exists(slozka / "obaly_jine.dtb" / soubor));
 }
 
+TEST_F(DatabazeTest, ObalyDatabazeBezNazvuSePrvnimUlozenimPresunou) {
+    // Covers taken in before the database had a name lie in "obaly_" of the data folder.
+    // The first save moves them into the database's own folder and removes "obaly_" when
+    // nothing else is left in it; a file of the same name already there is not replaced.
+    struct Pripad {
+        const char* Nazev;
+        bool CiziSouborVeStareSlozce;
+        bool StejnyNazevVNoveSlozce;
+    };
+    for (const Pripad& p : {Pripad{"only the database's pictures", false, false},
+                            Pripad{"another picture stays behind", true, false},
+                            Pripad{"the new folder has the same name", false, true}}) {
+        SCOPED_TRACE(p.Nazev);
+        const test::DocasnaSlozka kde;
+        hodnoty.Data = kde / "data";
+        fs::create_directories(hodnoty.Data);
+        Zapis(kde / "foto.jpg", Jpeg(60, 40));
+        db.NovaDatabaze();
+        const int32_t z = db.Pridej(1);
+        for (int i = 0; i < 2; ++i) {
+            db.Zaznamy[z].Obaly.Pridej();
+            ASSERT_TRUE(databaze.Obaly.NactiObrazek(db.Zaznamy[z].Obaly[i], kde / "foto.jpg"));
+        }
+        const fs::path bezNazvu = hodnoty.Data / "obaly_";
+        ASSERT_EQ(databaze.Obaly.VratSlozkuObalu(), bezNazvu);
+        const std::vector<std::string> obrazky = SouboryObalu(db.Zaznamy[z].Obaly);
+        ASSERT_EQ(obrazky.size(), 2u);
+        if (p.CiziSouborVeStareSlozce) {
+            Zapis(bezNazvu / "cizi.jpg", "cizi");
+        }
+        const fs::path nova = kde / "obaly_filmy.dtb";
+        if (p.StejnyNazevVNoveSlozce) {
+            fs::create_directories(nova);
+            Zapis(nova / obrazky[0], "puvodni");
+        }
+        ASSERT_TRUE(databaze.UlozDatabazi(kde / "filmy.dtb", true, true));
+        ASSERT_EQ(databaze.Obaly.Slozka(), nova);
+        EXPECT_EQ(Obsah(nova / obrazky[1]), Obsah(kde / "foto.jpg"));
+        EXPECT_FALSE(fs::exists(bezNazvu / obrazky[1]));
+        if (p.StejnyNazevVNoveSlozce) {
+            EXPECT_EQ(Obsah(nova / obrazky[0]), "puvodni");
+            EXPECT_EQ(Obsah(bezNazvu / obrazky[0]), Obsah(kde / "foto.jpg"));
+        } else {
+            EXPECT_EQ(Obsah(nova / obrazky[0]), Obsah(kde / "foto.jpg"));
+        }
+        if (p.CiziSouborVeStareSlozce) {
+            EXPECT_EQ(Obsah(bezNazvu / "cizi.jpg"), "cizi");
+        }
+        EXPECT_EQ(fs::exists(bezNazvu), p.CiziSouborVeStareSlozce || p.StejnyNazevVNoveSlozce);
+    }
+}
+
 }  // namespace
 }  // namespace diskotar

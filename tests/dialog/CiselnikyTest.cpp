@@ -285,6 +285,8 @@ private slots:
     void prazdnyNovyNazev();
     void pridaniSelze_data();
     void pridaniSelze();
+    void napsanyNovyNazev_data();
+    void napsanyNovyNazev();
     void opusteniPrazdnehoNazvu_data();
     void opusteniPrazdnehoNazvu();
     void smazaniPosledni_data();
@@ -489,6 +491,74 @@ void TestCiselniku::pridaniSelze() {
     QCOMPARE(Radky(o.Seznam), QStringList({"Alfa"}));
     // What the user typed stays, to try again.
     QCOMPARE(o.NovePole->text(), QString("Beta"));
+}
+
+void TestCiselniku::napsanyNovyNazev_data() {
+    QTest::addColumn<int>("stranka");
+    QTest::addColumn<int>("cesta");
+    QTest::addColumn<bool>("selze");
+    for (int i = 0; i < static_cast<int>(Stranky.size()); ++i) {
+        const std::string n = Stranky[static_cast<size_t>(i)].Nazev;
+        QTest::newRow((n + " Enter").c_str()) << i << 0 << false;
+        QTest::newRow((n + " Uložit").c_str()) << i << 2 << false;
+    }
+    QTest::newRow("Kategorie Enter numerické klávesnice") << 0 << 1 << false;
+    QTest::newRow("Kategorie Uložit, přidání selže") << 0 << 2 << true;
+}
+
+// A name typed into the new-name field is never lost: Enter adds it and keeps the page
+// open, Save adds it before the list is stored.
+void TestCiselniku::napsanyNovyNazev() {
+    QFETCH(int, stranka);
+    QFETCH(int, cesta);
+    QFETCH(bool, selze);
+    const Stranka& s = Stranky[static_cast<size_t>(stranka)];
+    ProstrediTestu p;
+    Napln(s.Ciselnik(p.Db), {"Alfa"});
+    if (selze) {
+        s.Ciselnik(p.Db).DalsiID = INT32_MAX;
+    }
+    p.Db.Zmenena = false;
+    Otevrena o(p, s);
+    QVERIFY(o.Otevri());
+    QVERIFY(o.Aktivuj());
+    o.NovePole->setFocus();
+    Napis(o.NovePole, Qs("Nové slovo"));
+    if (cesta == 2) {
+        o.Ulozit()->click();
+    } else {
+        QTest::keyClick(o.NovePole, cesta == 0 ? Qt::Key_Return : Qt::Key_Enter,
+                        cesta == 0 ? Qt::NoModifier : Qt::KeypadModifier);
+    }
+    if (selze) {
+        QVERIFY(!o.Dialog.Ulozeno());
+        QVERIFY(o.Dialog.isVisible());
+        QCOMPARE(p.Zpravy.Zpravy().size(), size_t{1});
+        QCOMPARE(p.Zpravy.Zpravy()[0], test::OcekavanaZprava(std::string(s.PridaniSelhalo) + Pamet, "Chyba"));
+        QCOMPARE(o.NovePole->text(), Qs("Nové slovo"));
+        QCOMPARE(Nazvy(s.Ciselnik(p.Db)), std::vector<std::string>({"Alfa"}));
+        return;
+    }
+    QVERIFY(p.Zpravy.Zpravy().empty());
+    QCOMPARE(o.NovePole->text(), QString());
+    if (cesta == 2) {
+        QVERIFY(o.Dialog.Ulozeno());
+        QCOMPARE(Nazvy(s.Ciselnik(p.Db)), std::vector<std::string>({"Alfa", "Nové slovo"}));
+        QVERIFY(p.Db.Zmenena);
+    } else {
+        QVERIFY(!o.Dialog.Ulozeno());
+        QVERIFY(o.Dialog.isVisible());
+        QCOMPARE(Radky(o.Seznam), QStringList({"Alfa", Qs("Nové slovo")}));
+        QCOMPARE(o.Seznam->currentRow(), 1);
+        QCOMPARE(QApplication::focusWidget(), o.Pole);
+        QCOMPARE(Nazvy(s.Ciselnik(p.Db)), std::vector<std::string>({"Alfa"}));
+        QVERIFY(!p.Db.Zmenena);
+        // With the field empty again Enter is the dialog's Save.
+        QTest::keyClick(o.NovePole, Qt::Key_Return);
+        QVERIFY(o.Dialog.Ulozeno());
+        QCOMPARE(Nazvy(s.Ciselnik(p.Db)), std::vector<std::string>({"Alfa", "Nové slovo"}));
+        QVERIFY(p.Zpravy.Zpravy().empty());
+    }
 }
 
 void TestCiselniku::opusteniPrazdnehoNazvu_data() {

@@ -607,6 +607,8 @@ private slots:
         domov.dialogy.odpovedi.push_back(TNVybranySoubor{zaloha, 1});
         okno.Akce("mnuZalohovatDB")->trigger();
         QCOMPARE(domov.dialogy.dotazy.back().Titulek, std::string("Zálohovat databázi Kavilon Diskotar..."));
+        // The first backup starts in the data folder, never the process's working folder.
+        QCOMPARE(domov.dialogy.dotazy.back().PocatecniSlozka, p->HodnotyDatabaze_.SlozkaDat());
         QCOMPARE(domov.dialogy.dotazy.back().NazevSouboru, std::string("Záloha 2022-05-14 sbirka.dtb"));
         QVERIFY(fs::exists(zaloha));
         QVERIFY(fs::exists(zalohy / "obaly_sbirka.dtb" / obrazek));
@@ -640,10 +642,16 @@ private slots:
         okno.Akce("mnuObnovitDB")->trigger();
         QCOMPARE(domov.dialogy.dotazy.back().Titulek, std::string("Obnovit databázi Kavilon Diskotar..."));
         QVERIFY(domov.dialogy.dotazy.back().NazevSouboru.empty());
+        // The restore starts where the backup went.
+        QCOMPARE(domov.dialogy.dotazy.back().PocatecniSlozka, zalohy);
         QCOMPARE(p->Db.Pocet(), 1);
         QCOMPARE(p->Db.Zaznamy[0].Nazev.Utf8(), std::string("Album s obalem"));
         QVERIFY(p->Db.SouborDatabaze.Prazdny());
         QVERIFY(p->Db.Zmenena);
+        // "Uložit jako" proposes the restored file's name (cancelled here).
+        okno.Akce("mnuUlozitJako")->trigger();
+        QCOMPARE(domov.dialogy.dotazy.back().Titulek, std::string("Uložit databázi jako..."));
+        QCOMPARE(domov.dialogy.dotazy.back().NazevSouboru, std::string("kopie.dtb"));
         // Closing asks for a file; No leaves the backup as it was.
         domov.zpravy.Vymaz();
         domov.zpravy.Odpovez(TNOdpoved::Ne);
@@ -991,6 +999,62 @@ private slots:
 
     // Today's birthday of a contact that asked for it is an entry of the information bar
     // after start-up; its click opens the birthday page for that contact.
+    // A start on a saved database changes nothing by itself: the window idles, the birthday
+    // page opens and closes, and the exit asks no question about the database.
+    void restartNeoznaciDatabaziZmenenou() {
+        test::PevneHodiny hodiny(TNDatumCas::Datum(14, 5, 2022));
+        Domov domov;
+        const fs::path db = domov.slozka / "sbirka.dtb";
+        {
+            auto p = domov.Prostredi();
+            TfrmMain okno(*p);
+            okno.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&okno));
+            domov.dialogy.odpovedi.push_back(TNVybranySoubor{db, 1});
+            QVERIFY(okno.Soubor().UlozitJako());
+            // The window ends wider than it was when the file was saved, so the file's
+            // columns were laid out for another width than the next start has.
+            okno.resize(okno.width() + 120, okno.height());
+            QApplication::processEvents();
+            p->Db.Zmenena = false;
+            QVERIFY(okno.close());
+        }
+        auto p = domov.Prostredi();
+        TfrmMain okno(*p);
+        TNKontakty& k = p->Kontakty;
+        k.AktivniKontakt = TNKontakt();
+        k.AktivniKontakt.CeleJmeno = TNString::ZUtf8("Oslavenec");
+        k.AktivniKontakt.DatumNarozeni = TNDatumCas::Datum(14, 5, 1990);
+        k.AktivniKontakt.Upozornovat = true;
+        QVERIFY(k.UlozAktivniJakoNovy() >= 0);
+        k.Zmeneno = false;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QCOMPARE(p->Db.SouborDatabaze.Utf8(), db.string());
+        auto* pruh = okno.findChild<InformacniPruh*>();
+        QTRY_VERIFY_WITH_TIMEOUT(p->Global.Informace.Pocet() > 0, 5000);
+        QTest::qWait(300);
+        QVERIFY(!p->Db.Zmenena);
+        const TNInformace* info = p->Global.Informace.Informace(p->Global.Informace.Pocet() - 1);
+        QCOMPARE(info->Typ, 1);
+        bool otevrena = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<TfrmUnidlg*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            otevrena = dialog->NazevStranky() == "Narozeniny";
+            dialog->findChild<QPushButton*>("btnZavrit")->click();
+        });
+        emit pruh->InformaceKliknuta(info->Typ, info->Hodnota);
+        QVERIFY(otevrena);
+        QTest::qWait(100);
+        QVERIFY(!p->Db.Zmenena);
+        domov.zpravy.Vymaz();
+        okno.Zavreni().Konec();
+        for (const auto& z : domov.zpravy.Zpravy()) {
+            QVERIFY2(z.Text.find("Databáze") == std::string::npos, z.Text.c_str());
+        }
+    }
+
     void narozeninyVInformacnimPruhu() {
         test::PevneHodiny hodiny(TNDatumCas::Datum(14, 5, 2022));
         Domov domov;

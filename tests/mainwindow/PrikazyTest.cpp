@@ -12,6 +12,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "catalogue/TNDatabaze.h"
 #include "catalogue/Zalozky.h"
@@ -476,6 +477,27 @@ private slots:
         QVERIFY(w.p->Setup.Vrat(nastaveni::PovolitAutomatickouAktualizaci));
         QCOMPARE(w.domov.zpravy.Zpravy().back().Titulek, std::string("Automatická aktualizace"));
         QCOMPARE(w.domov.zpravy.Zpravy().back().Ikona, TNIkona::Varovani);
+    }
+
+    // News longer than their settings hold are the server's doing, not the user's: they
+    // are cut to what fits, with no message.
+    void onlineDlouheNovinkySeZkrati() {
+        Pracoviste w;
+        const std::string nadpis = std::string(254, 'a') + "\xE1\xE8" + "konec";
+        const std::string text = std::string(70000, '\x9A');
+        TNNovinky dlouhe{9, 1700000001, nadpis, text, "https://a.example/"};
+        w.domov.zpravy.Vymaz();
+        w.online.PouzijNovinky(dlouhe);
+        QVERIFY(w.domov.zpravy.Zpravy().empty());
+        QCOMPARE(std::string(w.p->Setup.Vrat(nastaveni::Novinky_Nadpis).Pohled()), nadpis.substr(0, 255));
+        QCOMPARE(std::string(w.p->Setup.Vrat(nastaveni::Novinky_Text).Pohled()), text.substr(0, 65535));
+        // What fits is kept whole.
+        TNNovinky presne{10, 1700000002, std::string(255, 'b'), "Text", "https://a.example/"};
+        w.online.PouzijNovinky(presne);
+        QCOMPARE(std::string(w.p->Setup.Vrat(nastaveni::Novinky_Nadpis).Pohled()), std::string(255, 'b'));
+        QVERIFY(w.domov.zpravy.Zpravy().empty());
+        std::vector<uint8_t> soubor;
+        QVERIFY(w.p->Setup.Zapis(soubor));
     }
 
     // The table is what menus, tool bar and sidebar are built from: every command has

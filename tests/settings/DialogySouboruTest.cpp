@@ -72,6 +72,31 @@ TEST(DialogySouboru, EachKindStartsInItsRememberedFolderAndRemembersTheChoice) {
     }
 }
 
+TEST(DialogySouboru, ABackupDialogWithoutItsFolderStartsInTheOtherBackupFolderThenTheCallers) {
+    TNSetup nastaveni;
+    SkriptovaneDialogy dialogy;
+    TNDotazNaSoubor dotaz{"Zálohovat...", "Kavilon Diskotar|*.dtb", "/home/eva/data", "filmy.dtb", "dtb"};
+    // Nothing remembered: the folder the caller gives (the data folder).
+    dialogy.odpovedi.push_back(TNVybranySoubor{"/media/zalohy/filmy.dtb", 1});
+    ASSERT_TRUE(UlozitJakoDialog(dialogy, nastaveni, dotaz, TNDruhDialogu::Zaloha));
+    EXPECT_EQ(dialogy.dotazy.back().PocatecniSlozka, fs::path("/home/eva/data"));
+    // The restore goes where the backup went, and the other way round.
+    dialogy.odpovedi.push_back(std::nullopt);
+    OtevritDialog(dialogy, nastaveni, dotaz, TNDruhDialogu::Zaloha);
+    EXPECT_EQ(dialogy.dotazy.back().PocatecniSlozka, fs::path("/media/zalohy"));
+    TNSetup jine;
+    dialogy.odpovedi.push_back(TNVybranySoubor{"/media/stare/filmy.dtb", 1});
+    ASSERT_TRUE(OtevritDialog(dialogy, jine, dotaz, TNDruhDialogu::Zaloha));
+    dialogy.odpovedi.push_back(std::nullopt);
+    UlozitJakoDialog(dialogy, jine, dotaz, TNDruhDialogu::Zaloha);
+    EXPECT_EQ(dialogy.dotazy.back().PocatecniSlozka, fs::path("/media/stare"));
+    // A data file's dialog does not take a backup folder.
+    dialogy.odpovedi.push_back(std::nullopt);
+    dotaz.PocatecniSlozka.clear();
+    OtevritDialog(dialogy, jine, dotaz, TNDruhDialogu::DatovySoubor);
+    EXPECT_TRUE(dialogy.dotazy.back().PocatecniSlozka.empty());
+}
+
 TEST(DialogySouboru, HourglassGuardShowsAndHidesOnce) {
     struct Hodiny final : IPresypaciHodiny {
         int zobrazeno = 0, skryto = 0;

@@ -600,6 +600,30 @@ TEST_F(MazaniUctu, SmazeJenSvouSlozku) {
     EXPECT_EQ(zpravy.Zpravy()[1].Text, "Lokální uživatelský účet \"Eva\" byl úspěšně vymazán.");
 }
 
+TEST_F(MazaniUctu, DatabazeObalyAZalohaVeSlozceZustanou) {
+    const std::filesystem::path databaze = SlozkaEvy() / "diskotar1.diskotar.dtb";
+    const std::filesystem::path obal = SlozkaEvy() / "obaly_diskotar1.diskotar" / "1.jpg";
+    const std::filesystem::path zaloha = SlozkaEvy() / "20270102_1200_filmy.dtb";
+    std::filesystem::create_directories(obal.parent_path());
+    for (const auto& p : {databaze, obal, zaloha}) {
+        std::ofstream(p) << "data";
+    }
+    zpravy.Odpovez(TNOdpoved::Ano);
+    ASSERT_TRUE(uzivatele.VymazUcet(1, "Heslo1", slozka.Cesta()));
+    EXPECT_EQ(uzivatele.NajdiUzivatele("eva"), -1);
+    for (const auto& p : {databaze, obal, zaloha}) {
+        EXPECT_TRUE(std::filesystem::exists(p)) << p;
+    }
+    for (const char* n : {"archiv.dat", "kontakty.dat", "setup.dat", "sms_log.txt"}) {
+        EXPECT_FALSE(std::filesystem::exists(SlozkaEvy() / (std::string("diskotar1.") + n))) << n;
+    }
+    ASSERT_EQ(zpravy.Zpravy().size(), 2u);
+    EXPECT_EQ(zpravy.Zpravy()[1].Text,
+              "Lokální uživatelský účet \"Eva\" byl úspěšně vymazán.\nSoubory, které k účtu nepatří "
+              "(databáze, obaly, zálohy), zůstaly ve složce:\n" +
+                  SlozkaEvy().string());
+}
+
 TEST_F(MazaniUctu, OdkazMistoSlozkySeNesleduje) {
     DocasnaSlozka venku;
     std::ofstream(venku / "cenne.dat") << "data";

@@ -13,6 +13,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "dialog/NazvyStranek.h"
 #include "dialog/PrikazyUprav.h"
@@ -551,7 +553,10 @@ void TfrmMain::NactiSouboryUzivatele() {
     }
     // The samples of a first run are added while the database opens.
     m_p.Kontakty.NactiSoubor(m_p.HodnotyKontaktu_.SouborKontakty(), true);
-    m_soubor->OtevriDatabazi(m_p.HodnotyDatabaze_.SouborMediaList());
+    // A database given to the program opens in place of the last one; the previous
+    // catalogue has been asked about already (there is none at start, a logout asks).
+    m_soubor->OtevriDatabazi(
+        std::exchange(m_p.PredanySoubor, std::nullopt).value_or(m_p.HodnotyDatabaze_.SouborMediaList()));
     AktivujNastaveni();
     m_timerStart->start();
     m_timerHodiny->start();

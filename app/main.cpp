@@ -80,9 +80,9 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QString::fromLatin1(RegistrQt::Organizace));
     NastavVzhledQt(aplikace);
 
-    // A second start only brings the first window forward.
+    // A second start only brings the first window forward, and hands it the database.
     JedinaInstance instance;
-    if (!instance.ZkusBytPrvni()) {
+    if (!instance.ZkusBytPrvni(radka.Soubor)) {
         return 0;
     }
 
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
         prostredi.PredanySoubor = CestaZQString(radka.Soubor);
     }
     TfrmMain okno(prostredi);
-    QObject::connect(&instance, &JedinaInstance::pozadavekNaZobrazeni, &okno, &TfrmMain::ZobrazNaPopredi);
+    okno.PrijimejPozadavky(instance);
     std::unique_ptr<MereniStartu> mereni;
     if (const char* soubor = std::getenv("DISKOTAR_MERENI_STARTU"); soubor && *soubor) {
         mereni = std::make_unique<MereniStartu>(soubor);

@@ -1,7 +1,10 @@
-// A database given to the program from outside, on its command line at start.
+// A database given to the program from outside: on its command line at start, and by a
+// later start through the real single-instance socket while the window runs.
 #include <QAbstractItemView>
+#include <QDialog>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -9,6 +12,8 @@
 #include "mainwindow/PrikazySouboru.h"
 #include "mainwindow/TNProstredi.h"
 #include "mainwindow/TfrmMain.h"
+#include "platform/qt/CestyQt.h"
+#include "platform/qt/JedinaInstance.h"
 #include "settings/KliceNastaveni.h"
 #include "tests/mainwindow/Domov.h"
 #include "tests/support/ZaznamZprav.h"
@@ -19,6 +24,9 @@ using test::Domov;
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr int LhutaMs = 5000;
+const char* const Zmenena = "Databáze byla změněna.\nPřejete si soubor uložit?";
 
 int Radku(QWidget& okno) {
     return okno.findChild<QAbstractItemView*>("list2Seznam")->model()->rowCount();
@@ -46,6 +54,10 @@ void PredchoziBeh(Domov& domov) {
     if (!okno.close()) {
         qWarning("the first run did not close");
     }
+}
+
+QString NazevInstance(const Domov& domov) {
+    return CestaNaQString(domov.slozka / "instance");
 }
 
 std::string PrvniNazev(const TNProstredi& p) {
@@ -101,6 +113,91 @@ private slots:
             QVERIFY(p->Db.SouborDatabaze.Prazdny());
         }
         p->Db.Zmenena = false;
+        p->Kontakty.Zmeneno = false;
+        QVERIFY(okno.close());
+    }
+
+    // A later start hands its path over the socket: the running window asks about its
+    // changed database, then opens the file, on its own loop.
+    void predanySouborVBezicimOkne() {
+        Domov domov;
+        PredchoziBeh(domov);
+        const fs::path predany = domov.slozka / "Předaná sbírka.dtb";
+        UlozDatabazi(domov, predany, "Z předané databáze");
+        auto p = domov.Prostredi();
+        TfrmMain okno(*p);
+        okno.show();
+        JedinaInstance prvni(NazevInstance(domov));
+        QVERIFY(prvni.ZkusBytPrvni());
+        okno.PrijimejPozadavky(prvni);
+        // The question may be a modal box: it must not run inside the socket's handler.
+        bool vObsluze = false;
+        connect(&prvni, &JedinaInstance::pozadavekNaOtevreni, this,
+                [&] { vObsluze = !domov.zpravy.Zpravy().empty(); });
+        p->Db.Pridej(1);
+        p->Db.NastavZmeny(true, true);
+        okno.showMinimized();
+        domov.zpravy.Vymaz();
+        domov.zpravy.Odpovez(TNOdpoved::Ne);
+
+        JedinaInstance druha(NazevInstance(domov));
+        QVERIFY(!druha.ZkusBytPrvni(CestaNaQString(predany)));
+        QTRY_COMPARE_WITH_TIMEOUT(p->Db.SouborDatabaze.Utf8(), predany.string(), LhutaMs);
+        QVERIFY(!vObsluze);
+        QCOMPARE(domov.zpravy.Zpravy().size(), size_t{1});
+        QCOMPARE(domov.zpravy.Zpravy()[0], test::OcekavanaZprava(Zmenena, "Uložení databáze"));
+        QCOMPARE(PrvniNazev(*p), std::string("Z předané databáze"));
+        QCOMPARE(Radku(okno), 1);
+        QVERIFY(!p->Db.Zmenena);
+        QVERIFY(!okno.isMinimized());
+
+        // Cancel in the question keeps the changed database.
+        p->Db.Pridej(1);
+        p->Db.NastavZmeny(true, true);
+        domov.zpravy.Vymaz();
+        domov.zpravy.Odpovez(TNOdpoved::Zrusit);
+        JedinaInstance treti(NazevInstance(domov));
+        QVERIFY(!treti.ZkusBytPrvni(CestaNaQString(domov.slozka / "jiná.dtb")));
+        QTRY_COMPARE_WITH_TIMEOUT(domov.zpravy.Zpravy().size(), size_t{1}, LhutaMs);
+        QCOMPARE(p->Db.Pocet(), 2);
+        QVERIFY(p->Db.Zmenena);
+        QCOMPARE(p->Db.SouborDatabaze.Utf8(), predany.string());
+        p->Db.Zmenena = false;
+        p->Kontakty.Zmeneno = false;
+        QVERIFY(okno.close());
+    }
+
+    // A dialog open over the window may hold the catalogue: the handed-over file waits
+    // until it is closed.
+    void predaniPockaNaZavreniDialogu() {
+        Domov domov;
+        PredchoziBeh(domov);
+        const fs::path predany = domov.slozka / "predana.dtb";
+        UlozDatabazi(domov, predany, "Z předané databáze");
+        auto p = domov.Prostredi();
+        TfrmMain okno(*p);
+        okno.show();
+        JedinaInstance prvni(NazevInstance(domov));
+        QVERIFY(prvni.ZkusBytPrvni());
+        okno.PrijimejPozadavky(prvni);
+
+        QDialog dialog(&okno);
+        bool otevrenoPodDialogem = true;
+        QTimer::singleShot(0, &dialog, [&] {
+            JedinaInstance druha(NazevInstance(domov));
+            if (druha.ZkusBytPrvni(CestaNaQString(predany))) {
+                dialog.reject();
+                return;
+            }
+            QTimer::singleShot(600, &dialog, [&] {
+                otevrenoPodDialogem = p->Db.SouborDatabaze.Utf8() == predany.string();
+                dialog.accept();
+            });
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(!otevrenoPodDialogem);
+        QTRY_COMPARE_WITH_TIMEOUT(p->Db.SouborDatabaze.Utf8(), predany.string(), LhutaMs);
+        QCOMPARE(PrvniNazev(*p), std::string("Z předané databáze"));
         p->Kontakty.Zmeneno = false;
         QVERIFY(okno.close());
     }

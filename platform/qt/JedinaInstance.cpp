@@ -170,12 +170,14 @@ void JedinaInstance::CtiPozadavek(QLocalSocket* spojeni) {
         if (radek == Pozadavek) {
             emit pozadavekNaZobrazeni();
         } else if (otevreni && radek.endsWith('\n')) {
-            emit pozadavekNaZobrazeni();
             const QByteArray zakodovana = radek.sliced(sizeof PozadavekOtevrit - 1).chopped(1);
             const QString soubor = QString::fromUtf8(QByteArray::fromPercentEncoding(zakodovana));
-            // A relative path would mean another file in this process's folder.
+            // A relative path would mean another file in this process's folder: the
+            // window only comes forward.
             if (QDir::isAbsolutePath(soubor) && !soubor.contains(QChar(u'\0'))) {
                 emit pozadavekNaOtevreni(soubor);
+            } else {
+                emit pozadavekNaZobrazeni();
             }
         }
     } else if (spojeni->bytesAvailable() >= nejdelsi) {

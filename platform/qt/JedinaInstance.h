@@ -40,8 +40,8 @@ public:
 signals:
     // A later start asked this instance to restore, raise and activate its window.
     void pozadavekNaZobrazeni();
-    // A later start was given this database (an absolute path); the window is asked to
-    // show itself as well.
+    // A later start was given this database (an absolute path): the window is to come
+    // forward and open it.
     void pozadavekNaOtevreni(const QString& soubor);
 
 private:

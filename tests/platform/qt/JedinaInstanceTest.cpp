@@ -135,7 +135,7 @@ private slots:
         QVERIFY(!druha.ZkusBytPrvni(cesta));
         QTRY_COMPARE_WITH_TIMEOUT(otevreni.count(), 1, 5000);
         QCOMPARE(otevreni.front().front().toString(), cesta);
-        QCOMPARE(zobrazeni.count(), 1);
+        QCOMPARE(zobrazeni.count(), 0);
 
         // A path of the longest length Linux allows (4096 bytes) fits.
         const QString dlouha = QLatin1Char('/') + QString(2000, QChar(u'ř'));
@@ -146,7 +146,7 @@ private slots:
     }
 
     // Only an absolute path opens anything (a relative one would mean a file in the first
-    // instance's folder); an endless line is dropped.
+    // instance's folder, so it only brings the window forward); an endless line is dropped.
     void spatnaCestaSeNeotevre() {
         test::DocasnaSlozka slozka;
         JedinaInstance prvni(Nazev(slozka));

@@ -1,7 +1,9 @@
 // A database given to the program from outside: on its command line at start, and by a
 // later start through the real single-instance socket while the window runs.
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QDialog>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -9,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "dialog/TfrmUnidlg.h"
 #include "mainwindow/PrikazySouboru.h"
 #include "mainwindow/TNProstredi.h"
 #include "mainwindow/TfrmMain.h"
@@ -42,8 +45,9 @@ void UlozDatabazi(Domov& domov, const fs::path& soubor, const char* nazev) {
 }
 
 // A run that opened "posledni.dtb" and ended: the next start opens it as the last
-// database, and a file that cannot be opened is reported from now on.
-void PredchoziBeh(Domov& domov) {
+// database, and a file that cannot be opened is reported from now on. Without
+// automatickeho the next start waits for the login page.
+void PredchoziBeh(Domov& domov, bool automaticke = true) {
     const fs::path posledni = domov.slozka / "posledni.dtb";
     UlozDatabazi(domov, posledni, "Z poslední databáze");
     auto p = domov.Prostredi();
@@ -51,6 +55,9 @@ void PredchoziBeh(Domov& domov) {
     okno.show();
     okno.Soubor().OtevriDatabazi(posledni);
     p->Kontakty.Zmeneno = false;
+    if (!automaticke && !p->Uzivatele.Prihlas(p->Uzivatele.AktualniUzivatel(), "", false, false)) {
+        qWarning("the account did not log in");
+    }
     if (!okno.close()) {
         qWarning("the first run did not close");
     }
@@ -198,6 +205,51 @@ private slots:
         QVERIFY(!otevrenoPodDialogem);
         QTRY_COMPARE_WITH_TIMEOUT(p->Db.SouborDatabaze.Utf8(), predany.string(), LhutaMs);
         QCOMPARE(PrvniNazev(*p), std::string("Z předané databáze"));
+        p->Kontakty.Zmeneno = false;
+        QVERIFY(okno.close());
+    }
+
+    // Handed over while the window waits at the login page: nothing opens under the page,
+    // and the login's load opens that file in place of the last database.
+    void predaniPredPrihlasenim() {
+        Domov domov;
+        PredchoziBeh(domov, false);
+        const fs::path predany = domov.slozka / "predana.dtb";
+        UlozDatabazi(domov, predany, "Z předané databáze");
+        auto p = domov.Prostredi();
+        JedinaInstance prvni(NazevInstance(domov));
+        QVERIFY(prvni.ZkusBytPrvni());
+        bool predano = false;
+        TfrmUnidlg* login = nullptr;
+        auto* casovac = new QTimer(&prvni);
+        casovac->setInterval(10);
+        connect(casovac, &QTimer::timeout, casovac, [&] {
+            auto* d = qobject_cast<TfrmUnidlg*>(QApplication::activeModalWidget());
+            if (d && d->NazevStranky() == "Login" && d->isVisible()) {
+                casovac->stop();
+                login = d;
+                JedinaInstance druha(NazevInstance(domov));
+                predano = !druha.ZkusBytPrvni(CestaNaQString(predany));
+            }
+        });
+        // After the window's own turn with the request: the login is clicked only then.
+        connect(&prvni, &JedinaInstance::pozadavekNaOtevreni, casovac, [&] {
+            QTimer::singleShot(0, casovac, [&] {
+                QVERIFY(p->Db.SouborDatabaze.Prazdny());
+                login->findChild<QPushButton*>("btnUlozit")->click();
+            });
+        });
+        casovac->start();
+        TfrmMain okno(*p);
+        okno.PrijimejPozadavky(prvni);
+        okno.show();
+        QVERIFY(!okno.JePrihlasen());
+        QTRY_VERIFY_WITH_TIMEOUT(okno.JePrihlasen(), LhutaMs);
+        QVERIFY(predano);
+        QCOMPARE(p->Db.SouborDatabaze.Utf8(), predany.string());
+        QCOMPARE(PrvniNazev(*p), std::string("Z předané databáze"));
+        QVERIFY(!p->PredanySoubor);
+        p->Setup.Nastav(nastaveni::NezobrazovatViteZe, true);
         p->Kontakty.Zmeneno = false;
         QVERIFY(okno.close());
     }

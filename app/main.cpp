@@ -12,9 +12,11 @@
 
 #include "mainwindow/TNProstredi.h"
 #include "mainwindow/TfrmMain.h"
+#include "platform/qt/CestyQt.h"
 #include "platform/qt/DialogySouboruQt.h"
 #include "platform/qt/JedinaInstance.h"
 #include "platform/qt/PresypaciHodinyQt.h"
+#include "platform/qt/PrikazovaRadka.h"
 #include "platform/qt/Prohlizec.h"
 #include "platform/qt/RegistrQt.h"
 #include "platform/qt/ZpravyQt.h"
@@ -63,13 +65,24 @@ private:
 int main(int argc, char** argv) {
     using namespace diskotar;
     QApplication aplikace(argc, argv);
+    // The one argument there is: a database to open in place of the last one (how the file
+    // manager opens a catalogue). Qt has taken its own options away already.
+    const TNPrikazovaRadka radka =
+        RozeberPrikazovouRadku(QCoreApplication::arguments().mid(1), QDir::currentPath());
+    if (radka.Co != TNPrikazovaRadka::Ukol::Spustit) {
+        const bool napoveda = radka.Co == TNPrikazovaRadka::Ukol::Napoveda;
+        const QString text = (napoveda ? QString() : QStringLiteral("diskotar: ") + radka.Duvod + u'\n') +
+                             PouzitiProgramu() + u'\n';
+        std::fputs(text.toLocal8Bit().constData(), napoveda ? stdout : stderr);
+        return napoveda ? 0 : 2;
+    }
     QApplication::setApplicationName(QStringLiteral("Kavilon Diskotar"));
     QApplication::setOrganizationName(QString::fromLatin1(RegistrQt::Organizace));
     NastavVzhledQt(aplikace);
 
-    // A second start only brings the first window forward.
+    // A second start only brings the first window forward, and hands it the database.
     JedinaInstance instance;
-    if (!instance.ZkusBytPrvni()) {
+    if (!instance.ZkusBytPrvni(radka.Soubor)) {
         return 0;
     }
 
@@ -85,8 +98,11 @@ int main(int argc, char** argv) {
     };
 
     TNProstredi prostredi(std::move(platforma));
+    if (!radka.Soubor.isEmpty()) {
+        prostredi.PredanySoubor = CestaZQString(radka.Soubor);
+    }
     TfrmMain okno(prostredi);
-    QObject::connect(&instance, &JedinaInstance::pozadavekNaZobrazeni, &okno, &TfrmMain::ZobrazNaPopredi);
+    okno.PrijimejPozadavky(instance);
     std::unique_ptr<MereniStartu> mereni;
     if (const char* soubor = std::getenv("DISKOTAR_MERENI_STARTU"); soubor && *soubor) {
         mereni = std::make_unique<MereniStartu>(soubor);

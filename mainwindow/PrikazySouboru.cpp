@@ -79,6 +79,14 @@ void PrikazySouboru::Otevrit() {
     }
 }
 
+bool PrikazySouboru::OtevritSoubor(const std::filesystem::path& cesta) {
+    if (!ZeptejSeNaUlozeni(DatabazeZmenena)) {
+        return false;
+    }
+    OtevriDatabazi(cesta);
+    return true;
+}
+
 void PrikazySouboru::OtevriDatabazi(const std::filesystem::path& cesta) {
     TNVysledekOtevreni otevreni;
     {

@@ -25,6 +25,10 @@ public:
 
     void Novy();
     void Otevrit();
+    // "Otevřít..." on a file chosen outside the program (given to it at start or by a later
+    // start): the question about the changed database, then the open; false when the
+    // question stopped it.
+    bool OtevritSoubor(const std::filesystem::path& cesta);
     bool Ulozit();
     bool UlozitJako();
     void PrepniFlashDisk();

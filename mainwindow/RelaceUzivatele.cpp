@@ -1,6 +1,7 @@
 #include "mainwindow/RelaceUzivatele.h"
 
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "dialog/NazvyStranek.h"
@@ -116,7 +117,10 @@ void RelaceUzivatele::NactiSouboryUzivatele() {
     }
     // The samples of a first run are added while the database opens.
     m_p.Kontakty.NactiSoubor(m_p.HodnotyKontaktu_.SouborKontakty(), true);
-    m_soubor.OtevriDatabazi(m_p.HodnotyDatabaze_.SouborMediaList());
+    // A database given to the program opens in place of the last one; the previous
+    // catalogue has been asked about already (there is none at start, a logout asks).
+    m_soubor.OtevriDatabazi(
+        std::exchange(m_p.PredanySoubor, std::nullopt).value_or(m_p.HodnotyDatabaze_.SouborMediaList()));
     Zavolej(m_okno.PoNacteni);
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "catalogue/TNDatabaze.h"
@@ -93,6 +94,10 @@ public:
     HodnotyDatabaze HodnotyDatabaze_;
     TNDatabaze Databaze;
     TNGlobal Global;
+    // A database the program was given to open (on its command line, or by a later start)
+    // in place of the last one; the next load of the user's files takes it, and so does
+    // the window while a user is logged in.
+    std::optional<std::filesystem::path> PredanySoubor;
     // Tells the worker threads to end; only ever changes from false to true.
     std::atomic<bool> Konec{false};
 };

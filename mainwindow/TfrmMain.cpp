@@ -13,6 +13,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "dialog/NazvyStranek.h"
 #include "dialog/PrikazyUprav.h"
@@ -41,6 +43,8 @@
 #include "mainwindow/seznam/SeznamZaznamu.h"
 #include "platform/IDialogySouboru.h"
 #include "platform/IZpravy.h"
+#include "platform/qt/CestyQt.h"
+#include "platform/qt/JedinaInstance.h"
 #include "platform/qt/Prohlizec.h"
 #include "platform/qt/TZvuk.h"
 #include "settings/HesloDatabaze.h"
@@ -479,6 +483,33 @@ void TfrmMain::ZobrazNaPopredi() {
     show();
     raise();
     activateWindow();
+}
+
+void TfrmMain::OtevriPredanySoubor(const std::filesystem::path& cesta) {
+    m_p.PredanySoubor = cesta;
+    ZobrazNaPopredi();
+    // Not from the socket's handler: the open may ask its question.
+    QTimer::singleShot(0, this, [this] { OtevriCekajiciSoubor(); });
+}
+
+void TfrmMain::PrijimejPozadavky(JedinaInstance& instance) {
+    connect(&instance, &JedinaInstance::pozadavekNaZobrazeni, this, &TfrmMain::ZobrazNaPopredi);
+    connect(&instance, &JedinaInstance::pozadavekNaOtevreni, this,
+            [this](const QString& soubor) { OtevriPredanySoubor(CestaZQString(soubor)); });
+}
+
+void TfrmMain::OtevriCekajiciSoubor() {
+    if (!m_p.PredanySoubor || !m_relace->JePrihlasen() || m_zavreno) {
+        return;
+    }
+    // A dialog open over the window may be working on the current catalogue.
+    if (QApplication::activeModalWidget() != nullptr) {
+        QTimer::singleShot(200, this, [this] { OtevriCekajiciSoubor(); });
+        return;
+    }
+    m_soubor->OtevritSoubor(*std::exchange(m_p.PredanySoubor, std::nullopt));
+    AktualizujPrikazy();
+    AktualizujStav();
 }
 
 void TfrmMain::showEvent(QShowEvent* udalost) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ class QTimer;
 
 namespace diskotar {
 
+class JedinaInstance;
 class PracovniciOkna;
 class PrikazyKontaktu;
 class PrikazyOnline;
@@ -49,6 +51,12 @@ public:
     void UlozHodnotyNastaveni();
     // Restores, raises and activates the window (a second start asked for it).
     void ZobrazNaPopredi();
+    // A database a later start was given: the window comes forward and runs "Otevřít..."
+    // on it from its own loop, once no modal window is open; before a login, the login's
+    // load opens it.
+    void OtevriPredanySoubor(const std::filesystem::path& cesta);
+    // What later starts ask of this one through the single instance.
+    void PrijimejPozadavky(JedinaInstance& instance);
 
     // --- the universal dialog ---
     bool UniDialog(const std::string& stranka, int32_t index, int32_t druh);
@@ -102,6 +110,7 @@ private:
     void timerStartTimer();
     void timerHodinyTimer();
     void timerHesloTimer();
+    void OtevriCekajiciSoubor();
 
     TNProstredi& m_p;
     std::unique_ptr<TNProstrediDialogu> m_prostrediDialogu;

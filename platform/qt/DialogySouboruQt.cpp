@@ -1,9 +1,10 @@
 #include "platform/qt/DialogySouboruQt.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QString>
+
+#include "platform/qt/CestyQt.h"
 
 namespace diskotar {
 
@@ -11,24 +12,6 @@ namespace {
 
 QString NaQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-// Paths cross into Qt in the platform's own file-name encoding, so a name the model
-// could open is the name the dialog shows and returns.
-QString CestaNaQString(const std::filesystem::path& cesta) {
-#ifdef Q_OS_WIN
-    return QString::fromStdWString(cesta.native());
-#else
-    return QFile::decodeName(QByteArray::fromStdString(cesta.native()));
-#endif
-}
-
-std::filesystem::path CestaZQString(const QString& cesta) {
-#ifdef Q_OS_WIN
-    return std::filesystem::path(cesta.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(cesta).toStdString());
-#endif
 }
 
 std::optional<TNVybranySoubor> ZobrazDialog(const TNDotazNaSoubor& dotaz, bool ukladani) {

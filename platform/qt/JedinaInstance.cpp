@@ -19,9 +19,14 @@ namespace diskotar {
 namespace {
 
 constexpr const char* NazevAplikace = "Kavilon Diskotar";
-// The only request there is; anything else a client sends is ignored.
+// One request per connection, one line each; anything else a client sends is ignored.
+// "zobrazit" shows the window; "otevrit " and a percent-encoded UTF-8 absolute path
+// shows it and opens that database there. Earlier versions knew only the first.
 constexpr char Pozadavek[] = "zobrazit\n";
+constexpr char PozadavekOtevrit[] = "otevrit ";
 constexpr qint64 NejdelsiPozadavek = 64;
+// A path of the longest length the platforms allow, every byte encoded.
+constexpr qint64 NejdelsiOtevreni = 16 * 1024;
 constexpr int CekaniMs = 1000;
 // A client that connects and says nothing is dropped after this long.
 constexpr int TrpelivostMs = 5000;
@@ -91,11 +96,11 @@ bool JedinaInstance::Nasloucha() const {
     return m_server && m_server->isListening();
 }
 
-bool JedinaInstance::ZkusBytPrvni() {
+bool JedinaInstance::ZkusBytPrvni(const QString& soubor) {
     if (Nasloucha()) {
         return true;
     }
-    if (PozadejPrvni()) {
+    if (PozadejPrvni(soubor)) {
         return false;
     }
     if (!m_server) {
@@ -115,7 +120,7 @@ bool JedinaInstance::ZkusBytPrvni() {
     }
     if (m_server->serverError() == QAbstractSocket::AddressInUseError) {
         // Another start may have begun listening since the first attempt to connect.
-        if (PozadejPrvni()) {
+        if (PozadejPrvni(soubor)) {
             return false;
         }
         if (JeSoket(cesta) && QLocalServer::removeServer(m_nazev) && m_server->listen(m_nazev)) {
@@ -127,14 +132,18 @@ bool JedinaInstance::ZkusBytPrvni() {
     return true;
 }
 
-bool JedinaInstance::PozadejPrvni() const {
+bool JedinaInstance::PozadejPrvni(const QString& soubor) const {
     QLocalSocket spojeni;
     spojeni.connectToServer(m_nazev);
     if (!spojeni.waitForConnected(CekaniMs)) {
         return false;
     }
     // Someone answered: the first instance runs, whether or not the request gets through.
-    spojeni.write(Pozadavek, sizeof Pozadavek - 1);
+    if (soubor.isEmpty()) {
+        spojeni.write(Pozadavek, sizeof Pozadavek - 1);
+    } else {
+        spojeni.write(QByteArray(PozadavekOtevrit) + soubor.toUtf8().toPercentEncoding() + '\n');
+    }
     spojeni.waitForBytesWritten(CekaniMs);
     spojeni.disconnectFromServer();
     if (spojeni.state() != QLocalSocket::UnconnectedState) {
@@ -153,13 +162,25 @@ void JedinaInstance::PrijmiSpojeni() {
 }
 
 void JedinaInstance::CtiPozadavek(QLocalSocket* spojeni) {
+    const bool otevreni = spojeni->peek(sizeof PozadavekOtevrit - 1) == PozadavekOtevrit;
+    const qint64 nejdelsi = otevreni ? NejdelsiOtevreni : NejdelsiPozadavek;
     if (spojeni->canReadLine()) {
-        const QByteArray radek = spojeni->readLine(NejdelsiPozadavek);
+        const QByteArray radek = spojeni->readLine(nejdelsi);
         spojeni->disconnectFromServer();
         if (radek == Pozadavek) {
             emit pozadavekNaZobrazeni();
+        } else if (otevreni && radek.endsWith('\n')) {
+            const QByteArray zakodovana = radek.sliced(sizeof PozadavekOtevrit - 1).chopped(1);
+            const QString soubor = QString::fromUtf8(QByteArray::fromPercentEncoding(zakodovana));
+            // A relative path would mean another file in this process's folder: the
+            // window only comes forward.
+            if (QDir::isAbsolutePath(soubor) && !soubor.contains(QChar(u'\0'))) {
+                emit pozadavekNaOtevreni(soubor);
+            } else {
+                emit pozadavekNaZobrazeni();
+            }
         }
-    } else if (spojeni->bytesAvailable() >= NejdelsiPozadavek) {
+    } else if (spojeni->bytesAvailable() >= nejdelsi) {
         spojeni->abort();
     }
 }

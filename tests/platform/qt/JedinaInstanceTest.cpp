@@ -121,6 +121,52 @@ private slots:
         QCOMPARE(zadosti.count(), 1);
     }
 
+    // A later start given a database hands its path over exactly, whatever characters
+    // it holds, and the window is asked to come forward with it.
+    void druhyStartPredaCestu() {
+        test::DocasnaSlozka slozka;
+        JedinaInstance prvni(Nazev(slozka));
+        QSignalSpy zobrazeni(&prvni, &JedinaInstance::pozadavekNaZobrazeni);
+        QSignalSpy otevreni(&prvni, &JedinaInstance::pozadavekNaOtevreni);
+        QVERIFY(prvni.ZkusBytPrvni());
+
+        const QString cesta = QStringLiteral("/home/jana/Filmy a hudba/100% žluťoučký\nkůň.dtb");
+        JedinaInstance druha(Nazev(slozka));
+        QVERIFY(!druha.ZkusBytPrvni(cesta));
+        QTRY_COMPARE_WITH_TIMEOUT(otevreni.count(), 1, 5000);
+        QCOMPARE(otevreni.front().front().toString(), cesta);
+        QCOMPARE(zobrazeni.count(), 0);
+
+        // A path of the longest length Linux allows (4096 bytes) fits.
+        const QString dlouha = QLatin1Char('/') + QString(2000, QChar(u'ř'));
+        JedinaInstance treti(Nazev(slozka));
+        QVERIFY(!treti.ZkusBytPrvni(dlouha));
+        QTRY_COMPARE_WITH_TIMEOUT(otevreni.count(), 2, 5000);
+        QCOMPARE(otevreni.back().front().toString(), dlouha);
+    }
+
+    // Only an absolute path opens anything (a relative one would mean a file in the first
+    // instance's folder, so it only brings the window forward); an endless line is dropped.
+    void spatnaCestaSeNeotevre() {
+        test::DocasnaSlozka slozka;
+        JedinaInstance prvni(Nazev(slozka));
+        QSignalSpy zobrazeni(&prvni, &JedinaInstance::pozadavekNaZobrazeni);
+        QSignalSpy otevreni(&prvni, &JedinaInstance::pozadavekNaOtevreni);
+        QVERIFY(prvni.ZkusBytPrvni());
+
+        Posli(Nazev(slozka), "otevrit Filmy.dtb\n");
+        Posli(Nazev(slozka), "otevrit \n");
+        Posli(Nazev(slozka), "otevrit /a%00b.dtb\n");
+        QCOMPARE(zobrazeni.count(), 3);
+        Posli(Nazev(slozka), "otevrit /" + QByteArray(20000, 'x'));
+        Posli(Nazev(slozka), "otevrit /" + QByteArray(20000, 'x') + '\n');
+        QCOMPARE(zobrazeni.count(), 3);
+        QCOMPARE(otevreni.count(), 0);
+        Posli(Nazev(slozka), "otevrit %2Fa.dtb\n");
+        QCOMPARE(otevreni.count(), 1);
+        QCOMPARE(otevreni.front().front().toString(), QStringLiteral("/a.dtb"));
+    }
+
     void vychoziNazevPatriUzivateli() {
         const QString nazev = JedinaInstance::VychoziNazev();
         const QString soubor = QFileInfo(nazev).fileName();

@@ -229,7 +229,7 @@ int TNWeb::Posli(const std::string& adresa, bool rozebrat) {
             nastaveno = nastaveno && Nastav(curl, CURLOPT_PROXY, Proxy.Host.c_str()) &&
                         Nastav(curl, CURLOPT_PROXYPORT, portProxy) &&
                         Nastav(curl, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP)) &&
-                        Nastav(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+                        Nastav(curl, CURLOPT_NOPROXY, ProxyIProTentoPocitac ? "" : "localhost,127.0.0.1,::1");
             if (Proxy.Overovat) {
                 nastaveno = nastaveno && Nastav(curl, CURLOPT_PROXYUSERNAME, Proxy.User.c_str()) &&
                             Nastav(curl, CURLOPT_PROXYPASSWORD, Proxy.Pass.c_str());

@@ -51,6 +51,9 @@ public:
     static constexpr const char* TextVyjimky = "Nastala vyjimka...";
 
     TNProxy Proxy;
+    // Normally this computer's own addresses are reached directly, past the proxy. The proxy
+    // test sets this so that its answer comes through the proxy it tests, whatever the address.
+    bool ProxyIProTentoPocitac = false;
     TNLimityWebu Limity;
     // Set by another thread, it ends the transfer within a fraction of a second (result -1), so
     // that a closing program never waits for a slow server. Null: the request runs its course.

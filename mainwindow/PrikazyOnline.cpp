@@ -31,8 +31,20 @@ bool PrikazyOnline::Bezi() const noexcept {
 }
 
 void PrikazyOnline::Spust() {
+    OznamServer(NastaveniSluzby(m_p.Setup));
     m_pracovnici.SpustRelaci(
         [this] { return std::make_unique<TOnline>(VychoziStav(), NastaveniSluzby(m_p.Setup), Udalosti()); });
+}
+
+void PrikazyOnline::OznamServer(const TNNastaveniSluzby& nastaveni) {
+    const bool bezServeru = nastaveni.Zaklad.empty();
+    if (m_bezServeru == bezServeru) {
+        return;
+    }
+    m_bezServeru = bezServeru;
+    if (m_vystup.BezServeru) {
+        m_vystup.BezServeru(bezServeru);
+    }
 }
 
 TNStavOnline PrikazyOnline::VychoziStav() const {
@@ -88,6 +100,7 @@ void PrikazyOnline::Tik() {
         return;
     }
     const TNNastaveniSluzby nastaveni = NastaveniSluzby(m_p.Setup);
+    OznamServer(nastaveni);
     relace->NastavNastaveni(nastaveni);
     if (relace->Selhal()) {
         relace->Spust();

@@ -361,6 +361,10 @@ bool KratkeHledani(const TNDotazVyhledani& d) noexcept {
 TNOdpovedVyhledani VyhledejZaznam(const TNDotazVyhledani& d, const TNPozadavek& pozadavek,
                                   const std::atomic<bool>* zruseno) {
     TNOdpovedVyhledani v;
+    if (d.Spojeni.Nastaveni.Zaklad.empty()) {
+        v.Stav = TNStavVyhledani::BezServeru;
+        return v;
+    }
     try {
         const TNOdpovedSluzby odpoved =
             pozadavek(AdresaVyhledani(d.Spojeni, d.Druh, d.OdPozice, d.Nazev, d.PuvodniNazev, d.Interpret),

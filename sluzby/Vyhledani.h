@@ -69,6 +69,7 @@ int PrevezmiNalezenyZaznam(const TNWebData& polozky, int32_t druh, TNNalezenyZaz
 
 enum class TNStavVyhledani {
     Neodpovezeno,   // no answer, an answer without "PocetNalezenych", or cancelled: nothing is said
+    BezServeru,     // no service server is set, nothing was sent: TextBezServeru
     NicNenalezeno,  // the server found nothing: TextNicNenalezeno
     Nalezeno,       // Nalezeny holds the record; shown when its Vysledek is 1 or 2
 };

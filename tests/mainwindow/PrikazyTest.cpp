@@ -71,12 +71,18 @@ struct Pracoviste {
     int zavreno = 0;
     ZavreniProgramu zavreni{*p, soubor, kontakty, otevri, [this] { ++zavreno; }};
     std::vector<int32_t> zobrazeneInformace;
+    std::vector<bool> stavyOnline;
+    std::vector<bool> bezServeru;
+    std::vector<std::string> akce;
     PracovniciOkna pracovnici{koren};
     PrikazyOnline online{*p, pracovnici, VystupOnline()};
 
     TNVystupOnline VystupOnline() {
         TNVystupOnline v;
         v.ZobrazInformaci = [this](int32_t i) { zobrazeneInformace.push_back(i); };
+        v.Online = [this](bool pripojeno) { stavyOnline.push_back(pripojeno); };
+        v.BezServeru = [this](bool bez) { bezServeru.push_back(bez); };
+        v.Akce = [this](const std::string& a) { akce.push_back(a); };
         return v;
     }
 
@@ -115,6 +121,20 @@ struct Pracoviste {
 };
 
 }  // namespace
+
+// DISKOTAR_SERVICE_BASE for one test ("" clears it), restored after it.
+class PrepisZakladu {
+public:
+    explicit PrepisZakladu(const std::string& zaklad) : m_puvodni(qgetenv("DISKOTAR_SERVICE_BASE")) {
+        qputenv("DISKOTAR_SERVICE_BASE", QByteArray::fromStdString(zaklad));
+    }
+    ~PrepisZakladu() { qputenv("DISKOTAR_SERVICE_BASE", m_puvodni); }
+    PrepisZakladu(const PrepisZakladu&) = delete;
+    PrepisZakladu& operator=(const PrepisZakladu&) = delete;
+
+private:
+    QByteArray m_puvodni;
+};
 
 class PrikazyTest : public QObject {
     Q_OBJECT
@@ -414,6 +434,23 @@ private slots:
         QVERIFY(w.p->Setup.Vrat(nastaveni::PovolitAutomatickouAktualizaci));
         QCOMPARE(w.domov.zpravy.Zpravy().back().Titulek, std::string("Automatická aktualizace"));
         QCOMPARE(w.domov.zpravy.Zpravy().back().Ikona, TNIkona::Varovani);
+    }
+
+    // No service server: the status bar hears it at the start and again when one is set, and
+    // the session sends nothing meanwhile.
+    void onlineBezServeru() {
+        PrepisZakladu prepis("");
+        Pracoviste w;
+        w.online.Spust();
+        QCOMPARE(w.bezServeru, std::vector<bool>{true});
+        w.online.Tik();
+        QCOMPARE(w.bezServeru, std::vector<bool>{true});
+        QTRY_VERIFY_WITH_TIMEOUT(!w.stavyOnline.empty(), 5000);
+        QVERIFY(!w.stavyOnline.back());
+        w.p->Setup.Nastav(nastaveni::SluzbaServer, TNString("https://klub.example"));
+        w.online.Tik();
+        QCOMPARE(w.bezServeru, (std::vector<bool>{true, false}));
+        w.online.Ukonci();
     }
 
     // The table is what menus, tool bar and sidebar are built from: every command has

@@ -84,6 +84,18 @@ TEST_F(Vyhledani, CeskyNazevJdeZakodovanyVPoradiKlicu) {
         "&Interpret=Milo%9A+Forman&appid=4&appprefix=diskotar1&idinst=7&verze=110&sul=qhz");
 }
 
+// Without a service server the lookup sends nothing and says so, whatever the request would do.
+TEST_F(Vyhledani, BezServeruNicNeposle) {
+    int odeslano = 0;
+    const TNPozadavek pozadavek = [&](const std::string&, const TNProxy&, const std::atomic<bool>*) {
+        ++odeslano;
+        return TNOdpovedSluzby{"[PocetNalezenych:1:]", {}};
+    };
+    EXPECT_EQ(VyhledejZaznam(Dotaz("", TypAudio, "Hledaný", "", ""), pozadavek).Stav,
+              TNStavVyhledani::BezServeru);
+    EXPECT_EQ(odeslano, 0);
+}
+
 struct PripadOdpovedi {
     const char* Nazev;
     LoopbackServer::Chovani Chovani;

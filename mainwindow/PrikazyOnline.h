@@ -71,6 +71,11 @@ public:
     // The entry "a new version can be downloaded", once per run.
     void TfrmMain_UpozorniNaNovouVerzi();
 
+    // The outcome of any request to the service server, on the window's thread: a failure shows
+    // "Nepřipojeno" and has the session log in anew (every 15 seconds until it succeeds), so a
+    // server that went away is noticed; an answer shows "Připojeno".
+    void PouzijSpojeni(bool odpovezeno);
+
     // What the worker hands over, applied on the window's thread (public for the tests).
     void PouzijNovinky(const TNNovinky& novinky);
     void PouzijNovouVerzi(int32_t verze);

@@ -83,6 +83,8 @@ void StrankaAutomatickyZaznam::Hotovo(TNOdpovedVyhledani odpoved) {
             p.Zpravy.Zobraz(TextNicNenalezeno, TitulekNicNenalezeno, TNIkona::Informace, TNTlacitka::OK);
         } else if (odpoved.Stav == TNStavVyhledani::BezServeru) {
             p.Zpravy.Zobraz(TextBezServeru, TitulekBezServeru, TNIkona::Informace, TNTlacitka::OK);
+        } else if (odpoved.Stav == TNStavVyhledani::Nespojeno) {
+            p.Zpravy.Chyba(TextNespojeno);
         }
         return;
     }

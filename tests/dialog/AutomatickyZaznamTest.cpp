@@ -274,6 +274,7 @@ private slots:
         QTest::addColumn<bool>("serverNastaven");
         QTest::addColumn<QString>("zprava");
         QTest::addColumn<QString>("titulek");
+        QTest::newRow("server closes") << true << Qs(TextNespojeno) << Qs("Chyba");
         QTest::newRow("no server set") << false << Qs(TextBezServeru) << Qs(TitulekBezServeru);
     }
 

@@ -155,11 +155,11 @@ bool PovolenaAdresa(std::string_view adresa) {
 }
 
 std::string ZakladSluzby(const char* prepis) {
-    if (prepis == nullptr || *prepis == '\0') {
-        return VychoziZakladSluzby;
+    if (prepis == nullptr) {
+        return {};
     }
     const std::string_view zaklad(prepis);
-    if (!zaklad.ends_with('/') || zaklad.find_first_of("?#") != std::string_view::npos ||
+    if (zaklad.empty() || !zaklad.ends_with('/') || zaklad.find_first_of("?#") != std::string_view::npos ||
         !PovolenaAdresa(zaklad)) {
         return {};
     }

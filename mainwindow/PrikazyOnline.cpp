@@ -9,6 +9,7 @@
 #include "sluzby/Aktualizace.h"
 #include "sluzby/Odesilani.h"
 #include "sluzby/TOnline.h"
+#include "sluzby/Vyhledani.h"
 
 namespace diskotar {
 
@@ -16,7 +17,11 @@ PrikazyOnline::PrikazyOnline(TNProstredi& p, PracovniciOkna& pracovnici, TNVystu
     : m_p(p),
       m_pracovnici(pracovnici),
       m_vystup(std::move(vystup)),
-      m_odesilani(std::make_unique<TNOdesilani>()) {}
+      m_odesilani(std::make_unique<TNOdesilani>()) {
+    // A lookup's outcome tells about the server as much as the session's own requests.
+    m_pracovnici.Vyhledavani().PriOdpovedi(
+        [this](bool odpovezeno) { NaHlavnimVlakne([this, odpovezeno] { PouzijSpojeni(odpovezeno); }); });
+}
 
 PrikazyOnline::~PrikazyOnline() {
     Ukonci();
@@ -31,8 +36,30 @@ bool PrikazyOnline::Bezi() const noexcept {
 }
 
 void PrikazyOnline::Spust() {
+    OznamServer(NastaveniSluzby(m_p.Setup));
     m_pracovnici.SpustRelaci(
         [this] { return std::make_unique<TOnline>(VychoziStav(), NastaveniSluzby(m_p.Setup), Udalosti()); });
+}
+
+void PrikazyOnline::OznamServer(const TNNastaveniSluzby& nastaveni) {
+    const bool bezServeru = nastaveni.Zaklad.empty();
+    if (m_bezServeru == bezServeru) {
+        return;
+    }
+    m_bezServeru = bezServeru;
+    if (m_vystup.BezServeru) {
+        m_vystup.BezServeru(bezServeru);
+    }
+}
+
+void PrikazyOnline::PouzijSpojeni(bool odpovezeno) {
+    m_p.Global.Online = odpovezeno;
+    if (m_vystup.Online) {
+        m_vystup.Online(odpovezeno);
+    }
+    if (TOnline* relace = m_pracovnici.Relace(); relace != nullptr && !odpovezeno) {
+        relace->PrihlaseniChteno = true;
+    }
 }
 
 TNStavOnline PrikazyOnline::VychoziStav() const {
@@ -88,6 +115,7 @@ void PrikazyOnline::Tik() {
         return;
     }
     const TNNastaveniSluzby nastaveni = NastaveniSluzby(m_p.Setup);
+    OznamServer(nastaveni);
     relace->NastavNastaveni(nastaveni);
     if (relace->Selhal()) {
         relace->Spust();
@@ -121,7 +149,11 @@ void PrikazyOnline::Odesli(const std::atomic<bool>* preruseni) {
     bool odpovezeno = false;
     const std::optional<int32_t> id = PosliZaznam(*k, &odpovezeno, preruseni);
     const int64_t ted = SekundyOd1970();
-    NaHlavnimVlakne([this, idZaznamu = k->ID, id, odpovezeno, ted] {
+    const bool preruseno = preruseni != nullptr && preruseni->load();
+    NaHlavnimVlakne([this, idZaznamu = k->ID, id, odpovezeno, preruseno, ted] {
+        if (!preruseno) {
+            PouzijSpojeni(odpovezeno);
+        }
         const bool zmeneno = m_p.Db.PouzijOdpovedOdeslani(idZaznamu, id, ted).Zmeneno;
         if (!id && odpovezeno) {
             m_odmitnute.insert(idZaznamu);

@@ -17,6 +17,7 @@ class TNOdesilani;
 class TNProstredi;
 class TNString;
 class TOnline;
+struct TNNastaveniSluzby;
 struct TNNovinky;
 struct TNStavOnline;
 struct TNUdalostiOnline;
@@ -26,6 +27,7 @@ struct TNOdesilanyZaznam;
 struct TNVystupOnline {
     std::function<void(const std::string& text)> Akce;   // the status bar's action field, "" clears
     std::function<void(bool pripojeno)> Online;          // the status bar's online field
+    std::function<void(bool bezServeru)> BezServeru;     // no service server is set: the online field says so
     std::function<void(int32_t index)> ZobrazInformaci;  // an entry just posted to the information bar
     std::function<void()> Narozeniny;                    // the birthday reminder of the address book
     std::function<void()> ZaznamOdeslan;             // an uploaded record changed: the list shows it again
@@ -69,6 +71,11 @@ public:
     // The entry "a new version can be downloaded", once per run.
     void TfrmMain_UpozorniNaNovouVerzi();
 
+    // The outcome of any request to the service server, on the window's thread: a failure shows
+    // "Nepřipojeno" and has the session log in anew (every 15 seconds until it succeeds), so a
+    // server that went away is noticed; an answer shows "Připojeno".
+    void PouzijSpojeni(bool odpovezeno);
+
     // What the worker hands over, applied on the window's thread (public for the tests).
     void PouzijNovinky(const TNNovinky& novinky);
     void PouzijNovouVerzi(int32_t verze);
@@ -80,6 +87,8 @@ private:
     void NaHlavnimVlakne(std::function<void()> f);
 
     TNStavOnline VychoziStav() const;
+    // Tells the status bar whether a service server is set, when that changes.
+    void OznamServer(const TNNastaveniSluzby& nastaveni);
     TNUdalostiOnline Udalosti();
     void SpustAktualizaci();
     // The worker's part of one upload: the request picked on the main thread, its answer
@@ -102,6 +111,7 @@ private:
     std::unique_ptr<TNAktualizace> m_aktualizace;
     bool m_novaVerzeOznamena = false;
     bool m_narozeninyOznameny = false;
+    std::optional<bool> m_bezServeru;
 };
 
 }  // namespace diskotar

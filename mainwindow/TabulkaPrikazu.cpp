@@ -316,6 +316,7 @@ std::vector<TNRadekPrikazu> TabulkaPrikazu(const TNSkupinyPrikazu& s) {
                .Povoleno(Stranka(stranka::Login))
                .Zkratka(Zkratka(Qt::Key_F9)));
     pridej(naStranku(M::Nastaveni, "mnuProxyServer", "Proxy server...", stranka::Proxy));
+    pridej(naStranku(M::Nastaveni, "mnuEmailovyUcet", "E-mailový účet...", stranka::EmailovyUcet));
     pridej(Radek(M::Nastaveni, "mnuPovolitZvuk", "Povolit zvuk", [&zobrazeni] { zobrazeni.PrepniZvuk(); })
                .Zaskrtnuto(zapnuto(nastaveni::PovolitZvuk))
                .Oddelovac());

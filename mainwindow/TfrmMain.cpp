@@ -203,6 +203,7 @@ void TfrmMain::VytvorSkupinyPrikazu() {
         m_o.pBottom->NastavAkci(QString::fromStdString(text), !text.empty(), -1);
     };
     vystup.Online = [this](bool pripojeno) { m_o.pBottom->NastavOnline(pripojeno, true); };
+    vystup.BezServeru = [this](bool bezServeru) { m_o.pBottom->NastavBezServeru(bezServeru); };
     vystup.ZobrazInformaci = [this](int32_t index) { m_o.pInfo->ZobrazInformaci(index); };
     vystup.Narozeniny = [this] {
         if (const int32_t narozeniny = m_kontakty->OznamNarozeniny(); narozeniny >= 0) {

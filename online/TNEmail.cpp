@@ -281,7 +281,9 @@ bool TNEmail::OdesliTestovaciEmail(const TNTestovaciEmail& ucet) {
             throw std::runtime_error("curl_easy_init");
         }
         CURL* curl = spojeni.get();
-        const std::string adresa = "smtp://" + host + ":" + std::to_string(port);
+        const bool implicitniTls = port == PortImplicitnihoTls;
+        const std::string adresa =
+            (implicitniTls ? "smtps://" : "smtp://") + host + ":" + std::to_string(port);
         const std::string odesilatel = "<" + ucet.Email + ">";
         std::unique_ptr<curl_slist, ZrusSeznam> prijemci(curl_slist_append(nullptr, odesilatel.c_str()));
         if (!prijemci) {
@@ -290,10 +292,13 @@ bool TNEmail::OdesliTestovaciEmail(const TNTestovaciEmail& ucet) {
         Dialog dialog;
         Cteni cteni{zprava, ucet.OdeslatData};
         char chybaPrenosu[CURL_ERROR_SIZE] = "";
-        const long tls = TlsProSmtp(ucet.Server) == TNTlsSmtp::Zkusit ? static_cast<long>(CURLUSESSL_TRY)
-                                                                      : static_cast<long>(CURLUSESSL_ALL);
+        // smtps is TLS throughout; plain SMTP must turn to TLS unless the server is this computer.
+        const long tls = !implicitniTls && TlsProSmtp(ucet.Server) == TNTlsSmtp::Zkusit
+                             ? static_cast<long>(CURLUSESSL_TRY)
+                             : static_cast<long>(CURLUSESSL_ALL);
         bool nastaveno =
-            Nastav(curl, CURLOPT_URL, adresa.c_str()) && Nastav(curl, CURLOPT_PROTOCOLS_STR, "smtp") &&
+            Nastav(curl, CURLOPT_URL, adresa.c_str()) &&
+            Nastav(curl, CURLOPT_PROTOCOLS_STR, implicitniTls ? "smtps" : "smtp") &&
             Nastav(curl, CURLOPT_PROXY, "") && Nastav(curl, CURLOPT_NOSIGNAL, 1L) &&
             Nastav(curl, CURLOPT_USE_SSL, tls) && Nastav(curl, CURLOPT_SSL_VERIFYPEER, 1L) &&
             Nastav(curl, CURLOPT_SSL_VERIFYHOST, 2L) &&

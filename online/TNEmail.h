@@ -41,6 +41,10 @@ public:
     // "OK", or the failed step's message, "\n" and the server's last reply (UTF-8).
     std::string VysledekText = "OK";
 
+    // The port on which the server speaks TLS from the first byte (smtps); every other port gets
+    // plain SMTP that STARTTLS then protects. Only tests move it, to a server of their own.
+    long PortImplicitnihoTls = 465;
+
     std::chrono::milliseconds CasPripojeni{10'000};
     std::chrono::milliseconds CasCelkem{60'000};
     // Only for tests: a certificate file that replaces the system's trusted ones, so a server

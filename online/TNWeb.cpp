@@ -155,11 +155,11 @@ bool PovolenaAdresa(std::string_view adresa) {
 }
 
 std::string ZakladSluzby(const char* prepis) {
-    if (prepis == nullptr || *prepis == '\0') {
-        return VychoziZakladSluzby;
+    if (prepis == nullptr) {
+        return {};
     }
     const std::string_view zaklad(prepis);
-    if (!zaklad.ends_with('/') || zaklad.find_first_of("?#") != std::string_view::npos ||
+    if (zaklad.empty() || !zaklad.ends_with('/') || zaklad.find_first_of("?#") != std::string_view::npos ||
         !PovolenaAdresa(zaklad)) {
         return {};
     }
@@ -229,7 +229,7 @@ int TNWeb::Posli(const std::string& adresa, bool rozebrat) {
             nastaveno = nastaveno && Nastav(curl, CURLOPT_PROXY, Proxy.Host.c_str()) &&
                         Nastav(curl, CURLOPT_PROXYPORT, portProxy) &&
                         Nastav(curl, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP)) &&
-                        Nastav(curl, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+                        Nastav(curl, CURLOPT_NOPROXY, ProxyIProTentoPocitac ? "" : "localhost,127.0.0.1,::1");
             if (Proxy.Overovat) {
                 nastaveno = nastaveno && Nastav(curl, CURLOPT_PROXYUSERNAME, Proxy.User.c_str()) &&
                             Nastav(curl, CURLOPT_PROXYPASSWORD, Proxy.Pass.c_str());

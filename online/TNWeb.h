@@ -51,6 +51,9 @@ public:
     static constexpr const char* TextVyjimky = "Nastala vyjimka...";
 
     TNProxy Proxy;
+    // Normally this computer's own addresses are reached directly, past the proxy. The proxy
+    // test sets this so that its answer comes through the proxy it tests, whatever the address.
+    bool ProxyIProTentoPocitac = false;
     TNLimityWebu Limity;
     // Set by another thread, it ends the transfer within a fraction of a second (result -1), so
     // that a closing program never waits for a slow server. Null: the request runs its course.
@@ -81,13 +84,12 @@ public:
 // True for a host name that is this computer: localhost, 127.0.0.0/8 or ::1 (bracketed).
 [[nodiscard]] bool JeLoopbackHost(std::string_view host);
 
-// The service base address: "DISKOTAR_SERVICE_BASE" from the environment when it is set,
-// otherwise the built-in one. An address that is not allowed or does not end in "/" gives ""
-// so that every request fails instead of going to a server nobody chose.
+// The service base address given as prepis ("DISKOTAR_SERVICE_BASE" from the environment for
+// the version without it). No server is built in: an empty one, one that is not allowed or one
+// that does not end in "/" gives "", so that every request fails instead of going to a server
+// nobody chose.
 [[nodiscard]] std::string ZakladSluzby();
 [[nodiscard]] std::string ZakladSluzby(const char* prepis);
-inline constexpr const char* VychoziZakladSluzby =
-    "https://diskotar.pelmora.example/produkty/software/diskotar/app/";
 
 // base + script + "?" + key=value pairs joined by "&", each value form-encoded, so that no
 // value can add, end or change a key of the request.

@@ -223,11 +223,10 @@ inline constexpr KlicTextu EmailovyUcet_SMTP_Pass{"EmailovyUcet_SMTP_Pass", TypN
 inline constexpr KlicPrepinace EmailovyUcet_SMTP_PamatovatHeslo{"EmailovyUcet_SMTP_PamatovatHeslo"};
 inline constexpr KlicTextu EmailDoporucujiciho{"EmailDoporucujiciho", TypNastaveni::Text2};
 inline constexpr KlicTextu EmailZnameho{"EmailZnameho", TypNastaveni::Text1};
-// The online services. The service base can point the program at a household's own server; the
-// environment variable DISKOTAR_SERVICE_BASE overrides it for one run. The public key checks the
-// signature of every downloaded update file.
-inline constexpr KlicTextu SluzbaZaklad{"SluzbaZaklad", TypNastaveni::Text2,
-                                        "https://diskotar.pelmora.example/produkty/software/diskotar/app/"};
+// The online services. The service server is the household's or club's own; until one is set the
+// program sends nothing. The environment variable DISKOTAR_SERVICE_BASE overrides it for one run.
+// The public key checks the signature of every downloaded update file.
+inline constexpr KlicTextu SluzbaServer{"SluzbaServer", TypNastaveni::Text2};
 inline constexpr KlicTextu SluzbaSul{"SluzbaSul", TypNastaveni::Text1, "qhz"};
 inline constexpr KlicTextu AktualizaceVerejnyKlic{
     "AktualizaceVerejnyKlic", TypNastaveni::Text1,

@@ -62,7 +62,7 @@ public:
     static constexpr size_t MaxDelkaNazvu = 1023;  // also for a target folder
     static constexpr int32_t DelkaUseku = 65536;
 
-    // zaklad: the service base address (ZakladSluzby()); verzeProgramu: e.g. 110;
+    // zaklad: the service base address (NastaveniSluzby().Zaklad, "" when none); verzeProgramu: e.g. 110;
     // verejnyKlic: 64 hex digits (setting AktualizaceVerejnyKlic); zavira: the process-wide
     // closing flag, may be null.
     TNAktualizace(std::filesystem::path slozkaProgramu, std::string zaklad, int32_t verzeProgramu,

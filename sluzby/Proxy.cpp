@@ -86,6 +86,7 @@ bool OtestujSpojeni(bool pouzitProxy, const std::string& host, const std::string
                     const std::string& adresaTestu) {
     TNWeb web;
     web.Proxy.Pouzivat = pouzitProxy;
+    web.ProxyIProTentoPocitac = true;
     if (pouzitProxy) {
         web.Proxy.Host = host;
         web.Proxy.Port = port;

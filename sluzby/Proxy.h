@@ -29,7 +29,9 @@ struct TNAdresaProxy {
 using HledaniProxySystemu = std::function<std::string(const std::string& adresaTestu)>;
 
 // One GET of the test address, through the proxy when pouzitProxy is set (with user and
-// password when overovat is set too). True exactly when the whole answer is "[ProxyTest:1:]".
+// password when overovat is set too), even to an address of this computer, which other requests
+// reach directly: a proxy nobody runs must fail the test. True exactly when the whole answer is
+// "[ProxyTest:1:]".
 [[nodiscard]] bool OtestujSpojeni(bool pouzitProxy, const std::string& host, const std::string& heslo,
                                   const std::string& uzivatel, bool overovat, const std::string& port,
                                   const std::string& adresaTestu);

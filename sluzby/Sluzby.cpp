@@ -18,15 +18,38 @@ std::string Text(const TNSetup& setup, const KlicTextu& klic) {
 
 }  // namespace
 
+std::string ZakladServeru(std::string_view adresa) {
+    while (!adresa.empty() && (adresa.front() == ' ' || adresa.front() == '\t')) {
+        adresa.remove_prefix(1);
+    }
+    while (!adresa.empty() && (adresa.back() == ' ' || adresa.back() == '\t')) {
+        adresa.remove_suffix(1);
+    }
+    // The host comes right after the scheme: "https:///x" would make "x" the host.
+    const size_t schema = adresa.find("://");
+    if (schema == std::string_view::npos || adresa.size() == schema + 3 || adresa[schema + 3] == '/') {
+        return {};
+    }
+    std::string zaklad(adresa);
+    if (!zaklad.ends_with('/')) {
+        zaklad += '/';
+    }
+    if (!zaklad.ends_with(CestaSluzeb)) {
+        zaklad += CestaSluzeb;
+    }
+    return ZakladSluzby(zaklad.c_str());
+}
+
 std::string ZakladZNastaveni(const TNSetup& setup, const char* prepis) {
     if (prepis != nullptr && *prepis != '\0') {
         return ZakladSluzby(prepis);
     }
-    std::string zaklad = Text(setup, nastaveni::SluzbaZaklad);
-    if (zaklad.empty()) {
-        zaklad = nastaveni::SluzbaZaklad.Vychozi;
-    }
-    return ZakladSluzby(zaklad.c_str());
+    return ZakladServeru(Text(setup, nastaveni::SluzbaServer));
+}
+
+std::string ZakladProServer(std::string_view adresa) {
+    const char* prepis = std::getenv("DISKOTAR_SERVICE_BASE");
+    return prepis != nullptr && *prepis != '\0' ? ZakladSluzby(prepis) : ZakladServeru(adresa);
 }
 
 TNProxy ProxyZNastaveni(const TNSetup& setup) {

@@ -20,11 +20,28 @@ struct TNNastaveniSluzby {
     TNProxy Proxy;
 };
 
-// DISKOTAR_SERVICE_BASE from the environment overrides the setting for the whole run. An
-// empty setting means the built-in base; a base that is not allowed (plain http to another
-// computer, no trailing "/") gives an empty base, so that nothing is sent to it.
+// A service asked for with no service server set: nothing is sent, and the user learns where to set it.
+inline constexpr const char* TextBezServeru =
+    "Není nastaven server online služeb, a proto nelze nic odeslat.\nJeho adresu zadáte v nabídce "
+    "Nastavení, položka Proxy server..., v poli Server online služeb.";
+inline constexpr const char* TitulekBezServeru = "Server není nastaven";
+
+// Where the service scripts lie on the service server.
+inline constexpr std::string_view CestaSluzeb = "produkty/software/diskotar/app/";
+
+// The service base of a server's address as the user types it: "https://klub.example" and
+// "https://klub.example/" give "https://klub.example/" + CestaSluzeb, an address that already ends
+// in that path is the base itself. "" for an empty address and for one that may not be requested
+// (neither https nor plain http to this computer, credentials, a query).
+[[nodiscard]] std::string ZakladServeru(std::string_view adresa);
+
+// DISKOTAR_SERVICE_BASE from the environment (a whole base, ending in "/") overrides the
+// setting SluzbaServer for the whole run. No server set, or one that is not allowed, gives an
+// empty base: nothing is sent.
 [[nodiscard]] TNNastaveniSluzby NastaveniSluzby(const TNSetup& setup);
 [[nodiscard]] std::string ZakladZNastaveni(const TNSetup& setup, const char* prepis);
+// The same for a server address not stored yet (the option page's field).
+[[nodiscard]] std::string ZakladProServer(std::string_view adresa);
 [[nodiscard]] TNProxy ProxyZNastaveni(const TNSetup& setup);
 
 // The connection test's address on the service's own host: "scheme://host[:port]" and

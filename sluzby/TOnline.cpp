@@ -131,13 +131,15 @@ void TOnline::PrihlasKServeru() {
     const std::string id = std::to_string(m_stav.IDInstalace);
     const std::string verze = std::to_string(m_stav.Verze);
     TNWebData polozky;
-    const std::string odpoved = Posli(AdresaSkriptu(n.Zaklad, "login.php",
-                                                    {{"appid", CisloProduktu},
-                                                     {"appprefix", PredponaAplikace},
-                                                     {"idinst", id},
-                                                     {"verze", verze},
-                                                     {"sul", n.Sul}}),
-                                      polozky);
+    // Without a service server nothing is sent; a server set later is tried at the next attempt.
+    const std::string odpoved = n.Zaklad.empty() ? std::string()
+                                                 : Posli(AdresaSkriptu(n.Zaklad, "login.php",
+                                                                       {{"appid", CisloProduktu},
+                                                                        {"appprefix", PredponaAplikace},
+                                                                        {"idinst", id},
+                                                                        {"verze", verze},
+                                                                        {"sul", n.Sul}}),
+                                                         polozky);
     if (odpoved.empty()) {
         Vyvolej(m_udalosti.Online, false);
     } else {

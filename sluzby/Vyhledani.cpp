@@ -361,12 +361,23 @@ bool KratkeHledani(const TNDotazVyhledani& d) noexcept {
 TNOdpovedVyhledani VyhledejZaznam(const TNDotazVyhledani& d, const TNPozadavek& pozadavek,
                                   const std::atomic<bool>* zruseno) {
     TNOdpovedVyhledani v;
+    if (d.Spojeni.Nastaveni.Zaklad.empty()) {
+        v.Stav = TNStavVyhledani::BezServeru;
+        return v;
+    }
     try {
         const TNOdpovedSluzby odpoved =
             pozadavek(AdresaVyhledani(d.Spojeni, d.Druh, d.OdPozice, d.Nazev, d.PuvodniNazev, d.Interpret),
                       d.Spojeni.Nastaveni.Proxy, zruseno);
+        if (odpoved.Text.empty()) {
+            // A cancelled lookup is nobody's failure.
+            if (zruseno == nullptr || !zruseno->load()) {
+                v.Stav = TNStavVyhledani::Nespojeno;
+            }
+            return v;
+        }
         const int pocet = odpoved.Polozky.NajdiPolozku("PocetNalezenych");
-        if (odpoved.Text.empty() || pocet < 0) {
+        if (pocet < 0) {
             return v;
         }
         if (odpoved.Polozky.Polozka(pocet).Cislo < 1) {
@@ -387,8 +398,13 @@ TNVyhledavani::TNVyhledavani(TNPracovnik& pracovnik, TNPozadavek pozadavek)
 
 TNZruseni TNVyhledavani::Vyhledej(TNDotazVyhledani dotaz, std::function<void(TNOdpovedVyhledani)> hotovo) {
     return m_pracovnik.Zarad<TNOdpovedVyhledani>(
-        [dotaz = std::move(dotaz), pozadavek = m_pozadavek](const std::atomic<bool>& zruseno) {
-            return VyhledejZaznam(dotaz, pozadavek, &zruseno);
+        [dotaz = std::move(dotaz), pozadavek = m_pozadavek,
+         priOdpovedi = m_priOdpovedi](const std::atomic<bool>& zruseno) {
+            TNOdpovedVyhledani odpoved = VyhledejZaznam(dotaz, pozadavek, &zruseno);
+            if (priOdpovedi && odpoved.Stav != TNStavVyhledani::BezServeru && !zruseno.load()) {
+                priOdpovedi(odpoved.Stav != TNStavVyhledani::Nespojeno);
+            }
+            return odpoved;
         },
         std::move(hotovo));
 }

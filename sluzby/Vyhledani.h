@@ -67,8 +67,15 @@ inline constexpr size_t MaxNovychNazvu = 32;
 // of the kind druh) and builds its summary. Returns nalezeny.Vysledek.
 int PrevezmiNalezenyZaznam(const TNWebData& polozky, int32_t druh, TNNalezenyZaznam& nalezeny);
 
+// A lookup whose request got no answer: the words of every failed connection of the program.
+inline constexpr const char* TextNespojeno =
+    "Spojení se serverem se nepodařilo navázat (-1)!\nZkontrolujte, zda jste připojeni k internetu a "
+    "opakujte akci.";
+
 enum class TNStavVyhledani {
-    Neodpovezeno,   // no answer, an answer without "PocetNalezenych", or cancelled: nothing is said
+    Neodpovezeno,   // an answer without "PocetNalezenych", or cancelled: nothing is said
+    BezServeru,     // no service server is set, nothing was sent: TextBezServeru
+    Nespojeno,      // the request got no answer: TextNespojeno
     NicNenalezeno,  // the server found nothing: TextNicNenalezeno
     Nalezeno,       // Nalezeny holds the record; shown when its Vysledek is 1 or 2
 };
@@ -92,10 +99,14 @@ class TNVyhledavani {
 public:
     explicit TNVyhledavani(TNPracovnik& pracovnik, TNPozadavek pozadavek = {});
     TNZruseni Vyhledej(TNDotazVyhledani dotaz, std::function<void(TNOdpovedVyhledani)> hotovo);
+    // Called on the worker after each lookup that was sent and not cancelled: whether the server
+    // answered. Set before the first lookup.
+    void PriOdpovedi(std::function<void(bool odpovezeno)> f) { m_priOdpovedi = std::move(f); }
 
 private:
     TNPracovnik& m_pracovnik;
     TNPozadavek m_pozadavek;
+    std::function<void(bool)> m_priOdpovedi;
 };
 
 // "Použít": copies into the record every value the found record carries: a text when not empty,

@@ -109,6 +109,11 @@ bool StrankaDoporucitProgram::OdesliDoporucujiciEmail() {
     const int32_t idInstalace = Prostredi().IDInstalace ? Prostredi().IDInstalace() : -1;
     const std::string id = std::to_string(idInstalace);
     const TNNastaveniSluzby sluzby = NastaveniSluzby(setup);
+    if (sluzby.Zaklad.empty()) {
+        // What was typed is kept above, so nothing is lost while the server is being set.
+        zpravy.Zobraz(TextBezServeru, TitulekBezServeru, TNIkona::Informace, TNTlacitka::OK);
+        return false;
+    }
     // Every value is form-encoded by AdresaSkriptu, so no text can add or change a key.
     const std::string url = AdresaSkriptu(sluzby.Zaklad, "odeslat-doporuceni.php",
                                           {{"idinst", id},

@@ -30,6 +30,12 @@ std::string Text(const QLineEdit& pole) {
     return std::string(TextPole(pole).Pohled());
 }
 
+std::string Orizni(const std::string& text) {
+    const size_t zacatek = text.find_first_not_of(" \t");
+    return zacatek == std::string::npos ? std::string()
+                                        : text.substr(zacatek, text.find_last_not_of(" \t") - zacatek + 1);
+}
+
 }  // namespace
 
 StrankaProxy::StrankaProxy(TfrmUnidlg& dialog) : TNStrankaDialogu(dialog) {
@@ -57,6 +63,15 @@ StrankaProxy::StrankaProxy(TfrmUnidlg& dialog) : TNStrankaDialogu(dialog) {
     m_btnAutoProxy =
         Tlacitko(this, "btnAutoProxy", "Zjistit nastavení proxy serveru automaticky", 8, 238, 325);
 
+    // The household's or club's own server of the online services; without it nothing is sent.
+    QLabel* server = formular::Nadpis(this, "Server online služeb:", 8, 276, 325);
+    m_editSluzbaServer = Edit(this, "editSluzbaServer", 8, 298, 325, 1000);
+    m_editSluzbaServer->setPlaceholderText(Qs("https://server.example"));
+    m_editSluzbaServer->setToolTip(
+        Qs("Adresa serveru pro vyhledávání a sdílení záznamů, novinky a aktualizace, například "
+           "https://diskotar.mujklub.cz (http:// jen pro tento počítač)."));
+    server->setBuddy(m_editSluzbaServer);
+
     // Toggled covers the mouse and the Space key alike.
     connect(m_checkPouzivatProxy, &QCheckBox::toggled, this, &StrankaProxy::checkPouzivatProxyClick);
     connect(m_checkPouzivatOvereniProxy, &QCheckBox::toggled, this, &StrankaProxy::checkPouzivatProxyClick);
@@ -82,6 +97,19 @@ void StrankaProxy::NactiNastaveniProxy() {
     m_checkPouzivatOvereniProxy->setChecked(setup.Vrat(nastaveni::Proxy_Overovat));
     ZobrazText(*m_editProxyUser, setup.Vrat(nastaveni::Proxy_User));
     ZobrazText(*m_editProxyPass, setup.Vrat(nastaveni::Proxy_Pass));
+    ZobrazText(*m_editSluzbaServer, setup.Vrat(nastaveni::SluzbaServer));
+}
+
+std::string StrankaProxy::Zaklad() const {
+    return ZakladProServer(Text(*m_editSluzbaServer));
+}
+
+bool StrankaProxy::ServerNastaven(const std::string& zaklad) const {
+    if (zaklad.empty()) {
+        Prostredi().Zpravy.Zobraz(TextBezServeru, TitulekBezServeru, TNIkona::Informace, TNTlacitka::OK);
+        return false;
+    }
+    return true;
 }
 
 void StrankaProxy::checkPouzivatProxyClick() {
@@ -98,7 +126,11 @@ void StrankaProxy::checkPouzivatProxyClick() {
 }
 
 void StrankaProxy::btnNastaveniProxyClick() {
-    const std::string adresa = AdresaTestuSpojeni(NastaveniSluzby(Prostredi().Setup).Zaklad);
+    const std::string zaklad = Zaklad();
+    if (!ServerNastaven(zaklad)) {
+        return;
+    }
+    const std::string adresa = AdresaTestuSpojeni(zaklad);
     bool ok = false;
     {
         TNPresypaciHodiny hodiny(Prostredi().PresypaciHodiny);
@@ -120,7 +152,11 @@ void StrankaProxy::btnNastaveniProxyClick() {
 
 void StrankaProxy::btnAutoProxyClick() {
     TNSetup& setup = Prostredi().Setup;
-    const std::string adresa = AdresaTestuSpojeni(NastaveniSluzby(setup).Zaklad);
+    const std::string zaklad = Zaklad();
+    if (!ServerNastaven(zaklad)) {
+        return;
+    }
+    const std::string adresa = AdresaTestuSpojeni(zaklad);
     HledaniProxySystemu systemova = Prostredi().ProxySystemu;
     if (!systemova) {
         systemova = &ProxySystemuQt;
@@ -152,8 +188,17 @@ void StrankaProxy::btnAutoProxyClick() {
 }
 
 bool StrankaProxy::Uloz() {
-    UlozNastaveniProxy();
-    return true;
+    const std::string server = Text(*m_editSluzbaServer);
+    if (Orizni(server).empty() || !ZakladServeru(server).empty()) {
+        UlozNastaveniProxy();
+        return true;
+    }
+    Prostredi().Zpravy.Chyba(
+        "Adresa serveru online služeb není platná.\nZadejte ji celou, například https://diskotar.mujklub.cz; "
+        "adresu http:// lze použít jen pro tento počítač.");
+    m_editSluzbaServer->setFocus();
+    m_editSluzbaServer->selectAll();
+    return false;
 }
 
 void StrankaProxy::UlozNastaveniProxy() {
@@ -164,6 +209,7 @@ void StrankaProxy::UlozNastaveniProxy() {
     setup.Nastav(nastaveni::Proxy_Overovat, m_checkPouzivatOvereniProxy->isChecked());
     setup.Nastav(nastaveni::Proxy_User, TextPole(*m_editProxyUser));
     setup.Nastav(nastaveni::Proxy_Pass, TextPole(*m_editProxyPass));
+    setup.Nastav(nastaveni::SluzbaServer, TNString(Orizni(Text(*m_editSluzbaServer))));
 }
 
 }  // namespace diskotar

@@ -10,7 +10,8 @@ class QPushButton;
 
 namespace diskotar {
 
-// Page 2 "Proxy": the proxy server of every request, its connection test and its detection.
+// Page 2 "Proxy": the proxy server of every request, its connection test and its detection, and
+// the service server those requests go to.
 class StrankaProxy : public TNStrankaDialogu {
     Q_OBJECT
 public:
@@ -18,7 +19,7 @@ public:
 
     std::string_view Nazev() const override { return stranka::Proxy; }
     int Cislo() const override { return 2; }
-    QSize VelikostNavrhu() const override { return {341, 276}; }
+    QSize VelikostNavrhu() const override { return {341, 330}; }
     TNNadpisyStranky Nadpisy(int32_t index, int32_t druh) const override;
     void Aktivuj() override;
     bool Uloz() override;
@@ -31,6 +32,10 @@ public:
 private:
     void NactiNastaveniProxy();
     void UlozNastaveniProxy();
+    // The service base of the server typed on the page (unless the environment overrides it).
+    std::string Zaklad() const;
+    // Tells the user that no server is set; true when it is set.
+    bool ServerNastaven(const std::string& zaklad) const;
 
     QCheckBox* m_checkPouzivatProxy;
     QLabel* m_labelProxyHost;
@@ -44,6 +49,7 @@ private:
     QLineEdit* m_editProxyPass;
     QPushButton* m_btnNastaveniProxy;
     QPushButton* m_btnAutoProxy;
+    QLineEdit* m_editSluzbaServer;
 };
 
 }  // namespace diskotar

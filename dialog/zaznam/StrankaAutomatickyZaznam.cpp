@@ -77,10 +77,14 @@ void StrankaAutomatickyZaznam::Hotovo(TNOdpovedVyhledani odpoved) {
     m_zruseni.reset();
     TNProstrediDialogu& p = Prostredi();
     if (odpoved.Stav != TNStavVyhledani::Nalezeno || odpoved.Nalezeny.Vysledek < 1) {
-        // Nothing to show: the page goes, and only "nothing found" is worth a word.
+        // Nothing to show: the page goes, and says why unless the answer said nothing usable.
         Dialog().btnZavritClick();
         if (odpoved.Stav == TNStavVyhledani::NicNenalezeno) {
             p.Zpravy.Zobraz(TextNicNenalezeno, TitulekNicNenalezeno, TNIkona::Informace, TNTlacitka::OK);
+        } else if (odpoved.Stav == TNStavVyhledani::BezServeru) {
+            p.Zpravy.Zobraz(TextBezServeru, TitulekBezServeru, TNIkona::Informace, TNTlacitka::OK);
+        } else if (odpoved.Stav == TNStavVyhledani::Nespojeno) {
+            p.Zpravy.Chyba(TextNespojeno);
         }
         return;
     }

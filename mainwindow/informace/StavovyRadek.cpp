@@ -167,12 +167,24 @@ void StavovyRadek::PouzijVerzi() {
 }
 
 void StavovyRadek::NastavOnline(bool pripojeno, bool viditelne) {
-    m_online = {pripojeno, viditelne};
+    m_online.Pripojeno = pripojeno;
+    m_online.Viditelne = viditelne;
+    PouzijOnline();
+}
+
+void StavovyRadek::NastavBezServeru(bool bezServeru) {
+    m_online.BezServeru = bezServeru;
     PouzijOnline();
 }
 
 void StavovyRadek::PouzijOnline() {
-    m_labelStatusOnline->setText(m_online.Pripojeno ? Qs("Připojeno") : Qs("Nepřipojeno"));
+    const bool bezServeru = m_online.BezServeru && !m_online.Pripojeno;
+    m_labelStatusOnline->setText(m_online.Pripojeno ? Qs("Připojeno")
+                                 : bezServeru       ? Qs("Server nenastaven")
+                                                    : Qs("Nepřipojeno"));
+    m_pStatusOnline->setToolTip(
+        bezServeru ? Qs("Adresu serveru online služeb zadáte v nabídce Nastavení, položka Proxy server...")
+                   : QString());
     m_labelStatusOnline->setVisible(m_online.Viditelne);
     m_imgStatusOnline->setVisible(m_online.Viditelne);
     m_labelStatusOnline->move(LevyOkrajZaIkonou, m_labelStatusOnline->y());

@@ -34,6 +34,8 @@ public:
     // The online field: "Připojeno" or "Nepřipojeno" with its picture.
     void NastavOnline(bool pripojeno, bool viditelne);
     bool Pripojeno() const { return m_online.Pripojeno; }
+    // No service server is set: the field says so instead of "Nepřipojeno", and where to set it.
+    void NastavBezServeru(bool bezServeru);
     // The "*" marker of the online field while update data are being downloaded.
     void NastavStahovaniAktualizace(bool stahuje);
 
@@ -62,6 +64,7 @@ private:
     struct StavOnline {
         bool Pripojeno = false;
         bool Viditelne = false;
+        bool BezServeru = false;
     };
 
     // The widths follow the labels' texts in the current font, so they are worked out

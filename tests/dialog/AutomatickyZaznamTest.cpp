@@ -270,8 +270,38 @@ private slots:
         QCOMPARE(m_p->Db.Pocet(), 0);
     }
 
+    void nepodarenaSpojeni_data() {
+        QTest::addColumn<bool>("serverNastaven");
+        QTest::addColumn<QString>("zprava");
+        QTest::addColumn<QString>("titulek");
+        QTest::newRow("server closes") << true << Qs(TextNespojeno) << Qs("Chyba");
+        QTest::newRow("no server set") << false << Qs(TextBezServeru) << Qs(TitulekBezServeru);
+    }
+
+    // A lookup that cannot reach a server says so, and where the server is set when none is;
+    // no page stays, the fields keep what was typed.
+    void nepodarenaSpojeni() {
+        QFETCH(bool, serverNastaven);
+        QFETCH(QString, zprava);
+        QFETCH(QString, titulek);
+        Sluzby(LoopbackServer::Chovani::Zavri, "");
+        m_bezServeru = !serverNastaven;
+        Hlidac hlidac(m_p->Dialogy, 5000);
+        OknoStranky e(*m_p, "ZaznamAudioVideoKniha", -1, TypVideo);
+        QVERIFY(e.Otevri());
+        e.Napis("edit15Nazev", Qs("Černý Petr"));
+        e.Pole<QPushButton>("btn15AutomatickyVyplnit")->click();
+        QVERIFY(!hlidac.Zasahl());
+        QCOMPARE(m_p->Zpravy.Zpravy().size(), size_t{1});
+        QCOMPARE(QString::fromStdString(m_p->Zpravy.Zpravy()[0].Text), zprava);
+        QCOMPARE(QString::fromStdString(m_p->Zpravy.Zpravy()[0].Titulek), titulek);
+        QCOMPARE(m_server->PocetSpojeni(), serverNastaven ? 1 : 0);
+        QCOMPARE(TextPole(e, "edit15Nazev"), Qs("Černý Petr"));
+    }
+
 private:
     void Sluzby(LoopbackServer::Chovani chovani, const char* telo) {
+        m_bezServeru = false;
         m_server = std::make_unique<LoopbackServer>(chovani, telo);
         // The worker as the window owns it: results come back as queued calls.
         m_pracovnik = std::make_unique<TNPracovnik>([this](std::function<void()> f) {
@@ -282,7 +312,7 @@ private:
         m_p->Prostredi.Vyhledavani = m_vyhledavani.get();
         m_p->Prostredi.SpojeniSluzby = [this] {
             TNSpojeniSluzby s;
-            s.Nastaveni.Zaklad = m_server->Adresa();
+            s.Nastaveni.Zaklad = m_bezServeru ? std::string() : m_server->Adresa();
             s.Nastaveni.Sul = "qhz";
             s.IDInstalace = 42;
             return s;
@@ -290,6 +320,7 @@ private:
     }
 
     std::unique_ptr<LoopbackServer> m_server;
+    bool m_bezServeru = false;
     std::unique_ptr<TNPracovnik> m_pracovnik;
     std::unique_ptr<TNVyhledavani> m_vyhledavani;
     std::unique_ptr<ProstrediTestu> m_p;

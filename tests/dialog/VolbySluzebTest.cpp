@@ -11,6 +11,7 @@
 
 #include "gui/TextQt.h"
 #include "settings/KliceNastaveni.h"
+#include "sluzby/Sluzby.h"
 #include "tests/dialog/Pomocne.h"
 #include "tests/online/LoopbackServer.h"
 
@@ -59,6 +60,11 @@ private slots:
     void proxyUlozeni();
     void proxyTestSpojeni_data();
     void proxyTestSpojeni();
+    void proxySluzbaServer_data();
+    void proxySluzbaServer();
+    void proxyTestNapsanehoServeru();
+    void proxyTestBezServeru();
+    void doporuceniBezServeru();
     void proxyAutomaticky_data();
     void proxyAutomaticky();
     void smtpAuthPovoleni();
@@ -170,6 +176,91 @@ void TestVolebSluzeb::proxyTestSpojeni() {
     QVERIFY(server.Pozadavek().find("GET /system/funkce/test-proxy.php ") != std::string::npos);
     QCOMPARE(hodiny.Hloubka, 0);
     QVERIFY(hodiny.Zobrazeno >= 1);
+}
+
+void TestVolebSluzeb::proxySluzbaServer_data() {
+    QTest::addColumn<QString>("napsano");
+    QTest::addColumn<bool>("prijato");
+    QTest::addColumn<QString>("ulozeno");
+    QTest::newRow("https") << Qs(" https://diskotar.klub.example ") << true
+                           << Qs("https://diskotar.klub.example");
+    QTest::newRow("http to this computer")
+        << Qs("http://127.0.0.1:8080/") << true << Qs("http://127.0.0.1:8080/");
+    QTest::newRow("empty: no server") << Qs("") << true << Qs("");
+    QTest::newRow("http elsewhere") << Qs("http://diskotar.klub.example") << false
+                                    << Qs("https://stary.example");
+    QTest::newRow("no scheme") << Qs("diskotar.klub.example") << false << Qs("https://stary.example");
+}
+
+// The service server is kept only as an address the services may use; a refused one keeps
+// the page open on the field with a message, and the old value stays.
+void TestVolebSluzeb::proxySluzbaServer() {
+    QFETCH(QString, napsano);
+    QFETCH(bool, prijato);
+    QFETCH(QString, ulozeno);
+    ProstrediTestu p;
+    p.Setup.Nastav(nastaveni::SluzbaServer, TNString::ZUtf8("https://stary.example"));
+    OknoStranky o(p, "Proxy", 0, 0);
+    QVERIFY(o.Otevri());
+    QCOMPARE(o.Pole("editSluzbaServer")->text(), Qs("https://stary.example"));
+    o.Pole("editSluzbaServer")->clear();
+    o.Napis("editSluzbaServer", napsano);
+    o.Dialog.btnUlozitClick();
+    QCOMPARE(o.Dialog.Ulozeno(), prijato);
+    QCOMPARE(QString::fromStdString(Text(p, nastaveni::SluzbaServer)), ulozeno);
+    if (!prijato) {
+        QVERIFY2(PosledniZprava(p).rfind("Adresa serveru online služeb není platná.", 0) == 0,
+                 PosledniZprava(p).c_str());
+        QVERIFY(o.Pole("editSluzbaServer")->hasFocus());
+    }
+}
+
+// The connection test takes the server typed on the page, saved or not.
+void TestVolebSluzeb::proxyTestNapsanehoServeru() {
+    qunsetenv("DISKOTAR_SERVICE_BASE");
+    LoopbackServer server(LoopbackServer::Chovani::Odpovez, "[ProxyTest:1:]");
+    ProstrediTestu p;
+    OknoStranky o(p, "Proxy", 0, 0);
+    QVERIFY(o.Otevri());
+    o.Napis("editSluzbaServer", QString::fromStdString("http://127.0.0.1:" + std::to_string(server.Port())));
+    o.Pole<QPushButton>("btnNastaveniProxy")->click();
+    QCOMPARE(QString::fromStdString(PosledniTitulek(p)), Qs("Úspěšné spojení"));
+    QVERIFY(server.Pozadavek().find("GET /system/funkce/test-proxy.php ") != std::string::npos);
+}
+
+// Without a server neither test sends anything; the message says where the server is set.
+void TestVolebSluzeb::proxyTestBezServeru() {
+    qunsetenv("DISKOTAR_SERVICE_BASE");
+    ProstrediTestu p;
+    PocitaniHodin hodiny;
+    p.Prostredi.PresypaciHodiny = &hodiny;
+    p.Prostredi.ProxySystemu = [](const std::string&) { return std::string("proxy.firma.cz:3128"); };
+    OknoStranky o(p, "Proxy", 0, 0);
+    QVERIFY(o.Otevri());
+    for (const char* tlacitko : {"btnNastaveniProxy", "btnAutoProxy"}) {
+        p.Zpravy.Vymaz();
+        o.Pole<QPushButton>(tlacitko)->click();
+        QCOMPARE(PosledniZprava(p), std::string(TextBezServeru));
+        QCOMPARE(PosledniTitulek(p), std::string(TitulekBezServeru));
+    }
+    QCOMPARE(hodiny.Zobrazeno, 0);
+    QVERIFY(!o.Pole<QCheckBox>("checkPouzivatProxy")->isChecked());
+}
+
+// "Odeslat" without a server: the message, the page stays, what was typed is kept.
+void TestVolebSluzeb::doporuceniBezServeru() {
+    qunsetenv("DISKOTAR_SERVICE_BASE");
+    ProstrediTestu p;
+    OknoStranky o(p, "DoporucitProgram", 0, 0);
+    QVERIFY(o.Otevri());
+    o.Napis("edit13VasEmail", Qs("jan@example.cz"));
+    o.Napis("edit13EmailZnameho", Qs("eva@example.cz"));
+    o.Pole<QPlainTextEdit>("memo13Text")->setPlainText(Qs("Dost dlouhý text doporučení."));
+    o.Dialog.btnUlozitClick();
+    QVERIFY(!o.Dialog.Ulozeno());
+    QVERIFY(o.Dialog.isVisible());
+    QCOMPARE(PosledniZprava(p), std::string(TextBezServeru));
+    QCOMPARE(Text(p, nastaveni::EmailZnameho), std::string("eva@example.cz"));
 }
 
 void TestVolebSluzeb::proxyAutomaticky_data() {

@@ -12,12 +12,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -401,6 +403,42 @@ private slots:
         okno.Akce("mnuNastaveniSloupcu")->trigger();
         QCOMPARE(hlavicka->count(), sekciPred - 1);
         QVERIFY(p->Db.Zmenena);
+    }
+
+    // The e-mail account is reached from "Nastavení" beside the proxy, and its SMTP
+    // authentication from the account page.
+    void emailovyUcetZMenu() {
+        Domov domov;
+        auto p = domov.Prostredi();
+        TfrmMain okno(*p);
+        okno.show();
+        auto* menu = okno.findChild<QMenu*>("mnuNastaveni");
+        QVERIFY(menu);
+        const QList<QAction*> polozky = menu->actions();
+        const auto proxy = std::find(polozky.begin(), polozky.end(), okno.Akce("mnuProxyServer"));
+        QVERIFY(proxy != polozky.end() && std::next(proxy) != polozky.end());
+        QAction* ucet = *std::next(proxy);
+        QCOMPARE(ucet, okno.Akce("mnuEmailovyUcet"));
+        QCOMPARE(ucet->text().remove('&'), Qs("E-mailový účet..."));
+        QVERIFY(ucet->isEnabled());
+        std::string ucetOtevren;
+        std::string overeniOtevreno;
+        QTimer::singleShot(0, &okno, [&] {
+            auto* d = qobject_cast<TfrmUnidlg*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            ucetOtevren = d->NazevStranky();
+            QTimer::singleShot(0, &okno, [&, d] {
+                auto* vnoreny = qobject_cast<TfrmUnidlg*>(QApplication::activeModalWidget());
+                QVERIFY(vnoreny && vnoreny != d);
+                overeniOtevreno = vnoreny->NazevStranky();
+                vnoreny->findChild<QPushButton*>("btnZavrit")->click();
+            });
+            d->findChild<QPushButton*>("btn31SMTPAuth")->click();
+            d->findChild<QPushButton*>("btnZavrit")->click();
+        });
+        ucet->trigger();
+        QCOMPARE(ucetOtevren, std::string("EmailovyUcet"));
+        QCOMPARE(overeniOtevreno, std::string("SMTPAuth"));
     }
 
     // Ctrl+Shift+Tab, whether the platform reports the press as Tab or as Backtab, and

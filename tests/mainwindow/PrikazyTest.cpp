@@ -9,8 +9,11 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -36,7 +39,10 @@
 #include "platform/qt/ZpravyQt.h"
 #include "settings/KliceNastaveni.h"
 #include "sluzby/TOnline.h"
+#include "sluzby/Vyhledani.h"
 #include "tests/mainwindow/Domov.h"
+#include "tests/server/Proces.h"
+#include "tests/support/DocasnaSlozka.h"
 
 using namespace diskotar;
 namespace fs = std::filesystem;
@@ -77,11 +83,17 @@ struct Pracoviste {
     ZavreniProgramu zavreni{*p, soubor, kontakty, otevri, [this] { ++zavreno; }};
     RelaceUzivatele relace{*p, soubor, kontakty, zalozky, otevri, {}};
     std::vector<int32_t> zobrazeneInformace;
+    std::vector<bool> stavyOnline;
+    std::vector<bool> bezServeru;
+    std::vector<std::string> akce;
     PrikazyOnline online{*p, pracovnici, VystupOnline()};
 
     TNVystupOnline VystupOnline() {
         TNVystupOnline v;
         v.ZobrazInformaci = [this](int32_t i) { zobrazeneInformace.push_back(i); };
+        v.Online = [this](bool pripojeno) { stavyOnline.push_back(pripojeno); };
+        v.BezServeru = [this](bool bez) { bezServeru.push_back(bez); };
+        v.Akce = [this](const std::string& a) { akce.push_back(a); };
         return v;
     }
 
@@ -120,6 +132,37 @@ struct Pracoviste {
 };
 
 }  // namespace
+
+// DISKOTAR_SERVICE_BASE for one test ("" clears it), restored after it.
+class PrepisZakladu {
+public:
+    explicit PrepisZakladu(const std::string& zaklad) : m_puvodni(qgetenv("DISKOTAR_SERVICE_BASE")) {
+        qputenv("DISKOTAR_SERVICE_BASE", QByteArray::fromStdString(zaklad));
+    }
+    ~PrepisZakladu() { qputenv("DISKOTAR_SERVICE_BASE", m_puvodni); }
+    PrepisZakladu(const PrepisZakladu&) = delete;
+    PrepisZakladu& operator=(const PrepisZakladu&) = delete;
+
+private:
+    QByteArray m_puvodni;
+};
+
+// A lookup as the editor sends it, through the window's worker; waits (bounded) for its answer.
+TNOdpovedVyhledani Vyhledej(Pracoviste& w) {
+    TNDotazVyhledani dotaz{TNSpojeniSluzby{NastaveniSluzby(w.p->Setup), 1, 110},
+                           TypVideo,
+                           -1,
+                           TNString::ZUtf8("Neznámý film"),
+                           {},
+                           {}};
+    std::optional<TNOdpovedVyhledani> odpoved;
+    (void)w.pracovnici.Vyhledavani().Vyhledej(std::move(dotaz),
+                                              [&odpoved](TNOdpovedVyhledani o) { odpoved = std::move(o); });
+    for (int i = 0; i < 500 && !odpoved; ++i) {
+        QTest::qWait(10);
+    }
+    return odpoved.value_or(TNOdpovedVyhledani{});
+}
 
 class PrikazyTest : public QObject {
     Q_OBJECT
@@ -498,6 +541,61 @@ private slots:
         QVERIFY(w.domov.zpravy.Zpravy().empty());
         std::vector<uint8_t> soubor;
         QVERIFY(w.p->Setup.Zapis(soubor));
+    }
+
+    // No service server: the status bar hears it at the start and again when one is set, and
+    // the session sends nothing meanwhile.
+    void onlineBezServeru() {
+        PrepisZakladu prepis("");
+        Pracoviste w;
+        w.online.Spust();
+        QCOMPARE(w.bezServeru, std::vector<bool>{true});
+        w.online.Tik();
+        QCOMPARE(w.bezServeru, std::vector<bool>{true});
+        QTRY_VERIFY_WITH_TIMEOUT(!w.stavyOnline.empty(), 5000);
+        QVERIFY(!w.stavyOnline.back());
+        w.p->Setup.Nastav(nastaveni::SluzbaServer, TNString("https://klub.example"));
+        w.online.Tik();
+        QCOMPARE(w.bezServeru, (std::vector<bool>{true, false}));
+        w.online.Ukonci();
+    }
+
+    // A server that goes away is noticed: the login shows "Připojeno"; with the server stopped
+    // a lookup fails, the field turns to "Nepřipojeno" and the session logs in anew; the next
+    // request that is answered shows "Připojeno" again.
+    void onlineServerZmizi() {
+        test::DocasnaSlozka slozka;
+        auto server = std::make_unique<test::BeziciServer>(
+            std::vector<std::string>{"--db", (slozka / "prvni.db").string()});
+        QVERIFY(server->Bezi());
+        PrepisZakladu prepis(server->Zaklad());
+        Pracoviste w;
+        w.pracovnici.Spust();
+        w.online.Spust();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.stavyOnline.empty(), 10000);
+        QVERIFY(w.stavyOnline.back());
+        QVERIFY(w.p->Global.Online);
+        const auto prihlaseni = [&w] {
+            return std::count(w.akce.begin(), w.akce.end(), std::string("Přihlašuji se k serveru..."));
+        };
+        QCOMPARE(prihlaseni(), 1);
+
+        QCOMPARE(server->Zastav(), 0);
+        QCOMPARE(Vyhledej(w).Stav, TNStavVyhledani::Nespojeno);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.p->Global.Online, 5000);
+        QVERIFY(!w.stavyOnline.back());
+        // The session's new login fails too; its outcome is in before the next request.
+        QTRY_VERIFY_WITH_TIMEOUT(prihlaseni() == 2 && w.akce.back().empty(), 5000);
+        QVERIFY(!w.stavyOnline.back());
+
+        auto druhy = std::make_unique<test::BeziciServer>(
+            std::vector<std::string>{"--db", (slozka / "druhy.db").string()});
+        QVERIFY(druhy->Bezi());
+        PrepisZakladu novy(druhy->Zaklad());
+        QCOMPARE(Vyhledej(w).Stav, TNStavVyhledani::NicNenalezeno);
+        QTRY_VERIFY_WITH_TIMEOUT(w.p->Global.Online, 5000);
+        QVERIFY(w.stavyOnline.back());
+        w.online.Ukonci();
     }
 
     // The table is what menus, tool bar and sidebar are built from: every command has

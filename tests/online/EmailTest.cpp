@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -24,7 +25,8 @@ struct MoznostiServeru {
     std::string Uzivatel;  // empty: every login is refused
     std::string Heslo;
     bool OdmitnoutPrijemce = false;
-    bool Tls = false;  // offer STARTTLS with a certificate made for 127.0.0.1
+    bool Tls = false;            // offer STARTTLS with a certificate made for 127.0.0.1
+    bool ImplicitniTls = false;  // with Tls: TLS from the first byte instead of STARTTLS
 };
 
 // The script's SMTP server in a process of its own, ended with the object.
@@ -50,6 +52,9 @@ public:
             }
             argumenty.insert(argumenty.end(),
                              {"--cert", Certifikat().string(), "--key", (slozka / "klic.pem").string()});
+            if (m.ImplicitniTls) {
+                argumenty.emplace_back("--implicit-tls");
+            }
         }
         int roura[2];
         if (pipe(roura) != 0) {
@@ -269,6 +274,58 @@ TEST(EmailTest, StarttlsNabidnutyAPouzity) {
     EXPECT_NE(zaznam.find("AUTH PLAIN tls=1 ok=1"), std::string::npos) << zaznam;
     EXPECT_NE(zaznam.find("DATA tls=1"), std::string::npos) << zaznam;
 }
+
+struct PripadSmtps {
+    const char* Nazev;
+    bool ServerImplicitne;  // the server speaks TLS from the first byte, as on port 465
+    bool PortSmtps;         // the client's port is the one of implicit TLS
+};
+
+class SmtpsTest : public testing::TestWithParam<PripadSmtps> {};
+
+// TLS from the first byte on the implicit-TLS port, STARTTLS on every other: the send goes
+// through exactly when the client's choice matches the server's.
+TEST_P(SmtpsTest, TlsPodlePortu) {
+    const PripadSmtps& p = GetParam();
+    DocasnaSlozka slozka;
+    SmtpServer server(slozka, {.Uzivatel = "jiri",
+                               .Heslo = "tajne-heslo",
+                               .OdmitnoutPrijemce = false,
+                               .Tls = true,
+                               .ImplicitniTls = p.ServerImplicitne});
+    ASSERT_TRUE(server.Bezi());
+    TNEmail email;
+    email.CertifikatyCA = server.Certifikat();
+    // A plain client at a TLS server waits for a greeting that never comes: bounded.
+    email.CasCelkem = std::chrono::seconds(4);
+    if (p.PortSmtps) {
+        email.PortImplicitnihoTls = std::stol(server.Port());
+    }
+    TNTestovaciEmail u = Ucet(server);
+    u.Overovat = true;
+    u.UzivatelskeJmeno = "jiri";
+    u.Heslo = "tajne-heslo";
+    const bool odeslano = email.OdesliTestovaciEmail(u);
+    const std::string zaznam = server.Zaznam();
+    if (p.ServerImplicitne == p.PortSmtps) {
+        ASSERT_TRUE(odeslano) << email.VysledekText;
+        EXPECT_NE(zaznam.find("AUTH PLAIN tls=1 ok=1"), std::string::npos) << zaznam;
+        EXPECT_NE(zaznam.find("DATA tls=1"), std::string::npos) << zaznam;
+    } else {
+        EXPECT_FALSE(odeslano);
+        EXPECT_EQ(email.Vysledek, 2);
+        EXPECT_EQ(zaznam.find("AUTH"), std::string::npos) << zaznam;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Porty, SmtpsTest,
+                         testing::Values(PripadSmtps{"Smtps", true, true},
+                                         PripadSmtps{"Starttls", false, false},
+                                         PripadSmtps{"SmtpsServerJinyPort", true, false},
+                                         PripadSmtps{"StarttlsServerPortSmtps", false, true}),
+                         [](const testing::TestParamInfo<PripadSmtps>& i) {
+                             return std::string(i.param.Nazev);
+                         });
 
 TEST(EmailTest, CiziCertifikatNeprojde) {
     // Without the certificate as trusted the checks stay on, and the login never happens.

@@ -144,7 +144,9 @@ TEST(TNWeb, ProxyDostaneHesloJenVHlavicce) {
     LoopbackServer proxy(Chovani::Zavri);
     TNWeb web = KratkyWeb();
     web.Proxy = {true, "127.0.0.1", std::to_string(proxy.Port()), true, "uzivatel", "tajne heslo"};
-    EXPECT_EQ(web.Posli(std::string(VychoziZakladSluzby) + "login.php?appid=4", true), -1);
+    EXPECT_EQ(
+        web.Posli("https://diskotar.pelmora.example/produkty/software/diskotar/app/login.php?appid=4", true),
+        -1);
     EXPECT_EQ(web.Chyba, TNChybaWebu::Prenos);
     const std::string hlava = proxy.Pozadavek();
     EXPECT_EQ(RadekPozadavku(hlava), "CONNECT diskotar.pelmora.example:443 HTTP/1.1");
@@ -230,8 +232,7 @@ TEST_P(Zaklad, PrepisZProstredi) {
 
 INSTANTIATE_TEST_SUITE_P(
     Prostredi, Zaklad,
-    ::testing::Values(PripadZakladu{"Nenastaveno", nullptr, VychoziZakladSluzby},
-                      PripadZakladu{"Prazdne", "", VychoziZakladSluzby},
+    ::testing::Values(PripadZakladu{"Nenastaveno", nullptr, ""}, PripadZakladu{"Prazdne", "", ""},
                       PripadZakladu{"Loopback", "http://127.0.0.1:8080/app/", "http://127.0.0.1:8080/app/"},
                       PripadZakladu{"JinyServerHttps", "https://klub.pelmora.example/",
                                     "https://klub.pelmora.example/"},
@@ -245,8 +246,8 @@ TEST(TNWeb, ZakladZPromenneProstredi) {
     setenv("DISKOTAR_SERVICE_BASE", "http://localhost:9/sluzba/", 1);
     EXPECT_EQ(ZakladSluzby(), "http://localhost:9/sluzba/");
     unsetenv("DISKOTAR_SERVICE_BASE");
-    EXPECT_EQ(ZakladSluzby(), VychoziZakladSluzby);
-    EXPECT_TRUE(PovolenaAdresa(VychoziZakladSluzby));
+    // No server is built in.
+    EXPECT_EQ(ZakladSluzby(), "");
 }
 
 }  // namespace

@@ -65,6 +65,22 @@ TEST(OtestujSpojeniTest, NedostupnyServer) {
         OtestujSpojeni(false, "", "", "", false, "", "http://127.0.0.2:1/system/funkce/test-proxy.php"));
 }
 
+// The test goes through the proxy it tests even to this computer, which other requests reach
+// past the proxy: a proxy nobody runs fails it, and a running one is what answers.
+TEST(OtestujSpojeniTest, PresTestovanouProxy) {
+    LoopbackServer cil(LoopbackServer::Chovani::Odpovez, "[ProxyTest:1:]");
+    const std::string adresa = cil.Adresa() + "system/funkce/test-proxy.php";
+    EXPECT_TRUE(OtestujSpojeni(false, "", "", "", false, "", adresa));
+    EXPECT_FALSE(OtestujSpojeni(true, "127.0.0.2", "", "", false, "1", adresa));
+
+    LoopbackServer proxy(LoopbackServer::Chovani::Odpovez, "[ProxyTest:1:]");
+    LoopbackServer jinyCil(LoopbackServer::Chovani::Odpovez, "[ProxyTest:0:]");
+    const std::string jinaAdresa = jinyCil.Adresa() + "system/funkce/test-proxy.php";
+    EXPECT_TRUE(OtestujSpojeni(true, "127.0.0.1", "", "", false, std::to_string(proxy.Port()), jinaAdresa));
+    EXPECT_NE(proxy.Pozadavek().find("GET " + jinaAdresa + " "), std::string::npos) << proxy.Pozadavek();
+    EXPECT_EQ(jinyCil.PocetSpojeni(), 0);
+}
+
 // The environment of the run may name a proxy of its own; each test sets what it needs.
 class ZjistiProxyTest : public ::testing::Test {
 protected:

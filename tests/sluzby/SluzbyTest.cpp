@@ -108,17 +108,48 @@ INSTANTIATE_TEST_SUITE_P(
                                   "http://127.0.0.1:8123/system/funkce/test-proxy.php"},
                       PripadTestu{"", ""}));
 
-TEST(NastaveniSluzbyTest, PrepisNastaveniAVychozi) {
+TEST(NastaveniSluzbyTest, PrepisNastaveniABezServeru) {
     TNSetup setup;
-    EXPECT_EQ(ZakladZNastaveni(setup, nullptr), nastaveni::SluzbaZaklad.Vychozi);
-    setup.Nastav(nastaveni::SluzbaZaklad, TNString("https://klub.example/produkty/software/diskotar/app/"));
+    // No server is built in: until one is set, nothing is sent anywhere.
+    EXPECT_EQ(ZakladZNastaveni(setup, nullptr), "");
+    EXPECT_EQ(ZakladZNastaveni(setup, ""), "");
+    setup.Nastav(nastaveni::SluzbaServer, TNString("https://klub.example"));
     EXPECT_EQ(ZakladZNastaveni(setup, nullptr), "https://klub.example/produkty/software/diskotar/app/");
     EXPECT_EQ(ZakladZNastaveni(setup, "http://127.0.0.1:9/app/"), "http://127.0.0.1:9/app/");
     // Plain http to another computer would send the installation's data in the clear.
-    setup.Nastav(nastaveni::SluzbaZaklad, TNString("http://klub.example/app/"));
+    setup.Nastav(nastaveni::SluzbaServer, TNString("http://klub.example/"));
     EXPECT_EQ(ZakladZNastaveni(setup, nullptr), "");
     EXPECT_EQ(ZakladZNastaveni(setup, "http://klub.example/app/"), "");
 }
+
+struct PripadServeru {
+    const char* Adresa;
+    const char* Zaklad;  // "" : not allowed
+};
+
+class ZakladServeruTest : public ::testing::TestWithParam<PripadServeru> {};
+
+TEST_P(ZakladServeruTest, AdresaNaZaklad) {
+    EXPECT_EQ(ZakladServeru(GetParam().Adresa), GetParam().Zaklad) << GetParam().Adresa;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Adresy, ZakladServeruTest,
+    ::testing::Values(
+        PripadServeru{"https://klub.example", "https://klub.example/produkty/software/diskotar/app/"},
+        PripadServeru{" https://klub.example:8443/ ",
+                      "https://klub.example:8443/produkty/software/diskotar/app/"},
+        PripadServeru{"https://klub.example/diskotar/",
+                      "https://klub.example/diskotar/produkty/software/diskotar/app/"},
+        PripadServeru{"https://klub.example/produkty/software/diskotar/app",
+                      "https://klub.example/produkty/software/diskotar/app/"},
+        PripadServeru{"http://127.0.0.1:8080", "http://127.0.0.1:8080/produkty/software/diskotar/app/"},
+        PripadServeru{"http://localhost:8080/", "http://localhost:8080/produkty/software/diskotar/app/"},
+        PripadServeru{"http://[::1]:8080", "http://[::1]:8080/produkty/software/diskotar/app/"},
+        PripadServeru{"http://klub.example", ""}, PripadServeru{"klub.example", ""},
+        PripadServeru{"ftp://klub.example", ""}, PripadServeru{"https://jan:heslo@klub.example", ""},
+        PripadServeru{"https://klub.example/?a=1", ""}, PripadServeru{"https://", ""}, PripadServeru{"", ""},
+        PripadServeru{"   ", ""}));
 
 TEST(NastaveniSluzbyTest, ProxyJenKdyzSePouziva) {
     TNSetup setup;

@@ -109,6 +109,23 @@ TEST(TOnline, NedostupnyServerZkousiKazdychPatnactSekund) {
     EXPECT_EQ(r.server.Pocet("novinky.php"), 0);
 }
 
+// No server set: nothing is sent and the session stays disconnected; a server set later is
+// tried at the next attempt.
+TEST(TOnline, BezServeruNicNeposila) {
+    Relace r;
+    r.online->NastavNastaveni(TNNastaveniSluzby{"", "qhz", {}});
+    r.server.Odpovedi["login.php"] = {"[Login:1:]"};
+    r.online->Krok();
+    EXPECT_TRUE(r.server.Adresy.empty());
+    EXPECT_EQ(r.z.Online, std::vector<bool>{false});
+    EXPECT_FALSE(r.online->OdesilaniPovoleno.load());
+    r.online->NastavNastaveni(TNNastaveniSluzby{Zaklad, "qhz", {}});
+    r.ted = Cas{} + 15s;
+    r.online->Krok();
+    EXPECT_EQ(r.server.Pocet("login.php"), 1);
+    EXPECT_EQ(r.z.Online, (std::vector<bool>{false, true}));
+}
+
 TEST(TOnline, PrihlaseniPosilaIdentituAZapamatujeSiID) {
     Relace r;
     r.server.Odpovedi["login.php"] = {"[Login:1:][IDInstalace:77:]"};

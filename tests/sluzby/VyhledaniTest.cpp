@@ -84,6 +84,27 @@ TEST_F(Vyhledani, CeskyNazevJdeZakodovanyVPoradiKlicu) {
         "&Interpret=Milo%9A+Forman&appid=4&appprefix=diskotar1&idinst=7&verze=110&sul=qhz");
 }
 
+// Without a service server the lookup sends nothing and says so, whatever the request would do.
+TEST_F(Vyhledani, BezServeruNicNeposle) {
+    int odeslano = 0;
+    const TNPozadavek pozadavek = [&](const std::string&, const TNProxy&, const std::atomic<bool>*) {
+        ++odeslano;
+        return TNOdpovedSluzby{"[PocetNalezenych:1:]", {}};
+    };
+    EXPECT_EQ(VyhledejZaznam(Dotaz("", TypAudio, "Hledaný", "", ""), pozadavek).Stav,
+              TNStavVyhledani::BezServeru);
+    EXPECT_EQ(odeslano, 0);
+}
+
+// A lookup cancelled while it waits for the server is no failed connection.
+TEST_F(Vyhledani, ZrusenaNeniNespojeno) {
+    LoopbackServer server(LoopbackServer::Chovani::Mlci);
+    const std::atomic<bool> zruseno{true};
+    EXPECT_EQ(
+        VyhledejZaznam(Dotaz(server.Adresa(), TypAudio, "Hledaný", "", ""), &PosliPozadavek, &zruseno).Stav,
+        TNStavVyhledani::Neodpovezeno);
+}
+
 struct PripadOdpovedi {
     const char* Nazev;
     LoopbackServer::Chovani Chovani;
@@ -118,8 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                        TNStavVyhledani::NicNenalezeno, "", ""},
         PripadOdpovedi{"BezPoctu", LoopbackServer::Chovani::Odpovez, "<html>[Nazev:X:]</html>", 0,
                        TNStavVyhledani::Neodpovezeno, "", ""},
-        PripadOdpovedi{"Spojeni", LoopbackServer::Chovani::Zavri, "", 0, TNStavVyhledani::Neodpovezeno, "",
-                       ""},
+        PripadOdpovedi{"Spojeni", LoopbackServer::Chovani::Zavri, "", 0, TNStavVyhledani::Nespojeno, "", ""},
         PripadOdpovedi{"Schvaleny", LoopbackServer::Chovani::Odpovez,
                        "[PocetNalezenych:1:][Schvaleno:1:][Nazev:A:]", 1, TNStavVyhledani::Nalezeno, "A",
                        "TENTO ZÁZNAM JE SCHVÁLEN ADMINISTRÁTORY SERVERU."},

@@ -33,6 +33,7 @@ private slots:
     void verze();
     void online_data();
     void online();
+    void bezServeru();
     void prepnutiOnlineMeniObrazek();
     void znackaAktualizaceURavehoOkraje();
     void textySekci_data();
@@ -192,6 +193,22 @@ void StavovyRadekTest::online() {
     const QImage obraz = obrazek->pixmap().toImage();
     QCOMPARE(QColor(obraz.pixel(0, 0)), QColor(Qt::white));
     QCOMPARE(JeZelena(obraz.pixel(8, 6)), pripojeno);
+}
+
+// Without a service server the field says so and where to set it, until a connection.
+void StavovyRadekTest::bezServeru() {
+    auto* label = Najdi<QLabel>("labelStatusOnline");
+    m_radek->NastavOnline(false, true);
+    m_radek->NastavBezServeru(true);
+    QCOMPARE(label->text(), U("Server nenastaven"));
+    QVERIFY(Najdi<QWidget>("pStatusOnline")->toolTip().contains(U("Proxy server...")));
+    QCOMPARE(Sirka("pStatusOnline"), label->x() + label->sizeHint().width() + 20);
+    m_radek->NastavOnline(true, true);
+    QCOMPARE(label->text(), U("Připojeno"));
+    m_radek->NastavOnline(false, true);
+    m_radek->NastavBezServeru(false);
+    QCOMPARE(label->text(), U("Nepřipojeno"));
+    QVERIFY(Najdi<QWidget>("pStatusOnline")->toolTip().isEmpty());
 }
 
 void StavovyRadekTest::prepnutiOnlineMeniObrazek() {

@@ -21,6 +21,8 @@ def main():
     p.add_argument("--refuse-rcpt", action="store_true")
     p.add_argument("--cert")
     p.add_argument("--key")
+    p.add_argument("--implicit-tls", action="store_true",
+                   help="TLS from the first byte (as on port 465) instead of offering STARTTLS")
     p.add_argument("--lifetime", type=float, default=30.0)
     a = p.parse_args()
 
@@ -30,9 +32,13 @@ def main():
         with open(log_path, "a", encoding="utf-8") as f:
             f.write(line + "\n")
 
+    def tls(server, session):
+#After STARTTLS the session says so; with implicit TLS only the transport does.
+        return session.ssl is not None or server.transport.get_extra_info("ssl_object") is not None
+
     class Handler:
         async def handle_MAIL(self, server, session, envelope, address, mail_options):
-            log("MAIL %s tls=%d options=%s" % (address, session.ssl is not None, " ".join(mail_options)))
+            log("MAIL %s tls=%d options=%s" % (address, tls(server, session), " ".join(mail_options)))
             envelope.mail_from = address
             envelope.mail_options.extend(mail_options)
             return "250 OK"
@@ -47,14 +53,14 @@ def main():
         async def handle_DATA(self, server, session, envelope):
             with open(os.path.join(a.out, "zprava.eml"), "wb") as f:
                 f.write(envelope.original_content)
-            log("DATA tls=%d" % (session.ssl is not None))
+            log("DATA tls=%d" % tls(server, session))
             return "250 Message accepted"
 
     def authenticator(server, session, envelope, mechanism, auth_data):
         login = auth_data.login.decode("utf-8", "replace")
         password = auth_data.password.decode("utf-8", "replace")
         ok = a.user is not None and login == a.user and password == a.password
-        log("AUTH %s tls=%d ok=%d" % (mechanism, session.ssl is not None, ok))
+        log("AUTH %s tls=%d ok=%d" % (mechanism, tls(server, session), ok))
         return AuthResult(success=ok, handled=False)
 
     context = None
@@ -66,10 +72,12 @@ def main():
     asyncio.set_event_loop(loop)
 
     def factory():
-        return SMTP(Handler(), hostname="test.local", tls_context=context, require_starttls=False,
-                    authenticator=authenticator, auth_require_tls=False, auth_required=False)
+        return SMTP(Handler(), hostname="test.local", tls_context=None if a.implicit_tls else context,
+                    require_starttls=False, authenticator=authenticator, auth_require_tls=False,
+                    auth_required=False)
 
-    server = loop.run_until_complete(loop.create_server(factory, "127.0.0.1", 0))
+    server = loop.run_until_complete(
+        loop.create_server(factory, "127.0.0.1", 0, ssl=context if a.implicit_tls else None))
     print(server.sockets[0].getsockname()[1], flush=True)
     loop.call_later(a.lifetime, loop.stop)
     loop.run_forever()

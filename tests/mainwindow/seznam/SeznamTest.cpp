@@ -21,6 +21,7 @@
 #include "catalogue/TNDatabaze.h"
 #include "catalogue/TNMediaList.h"
 #include "core/TNCommon.h"
+#include "gui/TextQt.h"
 #include "mainwindow/seznam/DelegatSeznamu.h"
 #include "mainwindow/seznam/HlavickaSeznamu.h"
 #include "mainwindow/seznam/ModelSeznamu.h"
@@ -150,6 +151,7 @@ private slots:
     void textTlacitkaPujcky_data();
     void textTlacitkaPujcky();
     void ceskyFormatSystemu();
+    void vychoziDatumPujcky();
     void rozdelovacNechaRadek();
 };
 
@@ -893,8 +895,8 @@ void SeznamTest::textTlacitkaPujcky() {
 }
 
 void SeznamTest::ceskyFormatSystemu() {
-    // The list takes the desktop's short date picture for the loan dates; a Czech
-    // desktop's one must read the way the desktop itself shows dates.
+    // A date picture handed to the list, a Czech locale's own, reads the way that
+    // locale shows dates.
     const QLocale cesky(QLocale::Czech, QLocale::CzechRepublic);
     const QString vzor = cesky.dateFormat(QLocale::ShortFormat);
     const int32_t i = m_db->Pujcky.Pridej();
@@ -910,6 +912,25 @@ void SeznamTest::ceskyFormatSystemu() {
     const QString pujceno = QStringLiteral("\tOd: ") + cesky.toString(QDate(2011, 6, 5), vzor) +
                             QStringLiteral("\nDo: ") + cesky.toString(QDate(2011, 12, 19), vzor);
     QVERIFY2(text.endsWith(pujceno), qPrintable(text));
+}
+
+void SeznamTest::vychoziDatumPujcky() {
+    // Whatever the machine's locale is, a fresh list writes the loan dates as a Czech
+    // user does.
+    const int32_t i = m_db->Pujcky.Pridej();
+    TNMediaPujcka& pujcka = m_db->Pujcky.Polozky[static_cast<size_t>(i)];
+    pujcka.PujcenoDne = TNDatumCas::Datum(1, 12, 2026);
+    pujcka.MaVratitDne = TNDatumCas::Datum(2, 1, 2027);
+    TNMediaItem& z = Pridej(TypAudio, "Alfa");
+    z.Pujceno = true;
+    z.IDPujcky = pujcka.ID;
+    PlochaSeznamu plocha;
+    plocha.NastavDatabazi(m_db.get(), m_databaze.get());
+    plocha.NastavRezim(0);
+    auto* seznam = plocha.findChild<SeznamZaznamu*>(QStringLiteral("list2Seznam"));
+    seznam->Naplnit(1);
+    const QString text = seznam->Model().data(seznam->Model().index(0, 0)).toString();
+    QVERIFY2(text.endsWith(QStringLiteral("\tOd: 1.12.2026\nDo: 2.1.2027")), qPrintable(text));
 }
 
 void SeznamTest::rozdelovacNechaRadek() {

@@ -23,7 +23,8 @@ void PozadiSloupce(QPainter& p, int x, int sirka, bool vybrany, bool fokus, bool
                    const QRect& radek);
 
 // Writes a text at y + 2: from x + 5 when left-aligned, else ending 6 pixels before
-// the cell's right edge; clipped to the cell.
+// the cell's right edge. A text too wide for its cell starts at x + 5 and is cut at
+// its end with "…".
 void TextRec(QPainter& p, int x, int y, bool vlevo, const QString& text, int vyska, int sirka);
 
 // The line height of a list: the second line of a two-line cell starts this much lower.

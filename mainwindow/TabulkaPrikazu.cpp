@@ -221,19 +221,21 @@ std::vector<TNRadekPrikazu> TabulkaPrikazu(const TNSkupinyPrikazu& s) {
             .Ikona(I::NovyZaznam)
             .Povoleno(Stranka(stranka::PridatZaznam))
             .Nastroj("btnNovyZaznam", "Přidat nový záznam do databáze", true));
+    // With NumLock off the keypad's 1, 2 and 3 report End, Down and PageDown: the same
+    // keys under the user's fingers, so they add a record just as well.
     pridej(Radek(M::DatabazePrimo, "mnuDBNovyAudio", "Audio...",
                  [&zaznamy] { zaznamy.NovyZaznamPrimo(TypAudio); })
-               .Zkratka(CtrlNumerickaKlavesa(Qt::Key_1))
+               .Zkratka(CtrlNumerickaKlavesa(Qt::Key_1), {CtrlNumerickaKlavesa(Qt::Key_End)})
                .Povoleno(Stranka(stranka::ZaznamAudioVideoKniha))
                .Navigace("btnPridatAudio", "Přidat nové Audio", 1));
     pridej(Radek(M::DatabazePrimo, "mnuDBNovyVideo", "Video...",
                  [&zaznamy] { zaznamy.NovyZaznamPrimo(TypVideo); })
-               .Zkratka(CtrlNumerickaKlavesa(Qt::Key_2))
+               .Zkratka(CtrlNumerickaKlavesa(Qt::Key_2), {CtrlNumerickaKlavesa(Qt::Key_Down)})
                .Povoleno(Stranka(stranka::ZaznamAudioVideoKniha))
                .Navigace("btnPridatVideo", "Přidat nové Video", 2));
     pridej(Radek(M::DatabazePrimo, "mnuDBNovyKniha", "Kniha...",
                  [&zaznamy] { zaznamy.NovyZaznamPrimo(TypKniha); })
-               .Zkratka(CtrlNumerickaKlavesa(Qt::Key_3))
+               .Zkratka(CtrlNumerickaKlavesa(Qt::Key_3), {CtrlNumerickaKlavesa(Qt::Key_PageDown)})
                .Povoleno(Stranka(stranka::ZaznamAudioVideoKniha))
                .Navigace("btnPridatKnihu", "Přidat novou Knihu", 3));
     pridej(Radek(M::Databaze, "mnuDBUpravitZaznam", "Upravit záznam / Detail...",

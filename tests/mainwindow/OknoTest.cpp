@@ -93,11 +93,13 @@ void NaplnKatalog(TNProstredi& p) {
 // dialog of a later test.
 struct ZavreniDialogu {
     std::string Stranka;
+    int32_t Druh = -1;
     QObject Kontext;
     void Pripravit() {
         QTimer::singleShot(0, &Kontext, [this] {
             if (auto* d = qobject_cast<TfrmUnidlg*>(QApplication::activeModalWidget())) {
                 Stranka = d->NazevStranky();
+                Druh = d->Druh();
                 d->btnZavritClick();
             }
         });
@@ -441,6 +443,36 @@ private slots:
             QCOMPARE(zavreni.Stranka, std::string("VlastnostiDatabaze"));
             QCOMPARE(zalozky->currentIndex(), 0);
         }
+        p->Db.Zmenena = false;
+    }
+
+    // Ctrl with the keypad's 1, 2 and 3 adds a record of that kind at once, with NumLock
+    // on (the digits) and off (the same keys report End, Down and PageDown).
+    void ctrlNumerickaKlavesa_data() {
+        QTest::addColumn<int>("klavesa");
+        QTest::addColumn<int>("druh");
+        QTest::newRow("Num 1") << int(Qt::Key_1) << int(TypAudio);
+        QTest::newRow("Num 2") << int(Qt::Key_2) << int(TypVideo);
+        QTest::newRow("Num 3") << int(Qt::Key_3) << int(TypKniha);
+        QTest::newRow("Num End") << int(Qt::Key_End) << int(TypAudio);
+        QTest::newRow("Num Down") << int(Qt::Key_Down) << int(TypVideo);
+        QTest::newRow("Num PageDown") << int(Qt::Key_PageDown) << int(TypKniha);
+    }
+    void ctrlNumerickaKlavesa() {
+        QFETCH(int, klavesa);
+        QFETCH(int, druh);
+        Domov domov;
+        auto p = domov.Prostredi();
+        TfrmMain okno(*p);
+        okno.show();
+        okno.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        ZavreniDialogu zavreni;
+        zavreni.Pripravit();
+        QTest::keyClick(Seznam(&okno), static_cast<Qt::Key>(klavesa),
+                        Qt::ControlModifier | Qt::KeypadModifier);
+        QCOMPARE(zavreni.Stranka, std::string("ZaznamAudioVideoKniha"));
+        QCOMPARE(zavreni.Druh, druh);
         p->Db.Zmenena = false;
     }
 

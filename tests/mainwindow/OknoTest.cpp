@@ -12,7 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -446,6 +448,37 @@ private slots:
         p->Db.Zmenena = false;
     }
 
+    // Every item of every menu of the window, the pop-up menus and the text fields' one
+    // too, has an Alt letter of its own within its menu, taken from its caption.
+    void mnemonikyPolozekMenu() {
+        Domov domov;
+        auto p = domov.Prostredi();
+        TfrmMain okno(*p);
+        okno.show();
+        okno.PouzijSloupce();
+        QList<QMenu*> menu = okno.findChildren<QMenu*>();
+        QVERIFY(menu.size() >= 12);
+        for (QMenu* m : menu) {
+            QSet<QChar> pismena;
+            for (QAction* a : m->actions()) {
+                if (a->isSeparator()) {
+                    continue;
+                }
+                const QString text = a->text();
+                const QString popis = m->objectName() + QLatin1Char('/') + text;
+                QVERIFY2(text.count(QLatin1Char('&')) == 1, qPrintable(popis));
+                const qsizetype i = text.indexOf(QLatin1Char('&'));
+                QVERIFY2(i + 1 < text.size() && text[i + 1].isLetterOrNumber(), qPrintable(popis));
+                const QChar pismeno = text[i + 1].toLower();
+                QVERIFY2(!pismena.contains(pismeno), qPrintable(popis));
+                pismena.insert(pismeno);
+            }
+        }
+        QCOMPARE(okno.Akce("mnuDBPrehledPujcek")->text().remove(QLatin1Char('&')),
+                 QString::fromUtf8("Přehled půjček..."));
+        p->Db.Zmenena = false;
+    }
+
     // Ctrl with the keypad's 1, 2 and 3 adds a record of that kind at once, with NumLock
     // on (the digits) and off (the same keys report End, Down and PageDown).
     void ctrlNumerickaKlavesa_data() {
@@ -503,7 +536,7 @@ private slots:
         p->Db.Zmenena = false;
     }
 
-    // The lending items copy the sidebar button's caption as it is.
+    // The lending items copy the sidebar button's caption as it is, with their Alt letter.
     void pujcitVratitJakoTlacitko() {
         Domov domov;
         auto p = domov.Prostredi();
@@ -512,8 +545,9 @@ private slots:
         okno.PouzijSloupce();
         auto* tlacitko = okno.findChild<QPushButton*>("btnPujcitVratit");
         QVERIFY(tlacitko->text().startsWith(QString::fromUtf8("Půjčit ")));
-        QCOMPARE(okno.Akce("mnuDBPujcitVratit")->text(), tlacitko->text());
-        QCOMPARE(okno.Akce("pmnuDBPujcitVratit")->text(), tlacitko->text());
+        QCOMPARE(okno.Akce("mnuDBPujcitVratit")->text().remove(QLatin1Char('&')), tlacitko->text());
+        QCOMPARE(okno.Akce("pmnuDBPujcitVratit")->text().remove(QLatin1Char('&')), tlacitko->text());
+        QCOMPARE(okno.Akce("mnuDBPujcitVratit")->text().count(QLatin1Char('&')), 1);
         p->Db.Zmenena = false;
     }
 

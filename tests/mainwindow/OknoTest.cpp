@@ -41,6 +41,7 @@
 #include "mainwindow/ZavreniProgramu.h"
 #include "mainwindow/informace/InformacniPruh.h"
 #include "mainwindow/informace/StavovyRadek.h"
+#include "mainwindow/seznam/ModelSeznamu.h"
 #include "mainwindow/seznam/SeznamZaznamu.h"
 #include "settings/KliceNastaveni.h"
 #include "settings/TNSetup.h"
@@ -267,6 +268,45 @@ private slots:
         okno.Akce("mnuPredchoziZalozku")->trigger();
         QCOMPARE(zalozky->currentIndex(), 3);
         QCOMPARE(p->Setup.Vrat(nastaveni::ZalozkaMediaListu), 3);
+    }
+
+    // Restoring the default columns fills the list's width at once and keeps the record
+    // the user is on, though the default order puts it on another row.
+    void obnovitSloupceHned() {
+        Domov domov;
+        auto p = domov.Prostredi();
+        TfrmMain okno(*p);
+        okno.resize(900, 600);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        NaplnKatalog(*p);
+        okno.PouzijSloupce();
+        auto* hlavicka = okno.findChild<QHeaderView*>("header2Seznam");
+        auto* seznam = okno.findChild<SeznamZaznamu*>("list2Seznam");
+        const auto soucet = [hlavicka] {
+            int sirka = 0;
+            for (int i = 0; i < hlavicka->count(); ++i) {
+                sirka += hlavicka->sectionSize(i);
+            }
+            return sirka;
+        };
+        // Sorted by the performer, descending, with a narrow name column.
+        emit hlavicka->sectionClicked(3);
+        emit hlavicka->sectionClicked(3);
+        hlavicka->resizeSection(2, 60);
+        QVERIFY(soucet() < hlavicka->width() - 17);
+        // The records have no performers: this order is the catalogue's, and its second
+        // record, "Abeceda", is the third by name.
+        const int radek = 1;
+        seznam->setCurrentIndex(seznam->Model().index(radek, 0));
+        const int32_t id = seznam->AktualniZaznam()->ID;
+        okno.Akce("pmnuObnovitSloupce")->trigger();
+        QCOMPARE(soucet(), hlavicka->width() - 17);
+        QVERIFY(seznam->AktualniZaznam());
+        QCOMPARE(seznam->AktualniZaznam()->ID, id);
+        QVERIFY(seznam->AktualniRadek() != radek);
+        QVERIFY(seznam->selectionModel()->isRowSelected(seznam->AktualniRadek(), {}));
+        p->Db.Zmenena = false;
     }
 
     void razeniHlavickouJeStabilni() {

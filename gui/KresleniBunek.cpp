@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRect>
 
+#include "core/TNSloupce.h"
 #include "gui/TextQt.h"
 
 namespace diskotar {
@@ -41,6 +42,14 @@ void TextRec(QPainter& p, int x, int y, bool vlevo, const QString& text, int vys
     const int vpravo = x + sirka - (vlevo ? 0 : 6);
     p.drawText(QRect(vpravo - misto, y + 2, misto, vyska),
                (vlevo ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop | Qt::TextSingleLine, vidno);
+}
+
+QString PopisekSloupce(const TNSloupec& sloupec) {
+    QString popisek = NaQString(sloupec.Titulek);
+    if (sloupec.Raditelny && sloupec.RaditPodle) {
+        popisek += sloupec.Vzestupne ? QLatin1Char('+') : QLatin1Char('-');
+    }
+    return popisek;
 }
 
 int VyskaCary(const QFont& pismo) {

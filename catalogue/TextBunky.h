@@ -57,6 +57,9 @@ struct TNTextBunky {
 
 // The short date form used when nothing better is known.
 inline constexpr std::string_view VychoziFormatDatumu = "dd.MM.yyyy";
+// The program's own short date, as a Czech user writes it ("2.1.2027"), whatever the
+// machine's locale is: the loan cells and the birthday page.
+inline constexpr std::string_view KratkyFormatDatumu = "d.M.yyyy";
 
 // A date in a date picture of the desktop's kind: d, dd, M, MM, yy, yyyy, text in
 // single quotes ('' is a quote), every other character as it is. Month and weekday

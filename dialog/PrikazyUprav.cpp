@@ -442,13 +442,13 @@ std::vector<TNPrikaz> MenuUpravy(const std::function<QWidget*()>& fokus) {
     };
     using I = TNIkonaNastroje;
     return {
-        radek("mnuZpet", "Zpět", Qt::CTRL | Qt::Key_Z, Zpet),
-        radek("mnuKopirovat", "Kopírovat", Qt::CTRL | Qt::Key_C, Kopirovat, I::Kopirovat, true),
-        radek("mnuVyjmout", "Vyjmout", Qt::CTRL | Qt::Key_X, Vyjmout, I::Vyjmout),
-        radek("mnuVlozit", "Vložit", Qt::CTRL | Qt::Key_V, Vlozit, I::Vlozit),
-        radek("mnuOdstranit", "Odstranit", Qt::CTRL | Qt::Key_Delete, Odstranit, I::Odstranit),
-        radek("mnuVybratVse", "Vybrat vše", Qt::CTRL | Qt::Key_A, VybratVse, std::nullopt, true),
-        radek("mnuKopirovatVse", "Kopírovat vše", Qt::CTRL | Qt::Key_B, KopirovatVse),
+        radek("mnuZpet", "&Zpět", Qt::CTRL | Qt::Key_Z, Zpet),
+        radek("mnuKopirovat", "&Kopírovat", Qt::CTRL | Qt::Key_C, Kopirovat, I::Kopirovat, true),
+        radek("mnuVyjmout", "V&yjmout", Qt::CTRL | Qt::Key_X, Vyjmout, I::Vyjmout),
+        radek("mnuVlozit", "&Vložit", Qt::CTRL | Qt::Key_V, Vlozit, I::Vlozit),
+        radek("mnuOdstranit", "&Odstranit", Qt::CTRL | Qt::Key_Delete, Odstranit, I::Odstranit),
+        radek("mnuVybratVse", "Vy&brat vše", Qt::CTRL | Qt::Key_A, VybratVse, std::nullopt, true),
+        radek("mnuKopirovatVse", "Kopírovat vš&e", Qt::CTRL | Qt::Key_B, KopirovatVse),
     };
 }
 

@@ -86,7 +86,8 @@ StrankaPridatZaznam::StrankaPridatZaznam(TfrmUnidlg& dialog) : TNStrankaDialogu(
         b->setProperty(Tag, i + 1);
         b->setFont(pismo);
         b->setIconSize(QSize(VelikostIkony, VelikostIkony));
-        b->setAutoDefault(false);
+        // Enter picks the focused kind, as a click does.
+        b->setAutoDefault(true);
         b->setGeometry(8, 6 + i * 46, 467, 42);
         connect(b, &QPushButton::clicked, this, &StrankaPridatZaznam::btn5Zaznam1Click);
         if (i == 0) {
@@ -111,6 +112,9 @@ bool StrankaPridatZaznam::Otevri() {
 }
 
 void StrankaPridatZaznam::Aktivuj() {
+    // The kind is chosen with the keyboard as often as with the mouse (the page opens
+    // on F2): the focused kind shows its mark from the start, not only after a Tab.
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
     m_btn5Zaznam1->setFocus();
 }
 

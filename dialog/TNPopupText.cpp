@@ -19,20 +19,20 @@ TNPopupText::TNPopupText(QWidget* rodic, IZpravy& zpravy, std::function<void(con
         }
         return a;
     };
-    polozka("pmnuZpet", "Zpět", &PrikazyUprav::Zpet);
-    QAction* opakovat = polozka("pmnuOpakovat", "Opakovat", nullptr);
+    polozka("pmnuZpet", "&Zpět", &PrikazyUprav::Zpet);
+    QAction* opakovat = polozka("pmnuOpakovat", "O&pakovat", nullptr);
     opakovat->setVisible(false);
     opakovat->setEnabled(false);
     addSeparator();
-    polozka("pmnuKopirovat", "Kopírovat", &PrikazyUprav::Kopirovat);
-    polozka("pmnuVyjmout", "Vyjmout", &PrikazyUprav::Vyjmout);
-    polozka("pmnuVlozit", "Vložit", &PrikazyUprav::Vlozit);
-    polozka("pmnuOdstranit", "Odstranit", &PrikazyUprav::Odstranit);
+    polozka("pmnuKopirovat", "&Kopírovat", &PrikazyUprav::Kopirovat);
+    polozka("pmnuVyjmout", "V&yjmout", &PrikazyUprav::Vyjmout);
+    polozka("pmnuVlozit", "&Vložit", &PrikazyUprav::Vlozit);
+    polozka("pmnuOdstranit", "&Odstranit", &PrikazyUprav::Odstranit);
     addSeparator();
-    polozka("pmnuVybratVse", "Vybrat vše", &PrikazyUprav::VybratVse);
-    polozka("pmnuKopirovatVse", "Kopírovat vše", &PrikazyUprav::KopirovatVse);
+    polozka("pmnuVybratVse", "Vy&brat vše", &PrikazyUprav::VybratVse);
+    polozka("pmnuKopirovatVse", "Kopírovat vš&e", &PrikazyUprav::KopirovatVse);
     addSeparator();
-    QAction* hledat = polozka("pmnuVyhledatGooglem", "Vyhledat Googlem...", nullptr);
+    QAction* hledat = polozka("pmnuVyhledatGooglem", "Vyhledat &Googlem...", nullptr);
     connect(hledat, &QAction::triggered, this, &TNPopupText::pmnuVyhledatGooglemClick);
 }
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRect>
 
+#include "core/TNSloupce.h"
 #include "gui/TextQt.h"
 
 namespace diskotar {
@@ -23,19 +24,32 @@ void PozadiSloupce(QPainter& p, int x, int sirka, bool vybrany, bool fokus, bool
 }
 
 void TextRec(QPainter& p, int x, int y, bool vlevo, const QString& text, int vyska, int sirka) {
-    if (text.isEmpty()) {
+    if (text.isEmpty() || sirka <= 6) {
         return;
     }
-    // drawText clips to the rectangle whenever the text does not fit it.
-    if (vlevo) {
-        if (sirka > 5) {
-            p.drawText(QRect(x + 5, y + 2, sirka - 5, vyska),
-                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    // A text wider than its cell ends in "…" at the cell's right edge, whatever its
+    // alignment: cut off at either edge it would lose letters without a mark.
+    const QFontMetrics miry = p.fontMetrics();
+    int misto = sirka - (vlevo ? 5 : 6);
+    QString vidno = text;
+    if (miry.horizontalAdvance(text) > misto) {
+        misto = sirka - 5 - (vlevo ? 0 : 6);
+        if (misto <= 0) {
+            return;
         }
-    } else if (sirka > 6) {
-        p.drawText(QRect(x, y + 2, sirka - 6, vyska), Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
-                   text);
+        vidno = miry.elidedText(text, Qt::ElideRight, misto);
     }
+    const int vpravo = x + sirka - (vlevo ? 0 : 6);
+    p.drawText(QRect(vpravo - misto, y + 2, misto, vyska),
+               (vlevo ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop | Qt::TextSingleLine, vidno);
+}
+
+QString PopisekSloupce(const TNSloupec& sloupec) {
+    QString popisek = NaQString(sloupec.Titulek);
+    if (sloupec.Raditelny && sloupec.RaditPodle) {
+        popisek += sloupec.Vzestupne ? QLatin1Char('+') : QLatin1Char('-');
+    }
+    return popisek;
 }
 
 int VyskaCary(const QFont& pismo) {

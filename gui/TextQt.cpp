@@ -49,4 +49,12 @@ std::optional<TNString> ZQString(const QString& text) {
     return TNString(std::string_view(bajty));
 }
 
+QString SKlavesou(QString titulek, QChar pismeno) {
+    const qsizetype i = titulek.indexOf(pismeno, 0, Qt::CaseInsensitive);
+    if (i >= 0) {
+        titulek.insert(i, QLatin1Char('&'));
+    }
+    return titulek;
+}
+
 }  // namespace diskotar

@@ -24,5 +24,8 @@ std::optional<TNString> ZQString(const QString& text);
 TNString ZQStringSNahradou(const QString& text, char nahrada);
 // The first character of the text that Windows-1250 cannot hold; -1 when there is none.
 qsizetype PrvniNepodporovanyZnak(const QString& text);
+// A caption whose Alt letter is the first pismeno in it (either case); the caption as
+// it is when it has no such letter.
+QString SKlavesou(QString titulek, QChar pismeno);
 
 }  // namespace diskotar

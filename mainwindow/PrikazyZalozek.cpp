@@ -18,6 +18,7 @@
 #include "mainwindow/RezimyOkna.h"
 #include "mainwindow/TNProstredi.h"
 #include "mainwindow/seznam/HlavickaSeznamu.h"
+#include "mainwindow/seznam/ModelSeznamu.h"
 #include "mainwindow/seznam/PlochaSeznamu.h"
 #include "mainwindow/seznam/SeznamZaznamu.h"
 #include "platform/IDialogySouboru.h"
@@ -131,6 +132,15 @@ void PrikazyZalozek::PouzijSloupce(int32_t zaznam) {
     m_o.Plocha->NastavRezim(Cislo(RezimZobrazeni(m_p.Setup)));
     m_o.Plocha->ZobrazVHlavicce();
     ZobrazZalozku(m_p.Db.Zalozka, zaznam);
+}
+
+int32_t PrikazyZalozek::AktualniZaznam() const {
+    const SeznamZaznamu* seznam = m_o.Plocha->Seznam();
+    return seznam->Model().IndexZaznamu(seznam->AktualniRadek());
+}
+
+void PrikazyZalozek::PrizpusobSirceHlavicky() {
+    SloupceRezimu().PrizpusobSirku(m_o.Plocha->Hlavicka()->width());
 }
 
 void PrikazyZalozek::VyprazdniSeznam() {

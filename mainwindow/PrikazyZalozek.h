@@ -55,6 +55,10 @@ public:
     void NastavNadpisZalozky(int32_t zalozka);
     // The columns of the current display mode into the header, then the current tab.
     void PouzijSloupce(int32_t zaznam = -1);
+    // The catalogue index of the record in the list's current row; -1 when there is none.
+    int32_t AktualniZaznam() const;
+    // Fits the current mode's columns to the header's width, as its resizing does.
+    void PrizpusobSirceHlavicky();
     // The catalogue was replaced: the list shows no row of the records that are gone
     // until the columns and the tab are applied again.
     void VyprazdniSeznam();

@@ -27,9 +27,13 @@ void PrikazyZobrazeni::NastaveniSloupcu() {
 }
 
 void PrikazyZobrazeni::ObnovitSloupce() {
+    // The default widths fill the list at once, not at its next resize, and the record
+    // the user is on stays current although the default order moves it.
+    const int32_t zaznam = m_zalozky.AktualniZaznam();
     m_p.Db.VytvorVychoziSloupce(Cislo(RezimZobrazeni(m_p.Setup)));
     m_p.Db.NastavZmeny(true, true);
-    m_zalozky.PouzijSloupce();
+    m_zalozky.PrizpusobSirceHlavicky();
+    m_zalozky.PouzijSloupce(zaznam);
 }
 
 void PrikazyZobrazeni::PrepniNahled() {

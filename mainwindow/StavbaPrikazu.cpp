@@ -35,9 +35,9 @@ constexpr TNMenuOkna MenuOkna[] = {
     {TNMisto::Zalohovani, "mnuZalohovani", "Zá&lohování", std::nullopt},
     {TNMisto::Nastaveni, "mnuNastaveni", "&Nastavení", std::nullopt},
     {TNMisto::Napoveda, "mnuNapoveda", "Nápo&věda", std::nullopt},
-    {TNMisto::Sidebar, "mnuSidebar", "Postranní panel", TNMisto::Zobrazit},
-    {TNMisto::DatabazePrimo, "mnuDBNovyPrimo", "Přidat nový záznam přímo", TNMisto::Databaze},
-    {TNMisto::SouborKontaktu, "mnuSouborKontaktu", "Soubor kontaktů", TNMisto::Kontakty},
+    {TNMisto::Sidebar, "mnuSidebar", "P&ostranní panel", TNMisto::Zobrazit},
+    {TNMisto::DatabazePrimo, "mnuDBNovyPrimo", "Přidat nový záznam pří&mo", TNMisto::Databaze},
+    {TNMisto::SouborKontaktu, "mnuSouborKontaktu", "&Soubor kontaktů", TNMisto::Kontakty},
 };
 
 // Buttons follow the enabled state of their command.

@@ -397,8 +397,8 @@ void TfrmMain::ZobrazNahled() {
     const QString pujcka = m_o.Plocha->ZobrazNahled();
     // The menu items name the same action as the button, word for word.
     m_btnPujcitVratit->setText(pujcka);
-    Akce("mnuDBPujcitVratit")->setText(pujcka);
-    Akce("pmnuDBPujcitVratit")->setText(pujcka);
+    Akce("mnuDBPujcitVratit")->setText(SKlavesou(pujcka, u't'));
+    Akce("pmnuDBPujcitVratit")->setText(SKlavesou(pujcka, u't'));
 }
 
 void TfrmMain::AktualizujStav() {

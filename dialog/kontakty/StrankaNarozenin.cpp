@@ -1,11 +1,10 @@
 #include "dialog/kontakty/StrankaNarozenin.h"
 
-#include <QDate>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QStyle>
 
+#include "catalogue/TextBunky.h"
 #include "contacts/TNKontakty.h"
 #include "dialog/Formular.h"
 #include "dialog/NazvyStranek.h"
@@ -68,8 +67,7 @@ void StrankaNarozenin::Zobraz() {
         m_label10CeleJmeno->setText(NaQString(k.Kontakty[static_cast<size_t>(index)].CeleJmeno));
     }
     const TNDatumCas dnes = TNHodiny::Dnes();
-    m_label10Dnes->setText(Qs("Dnes je ") + QLocale::system().toString(QDate(dnes.Rok, dnes.Mesic, dnes.Den),
-                                                                       QLocale::ShortFormat));
+    m_label10Dnes->setText(Qs("Dnes je ") + NaQString(FormatujDatum(dnes, KratkyFormatDatumu)));
 }
 
 void StrankaNarozenin::btn10UpravitKontaktClick() {

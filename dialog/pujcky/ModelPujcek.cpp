@@ -7,6 +7,8 @@
 
 #include "catalogue/TNMediaPujcky.h"
 #include "catalogue/TextBunky.h"
+#include "gui/KresleniBunek.h"
+#include "gui/Obrazky.h"
 #include "gui/TextQt.h"
 
 namespace diskotar {
@@ -43,19 +45,6 @@ namespace {
 
 // Overdue loans are written in the colour of a bad lending record.
 constexpr QRgb BarvaPoTerminu = 0x800000;
-
-const char* ZnackaTypu(int32_t typ) {
-    switch (typ) {
-        case 1:
-            return "A";
-        case 2:
-            return "V";
-        case 3:
-            return "K";
-        default:
-            return "";
-    }
-}
 
 QString Datum(const TNDatumCas& d) {
     return NaQString(FormatujDatum(d, VychoziFormatDatumu));
@@ -152,6 +141,10 @@ QVariant ModelPujcek::data(const QModelIndex& index, int role) const {
     if (role == Qt::ForegroundRole) {
         return p->PoTerminu(m_dnes) ? QVariant(QBrush(QColor(BarvaPoTerminu))) : QVariant();
     }
+    if (role == Qt::DecorationRole && s.Klic == Pole::Typ) {
+        const QImage& ikona = Obrazky::Typ(p->Typ);
+        return ikona.isNull() ? QVariant() : QVariant(ikona);
+    }
     if (role == Qt::ToolTipRole && s.Klic == Pole::Typ) {
         return p->Typ == 1 ? Qs("Audio") : p->Typ == 2 ? Qs("Video") : p->Typ == 3 ? Qs("Kniha") : QVariant();
     }
@@ -162,7 +155,7 @@ QVariant ModelPujcek::data(const QModelIndex& index, int role) const {
         case Pole::ID:
             return QString::number(p->ID);
         case Pole::Typ:
-            return Qs(ZnackaTypu(p->Typ));
+            return {};
         case Pole::Kod:
             return NaQString(p->Kod);
         case Pole::Nazev:
@@ -220,7 +213,7 @@ QVariant ModelPujcek::headerData(int sekce, Qt::Orientation smer, int role) cons
     const TNSloupec& s =
         m_pujcky.Sloupce.Sloupce[static_cast<size_t>(m_sloupce[static_cast<size_t>(sekce)].Index)];
     if (role == Qt::DisplayRole) {
-        return NaQString(s.Titulek);
+        return PopisekSloupce(s);
     }
     if (role == Qt::ToolTipRole) {
         return NaQString(s.Popis);

@@ -71,7 +71,8 @@ StrankaPrehleduPujcek::StrankaPrehleduPujcek(TfrmUnidlg& dialog) : TNStrankaDial
     QHeaderView* hlavicka = m_list17Pujcky->horizontalHeader();
     hlavicka->setObjectName("header17Pujcky");
     hlavicka->setSectionsClickable(true);
-    hlavicka->setSortIndicatorShown(true);
+    // The sort column is marked in its caption, as in the record list.
+    hlavicka->setSortIndicatorShown(false);
     hlavicka->setHighlightSections(false);
     hlavicka->setStretchLastSection(false);
     hlavicka->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -141,17 +142,12 @@ void StrankaPrehleduPujcek::PouzijSloupce() {
     sada.PrizpusobSirku(m_list17Pujcky->width() - 2 * m_list17Pujcky->frameWidth());
     QHeaderView* hlavicka = m_list17Pujcky->horizontalHeader();
     const QSignalBlocker ticho(hlavicka);
-    const int32_t razeni = sada.SloupecRazeni();
-    hlavicka->setSortIndicator(-1, Qt::AscendingOrder);
     for (int i = 0; i < m_model->columnCount(); ++i) {
         const int32_t s = m_model->SloupecSady(i);
         const TNSloupec& sloupec = sada.Sloupce[static_cast<size_t>(s)];
         hlavicka->resizeSection(i, sloupec.Sirka);
         hlavicka->setSectionResizeMode(
             i, sloupec.MenitelnaSirka ? QHeaderView::Interactive : QHeaderView::Fixed);
-        if (s == razeni) {
-            hlavicka->setSortIndicator(i, sloupec.Vzestupne ? Qt::AscendingOrder : Qt::DescendingOrder);
-        }
     }
 }
 

@@ -7,9 +7,9 @@
 #include "catalogue/TNMediaList.h"
 #include "catalogue/TextBunky.h"
 #include "gui/KresleniBunek.h"
+#include "gui/Obrazky.h"
 #include "gui/TextQt.h"
 #include "mainwindow/seznam/ModelSeznamu.h"
-#include "mainwindow/seznam/Obrazky.h"
 #include "mainwindow/seznam/PrehledyObalu.h"
 
 namespace diskotar {

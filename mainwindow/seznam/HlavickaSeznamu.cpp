@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "core/TNSloupce.h"
-#include "gui/TextQt.h"
+#include "gui/KresleniBunek.h"
 
 namespace diskotar {
 
@@ -79,11 +79,7 @@ void HlavickaSeznamu::ZobrazVHlavicce(const TNSloupce* sloupce) {
             if (!s.Viditelny) {
                 continue;
             }
-            QString popisek = NaQString(s.Titulek);
-            if (s.Raditelny && s.RaditPodle) {
-                popisek += s.Vzestupne ? QLatin1Char('+') : QLatin1Char('-');
-            }
-            popisky.append(popisek);
+            popisky.append(PopisekSloupce(s));
             sirky.push_back(std::max(0, s.Sirka));
             menitelne.push_back(s.MenitelnaSirka);
             m_sloupce.push_back(i);

@@ -12,9 +12,9 @@
 #include <algorithm>
 
 #include "catalogue/TNMediaItem.h"
+#include "gui/Obrazky.h"
 #include "gui/OdkazLabel.h"
 #include "gui/TextQt.h"
-#include "mainwindow/seznam/Obrazky.h"
 #include "mainwindow/seznam/PrehledyObalu.h"
 
 namespace diskotar {

@@ -4,7 +4,6 @@
 #include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
@@ -55,7 +54,7 @@ SeznamZaznamu::SeznamZaznamu(QWidget* rodic)
     setModel(m_model);
     SpocitejVyskuCary();
     NastavVyskuRadku(VyskaCary() + 1);
-    NastavFormatDatumu(QLocale::system().dateFormat(QLocale::ShortFormat));
+    m_model->NastavFormatDatumu(std::string(KratkyFormatDatumu));
 }
 
 void SeznamZaznamu::NastavDatabazi(TNMediaList* db, TNDatabaze* databaze) {

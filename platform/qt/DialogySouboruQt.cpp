@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QString>
 
 #include "platform/qt/CestyQt.h"
@@ -14,8 +17,34 @@ QString NaQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+// Qt's file list writes sizes and dates in the system locale and leaves the folder's
+// type untranslated; the program's own locale is Czech on every machine.
+class CeskySeznamSouboru : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* soubory = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || soubory == nullptr || index.column() == 0) {
+            return QIdentityProxyModel::data(index, role);
+        }
+        const QFileInfo info = soubory->fileInfo(mapToSource(index));
+        switch (index.column()) {
+            case 1:
+                return info.isDir() ? QString() : QLocale().formattedDataSize(info.size());
+            case 2:
+                return info.isDir() ? QStringLiteral("Složka") : QIdentityProxyModel::data(index, role);
+            case 3:
+                return QLocale().toString(info.lastModified(), QLocale::ShortFormat);
+            default:
+                return QIdentityProxyModel::data(index, role);
+        }
+    }
+};
+
 std::optional<TNVybranySoubor> ZobrazDialog(const TNDotazNaSoubor& dotaz, bool ukladani) {
     QFileDialog dialog(QApplication::activeWindow(), NaQString(dotaz.Titulek));
+    dialog.setProxyModel(new CeskySeznamSouboru(&dialog));
     dialog.setAcceptMode(ukladani ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(ukladani ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filtry = FiltryQt(dotaz.Filtr);
@@ -48,8 +77,15 @@ std::optional<TNVybranySoubor> ZobrazDialog(const TNDotazNaSoubor& dotaz, bool u
 }  // namespace
 
 std::optional<std::filesystem::path> DialogySouboruQt::VyberSlozku(const TNDotazNaSoubor& dotaz) {
-    const QString slozka = QFileDialog::getExistingDirectory(
-        QApplication::activeWindow(), NaQString(dotaz.Titulek), CestaNaQString(dotaz.PocatecniSlozka));
+    QFileDialog dialog(QApplication::activeWindow(), NaQString(dotaz.Titulek),
+                       CestaNaQString(dotaz.PocatecniSlozka));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setProxyModel(new CeskySeznamSouboru(&dialog));
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    const QString slozka = dialog.selectedFiles().value(0);
     if (slozka.isEmpty()) {
         return std::nullopt;
     }

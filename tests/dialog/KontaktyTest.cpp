@@ -365,8 +365,7 @@ private slots:
         QVERIFY(o.Otevri());
         QCOMPARE(o.Dialog.windowTitle(), Qs("Připomenutí narozenin"));
         QCOMPARE(o.Pole<QLabel>("label10CeleJmeno")->text(), NaQString(m_p->Kontakty.Kontakty[1].CeleJmeno));
-        QCOMPARE(o.Pole<QLabel>("label10Dnes")->text(),
-                 Qs("Dnes je ") + QLocale::system().toString(QDate(2024, 2, 29), QLocale::ShortFormat));
+        QCOMPARE(o.Pole<QLabel>("label10Dnes")->text(), Qs("Dnes je 29.2.2024"));
         QVERIFY(!o.Pole<QPushButton>("btnUlozit")->isVisible());
     }
 

@@ -396,11 +396,11 @@ void TestPrikazuUprav::popupMenu() {
     QCOMPARE(tlacitko->contextMenuPolicy(), Qt::DefaultContextMenu);
     QCOMPARE(seznam->contextMenuPolicy(), Qt::DefaultContextMenu);
 
-    // The menu's items.
+    // The menu's items, their captions without the Alt letters' marks.
     QStringList polozky;
     for (QAction* a : popup->actions()) {
         if (!a->isSeparator() && a->isVisible()) {
-            polozky << a->text();
+            polozky << a->text().remove(QLatin1Char('&'));
         }
     }
     QCOMPARE(polozky, (QStringList{Qs("Zpět"), Qs("Kopírovat"), Qs("Vyjmout"), Qs("Vložit"), Qs("Odstranit"),

@@ -16,6 +16,7 @@
 #include "dialog/pujcky/StrankaPrehleduPujcek.h"
 #include "dialog/pujcky/StrankaPujcka.h"
 #include "gui/CiselnePole.h"
+#include "gui/Obrazky.h"
 #include "gui/TextQt.h"
 #include "tests/dialog/Pomocne.h"
 #include "tests/support/DocasnaSlozka.h"
@@ -60,16 +61,27 @@ std::vector<std::string> Texty(const ZaznamZprav& zpravy) {
     return t;
 }
 
+// The section of the overview's column with this caption, its sort mark aside; -1 when
+// none shows it.
+int Sekce(const QTableView& seznam, const QString& titulek) {
+    const QAbstractItemModel* m = seznam.model();
+    for (int c = 0; c < m->columnCount(); ++c) {
+        QString text = m->headerData(c, Qt::Horizontal).toString();
+        if (text.endsWith(QLatin1Char('+')) || text.endsWith(QLatin1Char('-'))) {
+            text.chop(1);
+        }
+        if (text == titulek) {
+            return c;
+        }
+    }
+    return -1;
+}
+
 // The titles column of the overview, top to bottom.
 QStringList Nazvy(const QTableView& seznam) {
     QStringList n;
     const QAbstractItemModel* m = seznam.model();
-    int sloupec = -1;
-    for (int c = 0; c < m->columnCount(); ++c) {
-        if (m->headerData(c, Qt::Horizontal) == Qs("Název")) {
-            sloupec = c;
-        }
-    }
+    const int sloupec = Sekce(seznam, Qs("Název"));
     for (int r = 0; r < m->rowCount(); ++r) {
         n << m->index(r, sloupec).data().toString();
     }
@@ -498,6 +510,30 @@ private slots:
         QCOMPARE(Nazvy(*seznam), (QStringList{"Dnes", "Loni", "Včera"}));
     }
 
+    // The kind column shows the record list's kind icons.
+    void ikonyDruhu() {
+        for (int typ : {1, 2, 3}) {
+            PridejPujcku(m_p->Db, "Kus", "Eva", TNDatumCas::Datum(2, 3, 2021)).Typ = typ;
+        }
+        Okno o(*m_p, "Pujcky", 0, 0);
+        QVERIFY(o.Otevri());
+        auto* seznam = o.Pole<QTableView>("list17Pujcky");
+        const QAbstractItemModel* m = seznam->model();
+        int druh = -1;
+        for (int c = 0; c < m->columnCount(); ++c) {
+            if (m->headerData(c, Qt::Horizontal, Qt::ToolTipRole) == Qs("Typ média")) {
+                druh = c;
+            }
+        }
+        QVERIFY(druh >= 0);
+        QCOMPARE(m->rowCount(), 3);
+        for (int r = 0; r < 3; ++r) {
+            const QModelIndex i = m->index(r, druh);
+            QVERIFY2(i.data().toString().isEmpty(), qPrintable(i.data().toString()));
+            QCOMPARE(i.data(Qt::DecorationRole).value<QImage>(), Obrazky::Typ(r + 1));
+        }
+    }
+
     // A header click sorts by its column, a second one turns the order; equal loans
     // keep their order either way, and opening again brings the default columns back.
     void razeniHlavickouJeStabilni() {
@@ -510,18 +546,20 @@ private slots:
             QVERIFY(o.Otevri());
             auto* seznam = o.Pole<QTableView>("list17Pujcky");
             QHeaderView* hlavicka = o.Pole<QHeaderView>("header17Pujcky");
-            int jmeno = -1;
-            for (int c = 0; c < seznam->model()->columnCount(); ++c) {
-                if (seznam->model()->headerData(c, Qt::Horizontal) == Qs("Celé jméno")) {
-                    jmeno = c;
-                }
-            }
+            const int jmeno = Sekce(*seznam, Qs("Celé jméno"));
             QVERIFY(jmeno >= 0);
+            const auto popisek = [seznam, jmeno] {
+                return seznam->model()->headerData(jmeno, Qt::Horizontal);
+            };
+            QCOMPARE(popisek(), Qs("Celé jméno"));
             emit hlavicka->sectionClicked(jmeno);
             QCOMPARE(Nazvy(*seznam), (QStringList{"A", "D", "B", "C"}));
+            // The sort column is marked as in the record list, and nowhere else.
+            QCOMPARE(popisek(), Qs("Celé jméno+"));
             emit hlavicka->sectionClicked(jmeno);
             QCOMPARE(Nazvy(*seznam), (QStringList{"B", "C", "A", "D"}));
-            QCOMPARE(hlavicka->sortIndicatorSection(), jmeno);
+            QCOMPARE(popisek(), Qs("Celé jméno-"));
+            QVERIFY(!hlavicka->isSortIndicatorShown());
         }
         Okno znovu(*m_p, "Pujcky", 0, 0);
         QVERIFY(znovu.Otevri());

@@ -77,6 +77,8 @@ private slots:
     void pridatZaznam();
     void pridatZaznamBezVolby_data();
     void pridatZaznamBezVolby();
+    void pridatZaznamKlavesnici_data();
+    void pridatZaznamKlavesnici();
     void sloupceOtevreni_data();
     void sloupceOtevreni();
     void sloupcePosun_data();
@@ -150,7 +152,6 @@ void TestStranek::pridatZaznamBezVolby_data() {
     QTest::addColumn<int>("cesta");
     QTest::newRow("Zavřít") << 0;
     QTest::newRow("Esc") << 1;
-    QTest::newRow("Enter") << 2;
 }
 
 void TestStranek::pridatZaznamBezVolby() {
@@ -163,17 +164,61 @@ void TestStranek::pridatZaznamBezVolby() {
         QVERIFY(d);
         if (cesta == 0) {
             d->findChild<QPushButton*>("btnZavrit")->click();
-        } else if (cesta == 1) {
-            QTest::keyClick(d, Qt::Key_Escape);
         } else {
-            // Save is hidden: Enter on the dialog saves nothing; close it afterwards.
-            QTest::keyClick(d, Qt::Key_Return);
-            QTimer::singleShot(0, d, [d] { d->btnZavritClick(); });
+            QTest::keyClick(d, Qt::Key_Escape);
         }
     });
     QVERIFY(!p.Dialogy.UniDialog("PridatZaznam", nullptr, 0, 0));
     QVERIFY(!hlidac.Zasahl());
     QCOMPARE(p.Prostredi.VysledekDialogu.DruhZaznamu, 0);
+}
+
+void TestStranek::pridatZaznamKlavesnici_data() {
+    QTest::addColumn<int>("tabulatoru");
+    QTest::addColumn<int>("klavesa");
+    QTest::addColumn<int>("druh");
+    QTest::newRow("Enter") << 0 << int(Qt::Key_Return) << 1;
+    QTest::newRow("Tab, keypad Enter") << 1 << int(Qt::Key_Enter) << 2;
+    QTest::newRow("Tab, Tab, Enter") << 2 << int(Qt::Key_Return) << 3;
+}
+
+void TestStranek::pridatZaznamKlavesnici() {
+    // Enter picks the focused kind, and the focused kind is marked as such from the
+    // moment the page opens.
+    QFETCH(int, tabulatoru);
+    QFETCH(int, klavesa);
+    QFETCH(int, druh);
+    ProstrediTestu p;
+    Hlidac hlidac(p.Dialogy);
+    bool oznacen = false;
+    bool naPrvnim = false;
+    QTimer::singleShot(0, [&] {
+        TfrmUnidlg* d = p.Dialogy.Dialog(0);
+        QVERIFY(d);
+        auto* prvni = d->findChild<QPushButton*>("btn5Zaznam1");
+        auto* druhy = d->findChild<QPushButton*>("btn5Zaznam2");
+        if (QTest::qWaitForWindowActive(d)) {
+            naPrvnim = prvni->hasFocus();
+        }
+        const QImage sFokusem = prvni->grab().toImage();
+        druhy->setFocus();
+        const QImage bezFokusu = prvni->grab().toImage();
+        oznacen = sFokusem != bezFokusu;
+        prvni->setFocus();
+        for (int i = 0; i < tabulatoru; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(klavesa),
+                        klavesa == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        if (p.Dialogy.Pocet() > 0) {
+            d->btnZavritClick();
+        }
+    });
+    QVERIFY(!p.Dialogy.UniDialog("PridatZaznam", nullptr, 0, 0));
+    QVERIFY(!hlidac.Zasahl());
+    QVERIFY(naPrvnim);
+    QVERIFY(oznacen);
+    QCOMPARE(p.Prostredi.VysledekDialogu.DruhZaznamu, druh);
 }
 
 void TestStranek::sloupceOtevreni_data() {

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -43,6 +44,7 @@
 #include "mainwindow/ZavreniProgramu.h"
 #include "mainwindow/informace/InformacniPruh.h"
 #include "mainwindow/informace/StavovyRadek.h"
+#include "mainwindow/seznam/ModelSeznamu.h"
 #include "mainwindow/seznam/SeznamZaznamu.h"
 #include "settings/KliceNastaveni.h"
 #include "settings/TNSetup.h"
@@ -97,11 +99,13 @@ void NaplnKatalog(TNProstredi& p) {
 // dialog of a later test.
 struct ZavreniDialogu {
     std::string Stranka;
+    int32_t Druh = -1;
     QObject Kontext;
     void Pripravit() {
         QTimer::singleShot(0, &Kontext, [this] {
             if (auto* d = qobject_cast<TfrmUnidlg*>(QApplication::activeModalWidget())) {
                 Stranka = d->NazevStranky();
+                Druh = d->Druh();
                 d->btnZavritClick();
             }
         });
@@ -267,6 +271,45 @@ private slots:
         okno.Akce("mnuPredchoziZalozku")->trigger();
         QCOMPARE(zalozky->currentIndex(), 3);
         QCOMPARE(p->Setup.Vrat(nastaveni::ZalozkaMediaListu), 3);
+    }
+
+    // Restoring the default columns fills the list's width at once and keeps the record
+    // the user is on, though the default order puts it on another row.
+    void obnovitSloupceHned() {
+        Domov domov;
+        auto p = domov.Prostredi();
+        TfrmMain okno(*p);
+        okno.resize(900, 600);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        NaplnKatalog(*p);
+        okno.PouzijSloupce();
+        auto* hlavicka = okno.findChild<QHeaderView*>("header2Seznam");
+        auto* seznam = okno.findChild<SeznamZaznamu*>("list2Seznam");
+        const auto soucet = [hlavicka] {
+            int sirka = 0;
+            for (int i = 0; i < hlavicka->count(); ++i) {
+                sirka += hlavicka->sectionSize(i);
+            }
+            return sirka;
+        };
+        // Sorted by the performer, descending, with a narrow name column.
+        emit hlavicka->sectionClicked(3);
+        emit hlavicka->sectionClicked(3);
+        hlavicka->resizeSection(2, 60);
+        QVERIFY(soucet() < hlavicka->width() - 17);
+        // The records have no performers: this order is the catalogue's, and its second
+        // record, "Abeceda", is the third by name.
+        const int radek = 1;
+        seznam->setCurrentIndex(seznam->Model().index(radek, 0));
+        const int32_t id = seznam->AktualniZaznam()->ID;
+        okno.Akce("pmnuObnovitSloupce")->trigger();
+        QCOMPARE(soucet(), hlavicka->width() - 17);
+        QVERIFY(seznam->AktualniZaznam());
+        QCOMPARE(seznam->AktualniZaznam()->ID, id);
+        QVERIFY(seznam->AktualniRadek() != radek);
+        QVERIFY(seznam->selectionModel()->isRowSelected(seznam->AktualniRadek(), {}));
+        p->Db.Zmenena = false;
     }
 
     void razeniHlavickouJeStabilni() {
@@ -484,6 +527,67 @@ private slots:
         p->Db.Zmenena = false;
     }
 
+    // Every item of every menu of the window, the pop-up menus and the text fields' one
+    // too, has an Alt letter of its own within its menu, taken from its caption.
+    void mnemonikyPolozekMenu() {
+        Domov domov;
+        auto p = domov.Prostredi();
+        TfrmMain okno(*p);
+        okno.show();
+        okno.PouzijSloupce();
+        QList<QMenu*> menu = okno.findChildren<QMenu*>();
+        QVERIFY(menu.size() >= 12);
+        for (QMenu* m : menu) {
+            QSet<QChar> pismena;
+            for (QAction* a : m->actions()) {
+                if (a->isSeparator()) {
+                    continue;
+                }
+                const QString text = a->text();
+                const QString popis = m->objectName() + QLatin1Char('/') + text;
+                QVERIFY2(text.count(QLatin1Char('&')) == 1, qPrintable(popis));
+                const qsizetype i = text.indexOf(QLatin1Char('&'));
+                QVERIFY2(i + 1 < text.size() && text[i + 1].isLetterOrNumber(), qPrintable(popis));
+                const QChar pismeno = text[i + 1].toLower();
+                QVERIFY2(!pismena.contains(pismeno), qPrintable(popis));
+                pismena.insert(pismeno);
+            }
+        }
+        QCOMPARE(okno.Akce("mnuDBPrehledPujcek")->text().remove(QLatin1Char('&')),
+                 QString::fromUtf8("Přehled půjček..."));
+        p->Db.Zmenena = false;
+    }
+
+    // Ctrl with the keypad's 1, 2 and 3 adds a record of that kind at once, with NumLock
+    // on (the digits) and off (the same keys report End, Down and PageDown).
+    void ctrlNumerickaKlavesa_data() {
+        QTest::addColumn<int>("klavesa");
+        QTest::addColumn<int>("druh");
+        QTest::newRow("Num 1") << int(Qt::Key_1) << int(TypAudio);
+        QTest::newRow("Num 2") << int(Qt::Key_2) << int(TypVideo);
+        QTest::newRow("Num 3") << int(Qt::Key_3) << int(TypKniha);
+        QTest::newRow("Num End") << int(Qt::Key_End) << int(TypAudio);
+        QTest::newRow("Num Down") << int(Qt::Key_Down) << int(TypVideo);
+        QTest::newRow("Num PageDown") << int(Qt::Key_PageDown) << int(TypKniha);
+    }
+    void ctrlNumerickaKlavesa() {
+        QFETCH(int, klavesa);
+        QFETCH(int, druh);
+        Domov domov;
+        auto p = domov.Prostredi();
+        TfrmMain okno(*p);
+        okno.show();
+        okno.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        ZavreniDialogu zavreni;
+        zavreni.Pripravit();
+        QTest::keyClick(Seznam(&okno), static_cast<Qt::Key>(klavesa),
+                        Qt::ControlModifier | Qt::KeypadModifier);
+        QCOMPARE(zavreni.Stranka, std::string("ZaznamAudioVideoKniha"));
+        QCOMPARE(zavreni.Druh, druh);
+        p->Db.Zmenena = false;
+    }
+
     // The four display modes carry check marks, not radio bullets, and picking the mode
     // already shown keeps its mark; the sidebar's places stay radio items.
     void rezimyZobrazeniSeZaskrtnutim() {
@@ -511,7 +615,7 @@ private slots:
         p->Db.Zmenena = false;
     }
 
-    // The lending items copy the sidebar button's caption as it is.
+    // The lending items copy the sidebar button's caption as it is, with their Alt letter.
     void pujcitVratitJakoTlacitko() {
         Domov domov;
         auto p = domov.Prostredi();
@@ -520,8 +624,9 @@ private slots:
         okno.PouzijSloupce();
         auto* tlacitko = okno.findChild<QPushButton*>("btnPujcitVratit");
         QVERIFY(tlacitko->text().startsWith(QString::fromUtf8("Půjčit ")));
-        QCOMPARE(okno.Akce("mnuDBPujcitVratit")->text(), tlacitko->text());
-        QCOMPARE(okno.Akce("pmnuDBPujcitVratit")->text(), tlacitko->text());
+        QCOMPARE(okno.Akce("mnuDBPujcitVratit")->text().remove(QLatin1Char('&')), tlacitko->text());
+        QCOMPARE(okno.Akce("pmnuDBPujcitVratit")->text().remove(QLatin1Char('&')), tlacitko->text());
+        QCOMPARE(okno.Akce("mnuDBPujcitVratit")->text().count(QLatin1Char('&')), 1);
         p->Db.Zmenena = false;
     }
 

@@ -21,6 +21,7 @@
 #include "catalogue/TNDatabaze.h"
 #include "catalogue/TNMediaList.h"
 #include "core/TNCommon.h"
+#include "gui/TextQt.h"
 #include "mainwindow/seznam/DelegatSeznamu.h"
 #include "mainwindow/seznam/HlavickaSeznamu.h"
 #include "mainwindow/seznam/ModelSeznamu.h"
@@ -150,6 +151,9 @@ private slots:
     void textTlacitkaPujcky_data();
     void textTlacitkaPujcky();
     void ceskyFormatSystemu();
+    void vychoziDatumPujcky();
+    void dlouhyTextKonciTrojteckou_data();
+    void dlouhyTextKonciTrojteckou();
     void rozdelovacNechaRadek();
 };
 
@@ -314,9 +318,10 @@ void SeznamTest::umisteniTextu() {
     const Inkoust interpret = inkoust(kXInterpret, kXInterpret + 100, 0, h - 1);
     QVERIFY2(interpret.Vlevo >= kXInterpret + 5 && interpret.Vlevo <= kXInterpret + 7,
              qPrintable(QString::number(interpret.Vlevo)));
-    // ...and a text too long for its cell is cut at the cell's edge: the empty year
-    // cell next to it stays clean.
-    QCOMPARE(interpret.Vpravo, kXInterpret + 99);
+    // ...and a text too long for its cell ends inside it: the empty year cell next to
+    // it stays clean.
+    QVERIFY2(interpret.Vpravo > kXInterpret + 80 && interpret.Vpravo <= kXInterpret + 99,
+             qPrintable(QString::number(interpret.Vpravo)));
     QCOMPARE(inkoust(kXInterpret + 100, kXInterpret + 140, 0, h - 1).Vpravo, -1);
     // Right-aligned text ends 6 pixels before the cell's right edge.
     const int xRok = kXInterpret + 100;
@@ -893,8 +898,8 @@ void SeznamTest::textTlacitkaPujcky() {
 }
 
 void SeznamTest::ceskyFormatSystemu() {
-    // The list takes the desktop's short date picture for the loan dates; a Czech
-    // desktop's one must read the way the desktop itself shows dates.
+    // A date picture handed to the list, a Czech locale's own, reads the way that
+    // locale shows dates.
     const QLocale cesky(QLocale::Czech, QLocale::CzechRepublic);
     const QString vzor = cesky.dateFormat(QLocale::ShortFormat);
     const int32_t i = m_db->Pujcky.Pridej();
@@ -910,6 +915,76 @@ void SeznamTest::ceskyFormatSystemu() {
     const QString pujceno = QStringLiteral("\tOd: ") + cesky.toString(QDate(2011, 6, 5), vzor) +
                             QStringLiteral("\nDo: ") + cesky.toString(QDate(2011, 12, 19), vzor);
     QVERIFY2(text.endsWith(pujceno), qPrintable(text));
+}
+
+void SeznamTest::vychoziDatumPujcky() {
+    // Whatever the machine's locale is, a fresh list writes the loan dates as a Czech
+    // user does.
+    const int32_t i = m_db->Pujcky.Pridej();
+    TNMediaPujcka& pujcka = m_db->Pujcky.Polozky[static_cast<size_t>(i)];
+    pujcka.PujcenoDne = TNDatumCas::Datum(1, 12, 2026);
+    pujcka.MaVratitDne = TNDatumCas::Datum(2, 1, 2027);
+    TNMediaItem& z = Pridej(TypAudio, "Alfa");
+    z.Pujceno = true;
+    z.IDPujcky = pujcka.ID;
+    PlochaSeznamu plocha;
+    plocha.NastavDatabazi(m_db.get(), m_databaze.get());
+    plocha.NastavRezim(0);
+    auto* seznam = plocha.findChild<SeznamZaznamu*>(QStringLiteral("list2Seznam"));
+    seznam->Naplnit(1);
+    const QString text = seznam->Model().data(seznam->Model().index(0, 0)).toString();
+    QVERIFY2(text.endsWith(QStringLiteral("\tOd: 1.12.2026\nDo: 2.1.2027")), qPrintable(text));
+}
+
+void SeznamTest::dlouhyTextKonciTrojteckou_data() {
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("sirka");
+    // The performer (left-aligned, 100 pixels) and the loan dates (right-aligned, 60).
+    QTest::newRow("performer") << kXInterpret << 100;
+    QTest::newRow("loan") << kXInterpret + 100 + 40 + 50 + 70 << 60;
+}
+
+void SeznamTest::dlouhyTextKonciTrojteckou() {
+    // A cell too narrow for its text shows the text's beginning from the cell's left
+    // margin and "…" at its end: exactly what a record holding that shortened text shows.
+    QFETCH(int, x);
+    QFETCH(int, sirka);
+    const QString dlouhy = QString::fromUtf8("Šťastné úterý, den pražských zvonů");
+    const int32_t i = m_db->Pujcky.Pridej();
+    TNMediaPujcka& pujcka = m_db->Pujcky.Polozky[static_cast<size_t>(i)];
+    pujcka.PujcenoDne = TNDatumCas::Datum(1, 12, 2026);
+    pujcka.MaVratitDne = TNDatumCas::Datum(2, 1, 2027);
+    Pridej(TypAudio, "Alfa");
+    TNMediaItem& dlouha = Pridej(TypAudio, "Beta");
+    dlouha.Interpret = *ZQString(dlouhy);
+    dlouha.Pujceno = true;
+    dlouha.IDPujcky = pujcka.ID;
+    m_seznam->NastavFormatDatumu(QStringLiteral("d.M.yyyy"));
+    Naplnit();
+    Zobraz();
+    m_plocha->Nahled()->setFocus();
+    const QFontMetrics miry(m_seznam->font());
+    const QString text = x == kXInterpret ? dlouhy : QStringLiteral("Od: 1.12.2026");
+    QVERIFY(miry.horizontalAdvance(text) > sirka - 6);
+    const QString kratky = miry.elidedText(text, Qt::ElideRight, x == kXInterpret ? sirka - 5 : sirka - 11);
+    QVERIFY(kratky.endsWith(QChar(0x2026)));
+    const QImage obraz = Vykresli(m_seznam->viewport());
+    const int h = m_seznam->VyskaRadku();
+    // Nothing is cut at the cell's left: its first 5 pixels hold no ink.
+    for (int y = h; y < 2 * h - 1; ++y) {
+        for (int sloupec = x; sloupec < x + 5; ++sloupec) {
+            QVERIFY2(qGray(obraz.pixel(sloupec, y)) >= 128,
+                     qPrintable(QStringLiteral("%1,%2").arg(sloupec).arg(y)));
+        }
+    }
+    if (x != kXInterpret) {
+        return;
+    }
+    TNMediaItem& vzor = Pridej(TypAudio, "Gama");
+    vzor.Interpret = *ZQString(kratky);
+    Naplnit();
+    const QImage sVzorem = Vykresli(m_seznam->viewport());
+    QCOMPARE(sVzorem.copy(x, h, sirka, h), sVzorem.copy(x, 2 * h, sirka, h));
 }
 
 void SeznamTest::rozdelovacNechaRadek() {

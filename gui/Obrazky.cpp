@@ -1,4 +1,4 @@
-#include "mainwindow/seznam/Obrazky.h"
+#include "gui/Obrazky.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -60,3 +60,55 @@ string(FIND "${vystup}" "\"Blues\"" blues)
 if(akcni EQUAL -1 OR blues EQUAL -1 OR NOT akcni LESS blues)
   message(FATAL_ERROR "the installed diskotar-cli did not find znaky.dat under share/diskotar/")
 endif()
+
+# The desktop files pass the validators of their formats, where these are installed
+# (scripts/install-deps.sh --ci installs them all).
+function(over nastroj)
+  find_program(cesta_${nastroj} ${nastroj})
+  if(NOT cesta_${nastroj})
+    message(STATUS "${nastroj} is not installed: its check is skipped")
+    return()
+  endif()
+  execute_process(COMMAND "${cesta_${nastroj}}" ${ARGN} RESULT_VARIABLE kod OUTPUT_VARIABLE vystup
+    ERROR_VARIABLE vystup)
+  if(NOT kod EQUAL 0)
+    message(FATAL_ERROR "${nastroj} ${ARGN}: exit code ${kod}\n${vystup}")
+  endif()
+  message(STATUS "${nastroj}: passed ${vystup}")
+  set(overeno ON PARENT_SCOPE)
+endfunction()
+
+set(ID cz.pelmora.Diskotar)
+if(OKNO)
+  foreach(soubor applications/${ID}.desktop metainfo/${ID}.metainfo.xml mime/packages/${ID}.xml
+                 icons/hicolor/scalable/apps/${ID}.svg icons/hicolor/16x16/apps/${ID}.png
+                 icons/hicolor/256x256/apps/${ID}.png)
+    if(NOT EXISTS "${PREFIX}/share/${soubor}")
+      message(FATAL_ERROR "share/${soubor} was not installed")
+    endif()
+  endforeach()
+  over(desktop-file-validate "${PREFIX}/share/applications/${ID}.desktop")
+  over(appstreamcli validate --no-net "${PREFIX}/share/metainfo/${ID}.metainfo.xml")
+
+  # The file type: a database is recognised by its signature even without its extension,
+  # and another file is not taken for one.
+  set(overeno OFF)
+  over(update-mime-database "${PREFIX}/share/mime")
+  find_program(GIO gio)
+  if(overeno AND GIO)
+    file(COPY_FILE "${PRACE}/a.dtb" "${PRACE}/bez-pripony")
+    file(WRITE "${PRACE}/jiny" "VemkMediaList is not at the start")
+    set(ENV{XDG_DATA_DIRS} "${PREFIX}/share:/usr/share")
+    set(ENV{XDG_DATA_HOME} "${PRACE}/zadna")
+    foreach(pripad "a.dtb;application/x-diskotar-database" "bez-pripony;application/x-diskotar-database"
+                   "jiny;text/plain")
+      list(GET pripad 0 soubor)
+      list(GET pripad 1 typ)
+      execute_process(COMMAND "${GIO}" info -a standard::content-type "${PRACE}/${soubor}"
+        OUTPUT_VARIABLE vystup ERROR_QUIET)
+      if(NOT vystup MATCHES "content-type: ${typ}\n")
+        message(FATAL_ERROR "${soubor} is not of the type ${typ}:\n${vystup}")
+      endif()
+    endforeach()
+  endif()
+endif()

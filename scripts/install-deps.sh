@@ -13,8 +13,9 @@ packages=(
 )
 if [[ ${1:-} == --ci ]]; then
   packages+=(clang-format clang-14 libclang-rt-14-dev)
-  # The checks of the installation: the validators of the desktop files and the file type.
-  packages+=(desktop-file-utils appstream shared-mime-info libglib2.0-bin)
+  # The checks of the installation: the validators of the desktop files, the file type and
+  # the service unit.
+  packages+=(desktop-file-utils appstream shared-mime-info libglib2.0-bin systemd)
   # The Debian package: its dependencies (dpkg-shlibdeps) and its check.
   packages+=(dpkg-dev lintian)
 fi

@@ -142,3 +142,32 @@ manual(diskotar-server)
 if(OKNO AND NOT EXISTS "${PREFIX}/share/man/man1/diskotar.1.gz")
   message(FATAL_ERROR "the manual page of diskotar was not installed")
 endif()
+
+# The server's service unit: systemd finds nothing to object to (an unknown key is only
+# a warning to it, so any word fails), with the program and its manual page in this
+# prefix; and its sandbox stays at the exposure it was made with (4.3 of 10 at writing).
+set(jednotka "${PREFIX}/lib/systemd/system/diskotar-server.service")
+if(NOT EXISTS "${jednotka}")
+  message(FATAL_ERROR "the service unit was not installed")
+endif()
+file(STRINGS "${jednotka}" spusteni REGEX "^ExecStart=")
+if(NOT spusteni STREQUAL "ExecStart=${PREFIX}/bin/diskotar-server serve --db %S/diskotar-server/sluzba.db --listen 127.0.0.1 --port 8080")
+  message(FATAL_ERROR "the unit does not start the installed server on the loopback: ${spusteni}")
+endif()
+find_program(SYSTEMD_ANALYZE systemd-analyze)
+if(SYSTEMD_ANALYZE)
+  set(ENV{MANPATH} "${PREFIX}/share/man")
+  execute_process(COMMAND "${SYSTEMD_ANALYZE}" verify "${jednotka}" RESULT_VARIABLE kod OUTPUT_VARIABLE vystup
+    ERROR_VARIABLE vystup)
+  if(NOT kod EQUAL 0 OR NOT vystup STREQUAL "")
+    message(FATAL_ERROR "systemd-analyze verify: exit code ${kod}\n${vystup}")
+  endif()
+  execute_process(COMMAND "${SYSTEMD_ANALYZE}" security --offline=yes --threshold=50 --no-pager "${jednotka}"
+    RESULT_VARIABLE kod OUTPUT_VARIABLE vystup ERROR_VARIABLE vystup)
+  if(NOT kod EQUAL 0)
+    message(FATAL_ERROR "systemd-analyze security: the unit is exposed above 5.0\n${vystup}")
+  endif()
+  message(STATUS "systemd-analyze: verify and security passed")
+else()
+  message(STATUS "systemd-analyze is not installed: the check of the unit is skipped")
+endif()

@@ -1,6 +1,7 @@
 // The program: one instance per OS user, the process-wide objects, the main window.
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -79,6 +80,13 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Kavilon Diskotar"));
     QApplication::setOrganizationName(QString::fromLatin1(RegistrQt::Organizace));
     NastavVzhledQt(aplikace);
+    // Every window shows the icon of the menu entry; the desktop matches the windows to it.
+    QIcon ikona;
+    for (const int velikost : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        ikona.addFile(QStringLiteral(":/ikona/%1/cz.pelmora.Diskotar.png").arg(velikost));
+    }
+    QApplication::setWindowIcon(ikona);
+    QGuiApplication::setDesktopFileName(QStringLiteral("cz.pelmora.Diskotar"));
 
     // A second start only brings the first window forward, and hands it the database.
     JedinaInstance instance;

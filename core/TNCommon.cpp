@@ -16,10 +16,24 @@ namespace diskotar {
 
 namespace fs = std::filesystem;
 
-TNCommon::TNCommon(fs::path slozkaProgramu) : m_slozkaProgramu(std::move(slozkaProgramu)) {
+fs::path NajdiSlozkuDodanychDat(const fs::path& slozkaProgramu) {
+    const auto drziTabulku = [](const fs::path& slozka) {
+        std::error_code chyba;
+        return fs::is_regular_file(slozka / "znaky.dat", chyba);
+    };
+    if (slozkaProgramu.empty() || drziTabulku(slozkaProgramu)) {
+        return slozkaProgramu;
+    }
+    fs::path sdilena = (slozkaProgramu / ".." / "share" / "diskotar").lexically_normal();
+    return drziTabulku(sdilena) ? sdilena : slozkaProgramu;
+}
+
+TNCommon::TNCommon(fs::path slozkaProgramu)
+    : m_slozkaProgramu(std::move(slozkaProgramu)),
+      m_slozkaDodanychDat(NajdiSlozkuDodanychDat(m_slozkaProgramu)) {
     SpocitejVahy();
-    if (!m_slozkaProgramu.empty()) {
-        NactiTabulku(m_slozkaProgramu / "znaky.dat");
+    if (!m_slozkaDodanychDat.empty()) {
+        NactiTabulku(m_slozkaDodanychDat / "znaky.dat");
     }
 }
 

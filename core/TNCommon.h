@@ -27,10 +27,13 @@ public:
     static constexpr size_t VelikostTabulky = 327;
     static constexpr size_t RazeneZnaky = 268;  // the part of the table that gives the order
 
-    // programFolder: the folder of the executable; the collation table is read from it.
+    // slozkaProgramu: the folder of the executable; the collation table is read from the
+    // shipped-data folder found from it (NajdiSlozkuDodanychDat).
     explicit TNCommon(std::filesystem::path slozkaProgramu = {});
 
     const std::filesystem::path& SlozkaProgramu() const noexcept { return m_slozkaProgramu; }
+    // Where the files shipped with the program lie ("znaky.dat", "web.htm", "Sounds").
+    const std::filesystem::path& SlozkaDodanychDat() const noexcept { return m_slozkaDodanychDat; }
     // The current user's data folder (temporary files go below it).
     const std::filesystem::path& SlozkaDat() const noexcept { return m_slozkaDat; }
     void NastavSlozkuDat(std::filesystem::path slozka) { m_slozkaDat = std::move(slozka); }
@@ -69,12 +72,20 @@ public:
 
 private:
     std::filesystem::path m_slozkaProgramu;
+    std::filesystem::path m_slozkaDodanychDat;
     std::filesystem::path m_slozkaDat;
     std::array<uint8_t, VelikostTabulky> m_tabulka{};
     std::array<int16_t, 256> m_vahy{};
 
     void SpocitejVahy() noexcept;
 };
+
+// The folder of the files shipped with the program, found from the program folder: the
+// program folder itself when it holds the collation table (the build tree, a portable or
+// Windows installation), else "../share/diskotar" when that does (an installed prefix),
+// else the program folder, whose missing files then read as designed (a zero table, no
+// sound). The program folder keeps its own role for the marker files and the updates.
+std::filesystem::path NajdiSlozkuDodanychDat(const std::filesystem::path& slozkaProgramu);
 
 // The common signature header of every data file.
 TNHlavicka NactiHlavicku2(TNVstup& vstup, std::string_view podpis);

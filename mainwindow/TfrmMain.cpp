@@ -572,7 +572,7 @@ void TfrmMain::closeEvent(QCloseEvent* udalost) {
 
 void TfrmMain::timerStartTimer() {
     if (!m_zvuk) {
-        m_zvuk = std::make_unique<TZvuk>(m_p.Platforma.SlozkaProgramu);
+        m_zvuk = std::make_unique<TZvuk>(m_p.Common.SlozkaDodanychDat());
         m_zvuk->Spust();
     }
     PouzijZvuk();

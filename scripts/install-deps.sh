@@ -1,16 +1,23 @@
 #!/bin/bash
 # Installs the Debian 12 packages Diskotar needs to build and test, and nothing
 # that is already there. Usage: scripts/install-deps.sh [--ci]
-#   --ci  also the tools of the CI checks (clang-format, clang and its fuzzing runtime)
+#   --ci  also the tools of the CI checks (clang-format, clang and its fuzzing runtime, the
+#         validators of the installed desktop files)
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config python3
   googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libsodium-dev
   libturbojpeg0-dev libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev python3-aiosmtpd openssl qt6-base-dev qt6-multimedia-dev qt6-translations-l10n fonts-liberation2
+  librsvg2-bin
 )
 if [[ ${1:-} == --ci ]]; then
   packages+=(clang-format clang-14 libclang-rt-14-dev)
+  # The checks of the installation: the validators of the desktop files, the file type and
+  # the service unit.
+  packages+=(desktop-file-utils appstream shared-mime-info libglib2.0-bin systemd)
+  # The Debian package: its dependencies (dpkg-shlibdeps) and its check.
+  packages+=(dpkg-dev lintian)
 fi
 
 missing=()

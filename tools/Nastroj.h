@@ -11,7 +11,7 @@ namespace diskotar::nastroj {
 enum : int { KodOk = 0, KodChyba = 1, KodPouziti = 2 };
 
 struct TNProstredi {
-    // The folder of the executable, which holds the collation table "znaky.dat".
+    // The folder of the executable, from which the collation table "znaky.dat" is found.
     std::filesystem::path SlozkaProgramu;
     // Ask for passwords on the terminal without echo; otherwise read one line
     // from the input stream (a pipe or a file).

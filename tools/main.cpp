@@ -13,7 +13,7 @@
 
 namespace {
 
-// The folder of the executable, where the build and the installation put "znaky.dat".
+// The folder of the executable; the shipped data lie beside it or in ../share/diskotar.
 std::filesystem::path SlozkaProgramu(const char* argv0) {
     std::error_code ec;
 #ifdef __linux__

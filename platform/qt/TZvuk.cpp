@@ -9,8 +9,8 @@
 
 namespace diskotar {
 
-TZvuk::TZvuk(std::filesystem::path slozkaProgramu, TNPrehravani prehravani)
-    : m_slozkaProgramu(std::move(slozkaProgramu)), m_prehravani(std::move(prehravani)) {
+TZvuk::TZvuk(std::filesystem::path slozkaDodanychDat, TNPrehravani prehravani)
+    : m_slozkaDodanychDat(std::move(slozkaDodanychDat)), m_prehravani(std::move(prehravani)) {
     for (auto& povolen : m_povolenySlot) {
         povolen.store(true);
     }
@@ -91,7 +91,7 @@ TZvuk::TNSlot TZvuk::NactiSlot(const std::filesystem::path& soubor) {
 void TZvuk::Smycka() {
     // The slots belong to this thread alone: loaded here, read here, freed when it ends.
     std::array<TNSlot, PocetSlotu> sloty;
-    sloty[0] = NactiSlot(m_slozkaProgramu / "Sounds" / "info.wav");
+    sloty[0] = NactiSlot(m_slozkaDodanychDat / "Sounds" / "info.wav");
 
     std::unique_lock zamek(m_zamek);
     while (!m_probud.wait_for(zamek, Perioda, [this] { return m_ukoncit; })) {

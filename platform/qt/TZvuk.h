@@ -19,7 +19,7 @@ namespace diskotar {
 class VystupZvukuQt;
 
 // The sound thread: ten sound slots, of which slot 0 holds "Sounds/info.wav" from the
-// program folder. Every 100 ms it takes the requested slot and plays it, when the slot
+// shipped-data folder. Every 100 ms it takes the requested slot and plays it, when the slot
 // holds a sound and both the slot and sound as a whole are enabled. Requests are single
 // atomic values, so asking for a sound never waits; two requests within one period give
 // one sound, and a new sound cuts the one playing.
@@ -35,7 +35,7 @@ public:
     // VystupZvukuQt, a replacement lets the tests see what would be played.
     using TNPrehravani = std::function<void(int slot, const TNFormatWav& format, const QByteArray& pcm)>;
 
-    explicit TZvuk(std::filesystem::path slozkaProgramu, TNPrehravani prehravani = {});
+    explicit TZvuk(std::filesystem::path slozkaDodanychDat, TNPrehravani prehravani = {});
     ~TZvuk();
     TZvuk(const TZvuk&) = delete;
     TZvuk& operator=(const TZvuk&) = delete;
@@ -68,7 +68,7 @@ private:
     void Smycka();
     static TNSlot NactiSlot(const std::filesystem::path& soubor);
 
-    const std::filesystem::path m_slozkaProgramu;
+    const std::filesystem::path m_slozkaDodanychDat;
     TNPrehravani m_prehravani;
     std::unique_ptr<VystupZvukuQt> m_vystup;  // only when no replacement was given
 

@@ -120,6 +120,46 @@ TEST(Kolace2, MissingTableMakesEqualLengthTextsEqualAndShortTableIsPadded) {
     EXPECT_LT(kratka.PorovnejTexty(TNString("c"), TNString("b")), 0);
 }
 
+// Where the collation table is looked for: beside the executable (the build tree, a
+// portable installation) before ../share/diskotar (an installed prefix); with neither the
+// program folder stays, and the table reads as a missing one.
+TEST(SlozkaDodanychDat, BesideTheProgramThenTheSharedFolderOfThePrefix) {
+    struct Pripad {
+        const char* Nazev;
+        bool Vedle;
+        bool VeSdilene;
+        const char* Ocekavana;  // relative to the prefix
+    };
+    const Pripad pripady[] = {
+        {"beside the executable", true, false, "bin"},
+        {"an installed prefix", false, true, "share/diskotar"},
+        {"both: the program folder wins", true, true, "bin"},
+        {"neither", false, false, "bin"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.Nazev);
+        test::DocasnaSlozka predpona;
+        const auto program = predpona / "bin";
+        std::filesystem::create_directories(program);
+        std::filesystem::create_directories(predpona / "share/diskotar");
+        if (p.Vedle) {
+            std::filesystem::copy_file(test::TabulkaZnaku(), program / "znaky.dat");
+        }
+        if (p.VeSdilene) {
+            std::filesystem::copy_file(test::TabulkaZnaku(), predpona / "share/diskotar/znaky.dat");
+        }
+        EXPECT_EQ(NajdiSlozkuDodanychDat(program), predpona / p.Ocekavana);
+        // The same folder with a trailing separator, as a folder name may come.
+        EXPECT_EQ(NajdiSlozkuDodanychDat(program / "") / "znaky.dat", predpona / p.Ocekavana / "znaky.dat");
+
+        const TNCommon common(program);
+        EXPECT_EQ(common.SlozkaProgramu(), program);
+        EXPECT_EQ(common.SlozkaDodanychDat(), predpona / p.Ocekavana);
+        const bool nactena = p.Vedle || p.VeSdilene;
+        EXPECT_EQ(common.PorovnejTexty(TNString("abc"), TNString("xyz")) < 0, nactena);
+    }
+}
+
 TEST(TNCommonPomocnici, NumbersAmountsAndUrls) {
     EXPECT_EQ(TNCommon::CisloZTextu("12a3"), 123);
     EXPECT_EQ(TNCommon::CisloZTextu(""), 0);

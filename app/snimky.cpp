@@ -92,6 +92,8 @@ public:
     void Editory(const std::filesystem::path& slozkaObalu);
     void NalezenyZaznam();
     void PujckyAKontakty();
+    void RokVydani1620();
+    void EmailZMenu();
 
 private:
     void Uloz(QWidget* okno, const QString& soubor) { m_chyby += !UlozSnimek(okno, m_slozka + soubor); }
@@ -107,6 +109,16 @@ private:
     QString m_slozka;
     int m_chyby = 0;
 };
+
+// The first record of the kind; -1 when the catalogue has none.
+int32_t PrvniZaznam(const diskotar::TNMediaList& db, int32_t typ) {
+    for (int32_t i = 0; i < db.Pocet(); ++i) {
+        if (db.Zaznamy[static_cast<size_t>(i)].Typ == typ) {
+            return i;
+        }
+    }
+    return -1;
+}
 
 void Snimkovani::NaStrance(const char* stranka, int32_t index, int32_t druh,
                            const std::function<void(QWidget&)>& snimej) {
@@ -169,7 +181,7 @@ void Snimkovani::Dialogy() {
         {stranka::ViteZe, 0},
         {stranka::AutomatickeZalohovani, 0},
         {stranka::AutomatickeZalohovani, 1},
-        {stranka::Proxy, 0},
+        {stranka::Proxy, 0},  // with the field of the service server
         {stranka::EmailovyUcet, 0},
         {stranka::SMTPAuth, 0},
         {stranka::DoporucitProgram, 0},
@@ -295,6 +307,7 @@ void PridejPujckyAKontakty(diskotar::TNProstredi& p) {
         pujcka.Vraceno = i % 3 == 2;
         pujcka.VracenoDne = den(-10 + i);
         pujcka.Pujcovne = 2500 + i * 500;
+        p.Db.PouzijPujcku(i, pujcka);
     }
     TNKontakty& kontakty = p.Kontakty;
     const std::pair<const char*, int32_t> osoby[] = {{"Jana Nováková", 0},
@@ -357,6 +370,54 @@ void Snimkovani::PujckyAKontakty() {
     for (const SnimekStranky& s : stranky) {
         Stranka(s.Stranka, s.Index, s.Druh, QString::fromLatin1(s.Soubor), s.Priprav);
     }
+    // The lent records in the lending display mode, with the loan's dates in their cells.
+    auto* pujcene = m_okno.findChild<QComboBox*>("comboFiltrPujcene");
+    const auto filtr = [pujcene](int volba) {
+        pujcene->setCurrentIndex(volba);
+        emit pujcene->activated(volba);
+    };
+    m_okno.Akce("mnuZobrPujcovna")->trigger();
+    filtr(2);
+    Uloz(&m_okno, QStringLiteral("/okno-pujcene.png"));
+    filtr(0);
+    m_okno.Akce("mnuZobrZakladni")->trigger();
+}
+
+// A film released in 1620, older than any calendar widget's default range: the list, the
+// preview and the editor keep the year.
+void Snimkovani::RokVydani1620() {
+    using namespace diskotar;
+    const int32_t index = PrvniZaznam(m_p.Db, TypVideo);
+    if (index < 0) {
+        ++m_chyby;
+        return;
+    }
+    TNMediaItem zaznam(m_p.Db.Zaznamy[static_cast<size_t>(index)]);
+    zaznam.DatumVydani = TNDatumCas::Datum(12, 3, 1620);
+    m_p.Db.UlozUpraveny(index, zaznam);
+    m_okno.AktualizujPrikazy();
+    NaStrance(stranka::ZaznamAudioVideoKniha, index, TypVideo, [&](QWidget& dialog) {
+        Uloz(&dialog, QStringLiteral("/editor-video-rok-1620.png"));
+        if (auto* zalozky = dialog.findChild<QTabWidget*>("pagec15Vlastnosti")) {
+            zalozky->setCurrentWidget(zalozky->findChild<QWidget*>("tab15Ostatni"));
+            Uloz(&dialog, QStringLiteral("/editor-video-rok-1620-ostatni.png"));
+        }
+        dialog.close();
+    });
+}
+
+// The e-mail account page as the user reaches it: from the menu "Nastavení".
+void Snimkovani::EmailZMenu() {
+    QTimer::singleShot(0, [this] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            ++m_chyby;
+            return;
+        }
+        Uloz(dialog, QStringLiteral("/dialog-EmailovyUcet-z-menu.png"));
+        dialog->close();
+    });
+    m_okno.Akce("mnuEmailovyUcet")->trigger();
 }
 
 }  // namespace
@@ -391,6 +452,8 @@ int main(int argc, char** argv) {
     snimky.Editory(databaze.parent_path());
     snimky.NalezenyZaznam();
     snimky.PujckyAKontakty();
+    snimky.RokVydani1620();
+    snimky.EmailZMenu();
 
     // Leave without the closing questions: nothing of this run is to be kept.
     prostredi.Db.Zmenena = false;

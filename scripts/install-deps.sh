@@ -10,14 +10,17 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libsodium-dev
   libturbojpeg0-dev libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev python3-aiosmtpd openssl qt6-base-dev qt6-multimedia-dev qt6-translations-l10n fonts-liberation2
   librsvg2-bin
+  # The Debian package (cpack -G DEB): dpkg-shlibdeps comes with build-essential's dpkg-dev,
+  # and cpack asks file what each installed file is.
+  dpkg-dev file
 )
 if [[ ${1:-} == --ci ]]; then
   packages+=(clang-format clang-14 libclang-rt-14-dev)
   # The checks of the installation: the validators of the desktop files, the file type and
   # the service unit.
   packages+=(desktop-file-utils appstream shared-mime-info libglib2.0-bin systemd)
-  # The Debian package: its dependencies (dpkg-shlibdeps) and its check.
-  packages+=(dpkg-dev lintian)
+  # The Debian package's check.
+  packages+=(lintian)
 fi
 
 missing=()

@@ -6,30 +6,16 @@
 #include "core/TNCommon.h"
 #include "online/TNWebData.h"
 #include "tests/online/LoopbackServer.h"
+#include "tests/sluzby/Spojeni.h"
 
 namespace diskotar {
 namespace {
 
 using test::LoopbackServer;
 
-TNString T(std::string_view utf8) {
-    return TNString::ZUtf8(utf8);
-}
-
-TNSpojeniSluzby Spojeni(const std::string& zaklad) {
-    TNSpojeniSluzby s;
-    s.Nastaveni.Zaklad = zaklad;
-    s.Nastaveni.Sul = "qhz";
-    s.IDInstalace = 7;
-    return s;
-}
-
-// The request line the server received, without "GET /" and " HTTP/1.1".
-std::string Cesta(const LoopbackServer& server) {
-    const std::string hlava = server.Pozadavek();
-    const size_t zacatek = hlava.find(' ') + 2;
-    return hlava.substr(zacatek, hlava.find(' ', zacatek) - zacatek);
-}
+using test::Cesta;
+using test::Spojeni;
+using test::T;
 
 class Odesilani : public ::testing::Test {
 protected:
@@ -137,7 +123,7 @@ TEST_F(Odesilani, OdesilaJenCekajiciPoJednomKazdychPatnactTiku) {
 
     TNOdesilani odesilani;
     ASSERT_TRUE(OdesliZaznam(odesilani, db, spojeni, 5000));
-    EXPECT_NE(Cesta(server).find("&Nazev=Prvni&"), std::string::npos);
+    EXPECT_NE(Cesta(server.Pozadavek()).find("&Nazev=Prvni&"), std::string::npos);
     EXPECT_EQ(db.Zaznamy[4].IDZaznamu, 77);
     EXPECT_EQ(db.Zaznamy[4].Odeslano, 5000);
     EXPECT_TRUE(db.Zmenena);
@@ -150,7 +136,7 @@ TEST_F(Odesilani, OdesilaJenCekajiciPoJednomKazdychPatnactTiku) {
     EXPECT_EQ(server.PocetSpojeni(), 1);
     odesilani.Tik();
     ASSERT_TRUE(OdesliZaznam(odesilani, db, spojeni, 6000));
-    EXPECT_NE(Cesta(server).find("&Nazev=Druhy&"), std::string::npos);
+    EXPECT_NE(Cesta(server.Pozadavek()).find("&Nazev=Druhy&"), std::string::npos);
     EXPECT_EQ(db.Zaznamy[5].Odeslano, 6000);
 
     // Nothing waits any more: the step runs, sends nothing and still waits its turn again.
@@ -185,7 +171,7 @@ TEST_P(OdpovedOdeslaniTest, ZmenyZaznamu) {
     db.Zmenena = false;
     TNOdesilani odesilani;
     EXPECT_TRUE(OdesliZaznam(odesilani, db, Spojeni(server.Adresa()), 9000));
-    EXPECT_NE(Cesta(server).find("&IDZaznamu=12&"), std::string::npos);
+    EXPECT_NE(Cesta(server.Pozadavek()).find("&IDZaznamu=12&"), std::string::npos);
     EXPECT_EQ(db.Zaznamy[0].IDZaznamu, p.IDZaznamu);
     EXPECT_EQ(db.Zaznamy[0].Odeslano, p.Odeslano);
     EXPECT_EQ(db.Zmenena, p.Odeslano != 1);

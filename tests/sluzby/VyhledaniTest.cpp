@@ -6,23 +6,16 @@
 #include "core/TNCommon.h"
 #include "online/TNWebData.h"
 #include "tests/online/LoopbackServer.h"
+#include "tests/sluzby/Spojeni.h"
 
 namespace diskotar {
 namespace {
 
 using test::LoopbackServer;
 
-TNString T(std::string_view utf8) {
-    return TNString::ZUtf8(utf8);
-}
-
-TNSpojeniSluzby Spojeni(const std::string& zaklad) {
-    TNSpojeniSluzby s;
-    s.Nastaveni.Zaklad = zaklad;
-    s.Nastaveni.Sul = "qhz";
-    s.IDInstalace = 7;
-    return s;
-}
+using test::Cesta;
+using test::Spojeni;
+using test::T;
 
 TNDotazVyhledani Dotaz(const std::string& zaklad, int32_t druh, std::string_view nazev,
                        std::string_view puvodni, std::string_view interpret) {
@@ -33,13 +26,6 @@ TNDotazVyhledani Dotaz(const std::string& zaklad, int32_t druh, std::string_view
     d.PuvodniNazev = T(puvodni);
     d.Interpret = T(interpret);
     return d;
-}
-
-// The request line the server received, without "GET /" and " HTTP/1.1".
-std::string Cesta(const LoopbackServer& server) {
-    const std::string hlava = server.Pozadavek();
-    const size_t zacatek = hlava.find(' ') + 2;
-    return hlava.substr(zacatek, hlava.find(' ', zacatek) - zacatek);
 }
 
 class Vyhledani : public ::testing::Test {
@@ -79,7 +65,7 @@ TEST_F(Vyhledani, CeskyNazevJdeZakodovanyVPoradiKlicu) {
         Dotaz(server.Adresa(), TypVideo, "Černý Petr", "Black Pete", "Miloš Forman"), &PosliPozadavek);
     EXPECT_EQ(v.Stav, TNStavVyhledani::NicNenalezeno);
     EXPECT_EQ(
-        Cesta(server),
+        Cesta(server.Pozadavek()),
         "automaticky-vyplnit.php?idinst=7&OdPozice=-1&Typ=2&Nazev=%C8ern%FD+Petr&PuvodniNazev=Black+Pete"
         "&Interpret=Milo%9A+Forman&appid=4&appprefix=diskotar1&idinst=7&verze=110&sul=qhz");
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "catalogue/Statistika.h"
 #include "catalogue/TNMediaList.h"
 #include "contacts/IHodnotyKontaktu.h"
 #include "contacts/TNKontakty.h"
@@ -117,6 +118,7 @@ public:
             {"resave", 2, "resave VSTUP VÝSTUP", &Prikaz::Preuloz},
             {"export-csv", 1, "export-csv SOUBOR", &Prikaz::Csv},
             {"check", 1, "check SOUBOR", &Prikaz::Kontrola},
+            {"stats", 1, "stats SOUBOR", &Prikaz::Statistiky},
         };
         for (const Definice& d : kPrikazy) {
             if (prikaz == d.Nazev) {
@@ -264,6 +266,42 @@ private:
             return Chyba("Výpis se nepodařilo zapsat na standardní výstup.");
         }
         return KodOk;
+    }
+
+    int Statistiky(const std::vector<std::string>& a) {
+        TNMediaList db(m_common);
+        StrazHesla straz(db);
+        if (const int k = Nacti(a[0], db); k != KodOk) {
+            return k;
+        }
+        const TNStatistika s = SpoctiStatistiku(db, TNHodiny::Dnes());
+        auto podleJmena = [](const std::vector<std::pair<std::string, int32_t>>& pary) {
+            nlohmann::ordered_json j = nlohmann::ordered_json::object();
+            for (const auto& [jmeno, pocet] : pary) {
+                // Two entries of a code list may carry one name; the key holds both.
+                const std::string klic = cp1250::DoUtf8(jmeno);
+                j[klic] = j.value(klic, 0) + pocet;
+            }
+            return j;
+        };
+        nlohmann::ordered_json roky = nlohmann::ordered_json::object();
+        for (const auto& [rok, pocet] : s.PodleRoku) {
+            roky[std::to_string(rok)] = pocet;
+        }
+        nlohmann::ordered_json j;
+        j["Celkem"] = s.Celkem;
+        j["PodleDruhu"] = {
+            {"Audio", s.PodleDruhu[0]}, {"Video", s.PodleDruhu[1]}, {"Kniha", s.PodleDruhu[2]}};
+        j["SeznamPrani"] = s.SeznamPrani;
+        j["Smazane"] = s.Smazane;
+        j["Pujcene"] = s.Pujcene;
+        j["PoTerminu"] = s.PoTerminu;
+        j["PorizovaciCenaCelkem"] = s.CenaCelkem;
+        j["PrumerneHodnoceni"] = s.PrumerneHodnoceni;
+        j["PodleKategorii"] = podleJmena(s.PodleKategorii);
+        j["PodleRoku"] = std::move(roky);
+        j["NejcastejsiVypujcovatele"] = podleJmena(s.NejcastejsiVypujcovatele);
+        return VypisJson(j);
     }
 
     int Csv(const std::vector<std::string>& a) {
@@ -611,6 +649,7 @@ Použití:
   diskotar-cli resave VSTUP VÝSTUP    přečte databázi a zapíše ji znovu (soubor verze 1 vyjde ve verzi 2)
   diskotar-cli export-csv SOUBOR      záznamy jako CSV (UTF-8, řádky CRLF) na standardní výstup
   diskotar-cli check SOUBOR           ověří, že soubor lze přečíst
+  diskotar-cli stats SOUBOR           statistika sbírky (počty, ceny v haléřích, výpůjčky) jako JSON
   diskotar-cli generate POČET VÝSTUP [--seed SEMÍNKO] [--covers]
                                       vytvoří ukázkovou databázi POČET záznamů (0 až 100000);
                                       stejné semínko dává stejnou databázi (výchozí semínko je 1);

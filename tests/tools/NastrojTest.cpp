@@ -225,7 +225,7 @@ TEST_F(NastrojTest, NoCommandPrintsThePassword) {
         c = static_cast<char>(~c);
     }
 
-    for (const char* prikaz : {"dump", "info", "export-csv", "check"}) {
+    for (const char* prikaz : {"dump", "info", "export-csv", "check", "stats"}) {
         SCOPED_TRACE(prikaz);
         const VysledekNastroje v = SpustNastroj({prikaz, P("chranena.dtb")}, heslo + "\n");
         ASSERT_EQ(v.Kod, 0) << v.Chyby;
@@ -500,6 +500,62 @@ TEST_F(NastrojTest, InfoGivesHeaderAndCounts) {
                   "Záznamů: 4 (audio 1, video 1, kniha 2; smazaných 1, na seznamu přání 1)\n"
                   "Výpůjček: 1 (nevrácených 1)\nKategorií: 77\nKlíčových slov: 1\nRegionů: 8\n"
                   "Zvuků: 18\nTitulků: 8\n");
+}
+
+TEST_F(NastrojTest, StatsCountsTheCollectionInUtf8Json) {
+    TNMediaList db(Common());
+    db.NovaDatabaze();
+    const int32_t rock = db.Kategorie.IDNaPozici(db.Kategorie.NajdiNazev(TNString("Rock"), false));
+    const int32_t pisne = db.Kategorie.IDNaPozici(db.Kategorie.Pridej(TNString(W("Písně"))));
+    auto pridej = [&db](int32_t typ, uint16_t rok, int32_t cena, int32_t hodnoceni) -> TNMediaItem& {
+        TNMediaItem& z = db.Zaznamy[static_cast<size_t>(db.Pridej(typ))];
+        z.DatumVydani = TNDatumCas::Datum(1, 1, rok);
+        z.PorizovaciCena = cena;
+        z.Hodnoceni = hodnoceni;
+        return z;
+    };
+    pridej(TypAudio, 1999, 1250, 90).Kategorie = {pisne, rock};
+    pridej(TypAudio, 0, 100, 0).Kategorie = {pisne};
+    pridej(TypVideo, 2005, 999, 60).Pujceno = true;
+    pridej(TypKniha, 1999, 50000, 100).NaSeznamuPrani = true;
+    pridej(TypKniha, 1999, 60000, 100).Smazany = true;
+    for (const char* jmeno : {"Šárka", "Šárka", "Petr"}) {
+        TNMediaPujcka& p = db.Pujcky.Polozky[static_cast<size_t>(db.Pujcky.Pridej())];
+        p.CeleJmeno.Prirad(W(jmeno));
+        p.MaVratitDne = TNDatumCas::Datum(1, 1, 2011);  // the day before the clock's today
+    }
+    db.Pujcky.Polozky[2].Vraceno = true;
+    UlozDatabazi(db, slozka / "a.dtb");
+
+    const VysledekNastroje v = SpustNastroj({"stats", P("a.dtb")});
+    ASSERT_EQ(v.Kod, 0) << v.Chyby;
+    EXPECT_EQ(v.Vystup, R"({
+  "Celkem": 3,
+  "PodleDruhu": {
+    "Audio": 2,
+    "Video": 1,
+    "Kniha": 0
+  },
+  "SeznamPrani": 1,
+  "Smazane": 1,
+  "Pujcene": 1,
+  "PoTerminu": 2,
+  "PorizovaciCenaCelkem": 2349,
+  "PrumerneHodnoceni": 75.0,
+  "PodleKategorii": {
+    "Písně": 2,
+    "Rock": 1
+  },
+  "PodleRoku": {
+    "1999": 1,
+    "2005": 1
+  },
+  "NejcastejsiVypujcovatele": {
+    "Šárka": 2,
+    "Petr": 1
+  }
+}
+)");
 }
 
 // --- CSV ---

@@ -34,5 +34,6 @@ inline constexpr char Adresar[] = "Adresar";
 inline constexpr char NovyKontakt[] = "NovyKontakt";
 inline constexpr char SkupinyKontaktu[] = "SkupinyKontaktu";
 inline constexpr char Narozeniny[] = "Narozeniny";
+inline constexpr char Statistika[] = "Statistika";
 
 }  // namespace diskotar::stranka

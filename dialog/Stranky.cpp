@@ -12,6 +12,7 @@
 #include "dialog/kontakty/StrankaSkupinKontaktu.h"
 #include "dialog/pujcky/StrankaPrehleduPujcek.h"
 #include "dialog/pujcky/StrankaPujcka.h"
+#include "dialog/statistika/StrankaStatistiky.h"
 #include "dialog/uzivatele/StrankaLogin.h"
 #include "dialog/uzivatele/StrankaNastaveniUzivatele.h"
 #include "dialog/uzivatele/StrankaNastavitHesloDatabaze.h"
@@ -78,6 +79,7 @@ TNRegistrStranek VytvorStrankyProgramu() {
     r.Pridej(stranka::Adresar, Tovarna<StrankaAdresare>());
     r.Pridej(stranka::NovyKontakt, Tovarna<StrankaKontaktu>());
     r.Pridej(stranka::SkupinyKontaktu, Tovarna<StrankaSkupinKontaktu>());
+    r.Pridej(stranka::Statistika, Tovarna<StrankaStatistiky>());
     r.Pridej(stranka::Narozeniny, Tovarna<StrankaNarozenin>());
     return r;
 }

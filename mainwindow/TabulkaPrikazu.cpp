@@ -260,6 +260,7 @@ std::vector<TNRadekPrikazu> TabulkaPrikazu(const TNSkupinyPrikazu& s) {
             .Navigace("btnPujcitVratit", "Půjčit / Vrátit", 5));
     pridej(naStranku(M::Databaze, "mnuDBKategorie", "&Kategorie...", stranka::Kategorie).Oddelovac());
     pridej(naStranku(M::Databaze, "mnuDBKlicovaSlova", "K&líčová slova...", stranka::KlicovaSlova));
+    pridej(naStranku(M::Databaze, "mnuDBStatistika", "Stat&istika...", stranka::Statistika).Oddelovac());
     // Alt+Enter by either Enter key: the keypad's is Key_Enter, the main one Key_Return.
     pridej(Radek(M::Databaze, "mnuDBVlastnosti", "Vla&stnosti...", [&soubor] { soubor.Vlastnosti(); })
                .Zkratka(Zkratka(Qt::ALT | Qt::Key_Enter), {Zkratka(Qt::ALT | Qt::Key_Return)})

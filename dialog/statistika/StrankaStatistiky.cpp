@@ -11,6 +11,7 @@
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QHorizontalBarSeries>
@@ -59,19 +60,36 @@ QChartView* Pohled(const char* jmeno, QChart* graf) {
     return pohled;
 }
 
-// Whole counts on an axis: ticks at whole numbers only, from 0 up, with room above the highest.
+// Whole counts on an axis, from 0 up with room above the highest: small counts tick at every
+// whole number, larger ones at round steps.
 QValueAxis* OsaPoctu(int32_t nejvic) {
     auto* osa = new QValueAxis;
     osa->setLabelFormat(QStringLiteral("%d"));
     const int32_t horni = nejvic + std::max(1, nejvic / 10);
     osa->setRange(0, horni);
-    osa->setTickType(QValueAxis::TicksDynamic);
-    osa->setTickAnchor(0);
-    osa->setTickInterval(std::max(1, horni / 5));
+    if (horni <= 10) {
+        osa->setTickType(QValueAxis::TicksDynamic);
+        osa->setTickAnchor(0);
+        osa->setTickInterval(1);
+    } else {
+        osa->applyNiceNumbers();
+    }
     return osa;
 }
 
-// One bar per name; a bar under the mouse tells its number.
+// A bar under the mouse tells its name and number.
+void UkazujHodnotu(QBarSet* sada, const QStringList& nazvy, QWidget* rodic) {
+    QObject::connect(sada, &QBarSet::hovered, rodic, [sada, nazvy, rodic](bool nad, int index) {
+        if (nad && index >= 0 && index < nazvy.size()) {
+            QToolTip::showText(QCursor::pos(), nazvy[index] + Qs(": ") + QString::number(sada->at(index)),
+                               rodic);
+        } else {
+            QToolTip::hideText();
+        }
+    });
+}
+
+// One bar per name.
 QChartView* Sloupce(const char* jmeno, const char* titulek, const QStringList& nazvy,
                     const QList<qreal>& hodnoty, bool vodorovne, QWidget* rodic) {
     QChart* graf = NovyGraf(titulek);
@@ -88,7 +106,9 @@ QChartView* Sloupce(const char* jmeno, const char* titulek, const QStringList& n
     if (vodorovne) {
         // Few bars with names: each one carries its number.
         rada->setLabelsVisible(true);
-        rada->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+        // Beside the bar, where a short bar still leaves it room.
+        rada->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+        sada->setLabelColor(rodic->palette().color(QPalette::WindowText));
         rada->setBarWidth(std::min(0.7, 0.12 * static_cast<double>(nazvy.size())));
     }
     if (!vodorovne && nazvy.size() > 12) {
@@ -100,26 +120,55 @@ QChartView* Sloupce(const char* jmeno, const char* titulek, const QStringList& n
     graf->addAxis(osaPoctu, vodorovne ? Qt::AlignBottom : Qt::AlignLeft);
     rada->attachAxis(osaNazvu);
     rada->attachAxis(osaPoctu);
-    QObject::connect(sada, &QBarSet::hovered, rodic, [sada, nazvy, rodic](bool nad, int index) {
-        if (nad && index >= 0 && index < nazvy.size()) {
-            QToolTip::showText(QCursor::pos(), nazvy[index] + Qs(": ") + QString::number(sada->at(index)),
-                               rodic);
-        } else {
-            QToolTip::hideText();
-        }
-    });
+    UkazujHodnotu(sada, nazvy, rodic);
     return Pohled(jmeno, graf);
 }
 
+// Bars over years. Many years stand on a time axis, every year in its place, with a label at
+// every fifth or tenth: one label per bar would not fit.
 QChartView* Sloupce(const char* jmeno, const char* titulek, const std::map<int32_t, int32_t>& podleRoku,
                     QWidget* rodic) {
     QStringList nazvy;
     QList<qreal> hodnoty;
-    for (const auto& [rok, pocet] : podleRoku) {
+    constexpr size_t NejviceNazvu = 20;
+    if (podleRoku.size() <= NejviceNazvu) {
+        for (const auto& [rok, pocet] : podleRoku) {
+            nazvy << QString::number(rok);
+            hodnoty << pocet;
+        }
+        return Sloupce(jmeno, titulek, nazvy, hodnoty, false, rodic);
+    }
+    const int32_t od = podleRoku.begin()->first;
+    const int32_t po = podleRoku.rbegin()->first;
+    int32_t nejvic = 0;
+    for (int32_t rok = od; rok <= po; ++rok) {
+        const auto it = podleRoku.find(rok);
+        const int32_t pocet = it == podleRoku.end() ? 0 : it->second;
         nazvy << QString::number(rok);
         hodnoty << pocet;
+        nejvic = std::max(nejvic, pocet);
     }
-    return Sloupce(jmeno, titulek, nazvy, hodnoty, false, rodic);
+    QChart* graf = NovyGraf(titulek);
+    auto* sada = new QBarSet(Qs("Záznamů"));
+    sada->append(hodnoty);
+    auto* rada = new QBarSeries;
+    rada->append(sada);
+    rada->setBarWidth(0.8);
+    graf->addSeries(rada);
+    auto* osaRoku = new QCategoryAxis;
+    osaRoku->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    osaRoku->setRange(-0.5, (po - od) + 0.5);
+    const int32_t krok = po - od > 60 ? 10 : 5;
+    for (int32_t rok = (od + krok - 1) / krok * krok; rok <= po; rok += krok) {
+        osaRoku->append(QString::number(rok), rok - od);
+    }
+    QValueAxis* osaPoctu = OsaPoctu(nejvic);
+    graf->addAxis(osaRoku, Qt::AlignBottom);
+    graf->addAxis(osaPoctu, Qt::AlignLeft);
+    rada->attachAxis(osaRoku);
+    rada->attachAxis(osaPoctu);
+    UkazujHodnotu(sada, nazvy, rodic);
+    return Pohled(jmeno, graf);
 }
 
 QWidget* Zalozka(QTabWidget* zalozky, const QString& titulek, QLayout* obsah) {
@@ -165,14 +214,19 @@ void StrankaStatistiky::Sestav(const TNStatistika& s) {
     // Přehled: the kinds as a pie beside the counts and the money.
     auto* druhy = new QPieSeries;
     constexpr const char* NazvyDruhu[] = {"Audio", "Video", "Kniha"};
+    const QColor BarvyDruhu[] = {QColor(0x2e, 0x7d, 0xd1), QColor(0xd9, 0x82, 0x2b),
+                                 QColor(0x3c, 0x9a, 0x5f)};
     for (size_t i = 0; i < 3; ++i) {
         if (s.PodleDruhu[i] > 0) {
             QPieSlice* dil = druhy->append(Qs(NazvyDruhu[i]) + Qs(": ") + QString::number(s.PodleDruhu[i]),
                                            s.PodleDruhu[i]);
+            dil->setColor(BarvyDruhu[i]);
+            dil->setBorderColor(Qt::white);
             dil->setLabelVisible(true);
         }
     }
-    druhy->setPieSize(0.6);
+    // Small enough that the names beside the slices fit in the chart.
+    druhy->setPieSize(0.5);
     QChart* grafDruhu = NovyGraf("Záznamy sbírky podle druhu");
     grafDruhu->addSeries(druhy);
     auto* prehled = new QHBoxLayout;
@@ -190,10 +244,12 @@ void StrankaStatistiky::Sestav(const TNStatistika& s) {
     cisla->addRow(Qs(" "), new QLabel);
     const QString hodnoceni =
         s.Hodnocenych == 0
-            ? Qs("žádný záznam není hodnocen")
+            ? Qs("bez hodnocení")
             : QString::number(s.PrumerneHodnoceni, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')) +
-                  Qs(" % (z %1 hodnocených)").arg(s.Hodnocenych);
+                  Qs(" %");
     cisla->addRow(Qs("Průměrné hodnocení:"), Hodnota("label36Hodnoceni", hodnoceni));
+    cisla->addRow(Qs("   hodnocených záznamů:"),
+                  Hodnota("label36Hodnocenych", QString::number(s.Hodnocenych)));
     prehled->addLayout(cisla, 2);
     Zalozka(m_tab36Statistika, Qs("Přehled"), prehled);
 

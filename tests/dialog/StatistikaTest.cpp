@@ -1,7 +1,9 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChartView>
 #include <QtCharts/QHorizontalBarSeries>
 #include <QtCharts/QLineSeries>
@@ -52,6 +54,7 @@ class StatistikaTest : public QObject {
     Q_OBJECT
 private slots:
     void StrankaUkazujeSpocteneGrafyAVykresliSe();
+    void MnohoLetStojiNaOseCasu();
 };
 
 void StatistikaTest::StrankaUkazujeSpocteneGrafyAVykresliSe() {
@@ -68,7 +71,9 @@ void StatistikaTest::StrankaUkazujeSpocteneGrafyAVykresliSe() {
     }
     Pridej(db, TypAudio, 1999, 2020, 12345).Kategorie = vsechny;
     Pridej(db, TypAudio, 2005, 2020, 55).Kategorie = std::vector<int32_t>(vsechny.begin(), vsechny.end() - 1);
-    Pridej(db, TypVideo, 1987, 2024, 100).Pujceno = true;
+    TNMediaItem& video = Pridej(db, TypVideo, 1987, 2024, 100);
+    video.Pujceno = true;
+    video.Hodnoceni = 75;
     Pridej(db, TypKniha, 0, 2024, 0).NaSeznamuPrani = true;
     TNMediaPujcka& pujcka = db.Pujcky.Polozky[static_cast<size_t>(db.Pujcky.Pridej())];
     pujcka.CeleJmeno = TNString::ZUtf8("Šárka Nováková");
@@ -110,6 +115,7 @@ void StatistikaTest::StrankaUkazujeSpocteneGrafyAVykresliSe() {
     QCOMPARE(okno.Pole<QLabel>("label36SeznamPrani")->text(), QStringLiteral("1"));
     QCOMPARE(okno.Pole<QLabel>("label36CenaAudio")->text(), QStringLiteral("124,00 Kč"));
     QCOMPARE(okno.Pole<QLabel>("label36CenaCelkem")->text(), QStringLiteral("125,00 Kč"));
+    QCOMPARE(okno.Pole<QLabel>("label36Hodnoceni")->text(), QStringLiteral("75,0 %"));
     QCOMPARE(okno.Pole<QLabel>("label36Pujcene")->text(), QStringLiteral("1"));
     QCOMPARE(okno.Pole<QLabel>("label36PoTerminu")->text(), QStringLiteral("1"));
     QCOMPARE(okno.Pole<QLabel>("label36VracenoPozde")->text(), QStringLiteral("0"));
@@ -131,6 +137,32 @@ void StatistikaTest::StrankaUkazujeSpocteneGrafyAVykresliSe() {
             QVERIFY(obraz.save(slozka + QStringLiteral("/statistika-%1.png").arg(i)));
         }
     }
+}
+
+// Too many years for a name under each bar: every year of the span gets its bar (an empty year
+// too), and the axis names every fifth.
+void StatistikaTest::MnohoLetStojiNaOseCasu() {
+    ProstrediTestu p;
+    p.Db.NovaDatabaze();
+    Pridej(p.Db, TypAudio, 1950, 2020, 0);
+    Pridej(p.Db, TypAudio, 1980, 2020, 0);
+    for (uint16_t rok = 1960; rok < 1980; ++rok) {
+        Pridej(p.Db, TypVideo, rok, 2020, 0);
+    }
+    Pridej(p.Db, TypVideo, 1979, 2020, 0);
+    OknoStranky okno(p, stranka::Statistika, 0, 0);
+    QVERIFY(okno.Otevri());
+    QChart* graf = okno.Pole<QChartView>("chart36Roky")->chart();
+    auto* rada = qobject_cast<QBarSeries*>(graf->series().value(0));
+    QVERIFY(rada);
+    const QBarSet* sada = rada->barSets().value(0);
+    QCOMPARE(sada->count(), 31);
+    QCOMPARE(sada->at(0), 1.0);
+    QCOMPARE(sada->at(9), 0.0);
+    QCOMPARE(sada->at(29), 2.0);
+    auto* osa = qobject_cast<QCategoryAxis*>(graf->axes(Qt::Horizontal).value(0));
+    QVERIFY(osa);
+    QCOMPARE(osa->categoriesLabels(), (QStringList{"1950", "1955", "1960", "1965", "1970", "1975", "1980"}));
 }
 
 }  // namespace diskotar::test

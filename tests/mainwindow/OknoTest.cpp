@@ -448,6 +448,34 @@ private slots:
         QVERIFY(p->Db.Zmenena);
     }
 
+    // "Databáze → Statistika..." opens the statistics page of the database as it is at that
+    // moment: a record added since shows at the next opening.
+    void statistikaZMenu() {
+        Domov domov;
+        auto p = domov.Prostredi();
+        TfrmMain okno(*p);
+        okno.show();
+        QAction* statistika = okno.Akce("mnuDBStatistika");
+        QVERIFY(statistika);
+        QCOMPARE(statistika->text(), Qs("Stat&istika..."));
+        auto otevri = [&] {
+            QString celkem;
+            QTimer::singleShot(0, &okno, [&] {
+                auto* d = qobject_cast<TfrmUnidlg*>(QApplication::activeModalWidget());
+                QVERIFY(d);
+                QCOMPARE(d->NazevStranky(), std::string("Statistika"));
+                celkem = d->findChild<QLabel*>("label36Celkem")->text();
+                d->findChild<QPushButton*>("btnZavrit")->click();
+            });
+            statistika->trigger();
+            return celkem.toInt();
+        };
+        const int pred = otevri();
+        p->Db.Pridej(TypKniha);
+        QCOMPARE(otevri(), pred + 1);
+        p->Db.Zmenena = false;
+    }
+
     // The e-mail account is reached from "Nastavení" beside the proxy, and its SMTP
     // authentication from the account page.
     void emailovyUcetZMenu() {

@@ -3,16 +3,14 @@
 #include <QDate>
 #include <QString>
 #include <cstdint>
-#include <functional>
+
+#include "tisk/PdfSeznamu.h"
 
 class QPagedPaintDevice;
 
 namespace diskotar {
 
 class TNMediaList;
-
-// Reports how far the report got (records laid out of the total); false stops it.
-using TNPrubehTisku = std::function<bool(int64_t hotovo, int64_t celkem)>;
 
 // The tab's caption as the tab strip shows it (" Databáze " and so on).
 QString NazevZalozky(int32_t zalozka);

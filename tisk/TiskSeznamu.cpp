@@ -18,14 +18,6 @@ QString Text(std::string_view text) {
     return QString::fromStdString(cp1250::DoUtf8(text));
 }
 
-// A column as printed: where it stands on the page and what it shows.
-struct SloupecTisku {
-    const TNSloupec* Sloupec = nullptr;
-    TNKlicSloupce Klic = TNKlicSloupce::Nezname;
-    qreal X = 0;
-    qreal Sirka = 0;
-};
-
 QString NazevDatabaze(const TNMediaList& db) {
     if (!db.NazevDatabaze.Pohled().empty()) {
         return Text(db.NazevDatabaze.Pohled());
@@ -41,11 +33,8 @@ QString NazevZalozky(int32_t zalozka) {
     return zalozka >= 0 && zalozka < 4 ? QString::fromUtf8(kNazvy[zalozka]) : QString();
 }
 
-bool VytiskniSeznam(QPagedPaintDevice& zarizeni, const TNMediaList& db, int32_t rezim,
-                    const TNPrubehTisku& prubeh, QDate datum) {
-    if (rezim < 0 || rezim > 3 || db.Zalozka < 0 || db.Zalozka > 3) {
-        return false;
-    }
+bool VytiskniTabulku(QPagedPaintDevice& zarizeni, const TNTabulkaTisku& tabulka, const TNPrubehTisku& prubeh,
+                     QDate datum) {
     QPainter p;
     if (!p.begin(&zarizeni)) {
         return false;
@@ -66,44 +55,30 @@ bool VytiskniSeznam(QPagedPaintDevice& zarizeni, const TNMediaList& db, int32_t 
     const qreal okraj = fm.height() * 0.25;  // the padding of a cell
     const qreal radek = fm.height();
 
-    std::vector<SloupecTisku> sloupce;
+    std::vector<qreal> xy;
+    std::vector<qreal> sirky;
     int radkuZaznamu = 1;
     qreal soucetSirek = 0;
-    for (const TNSloupec& s : db.Sloupce[static_cast<size_t>(rezim)].Sloupce) {
-        const TNKlicSloupce klic = KlicSloupce(s.Klic.Pohled());
-        // The kind icon and the cover thumbnail are pictures the list draws, with no text to print.
-        if (!s.Viditelny || klic == TNKlicSloupce::Typ || klic == TNKlicSloupce::Nahled || s.Sirka <= 0) {
-            continue;
-        }
-        sloupce.push_back({&s, klic, 0, static_cast<qreal>(s.Sirka)});
-        soucetSirek += s.Sirka;
+    for (const TNSloupecTisku& s : tabulka.Sloupce) {
+        soucetSirek += std::max(s.Sirka, 1);
         radkuZaznamu = std::max(radkuZaznamu, std::clamp(s.Radku, 1, 2));
     }
     qreal x = 0;
-    for (SloupecTisku& s : sloupce) {
-        s.Sirka = s.Sirka * sirkaStrany / soucetSirek;
-        s.X = x;
-        x += s.Sirka;
+    for (const TNSloupecTisku& s : tabulka.Sloupce) {
+        xy.push_back(x);
+        sirky.push_back(std::max(s.Sirka, 1) * sirkaStrany / soucetSirek);
+        x += sirky.back();
     }
 
-    const TNFiltr& filtr = db.Filtry[static_cast<size_t>(db.Zalozka)];
-    std::vector<int32_t> indexy;
-    indexy.reserve(filtr.Polozky.size());
-    for (const TNJedenFiltr& f : filtr.Polozky) {
-        if (f.Index >= 0 && f.Index < db.Pocet()) {
-            indexy.push_back(f.Index);
-        }
-    }
     const qreal vyskaNadpisu = fmNadpis.height() + radek * 1.5;
     const qreal vyskaHlavicky = radek + 2 * okraj;
     const qreal vyskaRadku = radek * radkuZaznamu + 2 * okraj;
     const qreal vyskaPaticky = radek * 1.5;
     const auto naStranu = std::max<int64_t>(
         1, static_cast<int64_t>((vyskaStrany - vyskaNadpisu - vyskaHlavicky - vyskaPaticky) / vyskaRadku));
-    const int64_t celkem = static_cast<int64_t>(indexy.size());
+    const int64_t celkem = std::max<int64_t>(tabulka.Radku, 0);
     const int64_t stran = std::max<int64_t>(1, (celkem + naStranu - 1) / naStranu);
-    const QString popis = NazevZalozky(db.Zalozka).trimmed() + QStringLiteral(" – ") +
-                          datum.toString(QStringLiteral("d.M.yyyy"));
+    const QString popis = tabulka.Popis + QStringLiteral(" – ") + datum.toString(QStringLiteral("d.M.yyyy"));
     const QColor mrizka(160, 160, 160);
 
     auto bunka = [&](const QRectF& r, const QString& text, bool vlevo) {
@@ -125,16 +100,16 @@ bool VytiskniSeznam(QPagedPaintDevice& zarizeni, const TNMediaList& db, int32_t 
         p.setPen(Qt::black);
         p.setFont(nadpis);
         p.drawText(QRectF(0, 0, sirkaStrany, fmNadpis.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   fmNadpis.elidedText(NazevDatabaze(db), Qt::ElideRight, sirkaStrany));
+                   fmNadpis.elidedText(tabulka.Nadpis, Qt::ElideRight, sirkaStrany));
         p.setFont(pismo);
         p.drawText(QRectF(0, fmNadpis.height(), sirkaStrany, radek), Qt::AlignLeft | Qt::AlignVCenter, popis);
 
         qreal y = vyskaNadpisu;
         p.fillRect(QRectF(0, y, sirkaStrany, vyskaHlavicky), QColor(225, 225, 225));
         p.setFont(tucne);
-        for (const SloupecTisku& s : sloupce) {
-            bunka(QRectF(s.X, y, s.Sirka, vyskaHlavicky), Text(s.Sloupec->Titulek.Pohled()),
-                  s.Sloupec->ZarovnaniVlevo);
+        for (size_t i = 0; i < tabulka.Sloupce.size(); ++i) {
+            bunka(QRectF(xy[i], y, sirky[i], vyskaHlavicky), tabulka.Sloupce[i].Titulek,
+                  tabulka.Sloupce[i].Vlevo);
         }
         y += vyskaHlavicky;
         p.setPen(mrizka);
@@ -143,16 +118,15 @@ bool VytiskniSeznam(QPagedPaintDevice& zarizeni, const TNMediaList& db, int32_t 
         const int64_t od = strana * naStranu;
         const int64_t po = std::min(celkem, od + naStranu);
         for (int64_t i = od; i < po; ++i) {
-            const TNMediaItem& z = db.Zaznamy[static_cast<size_t>(indexy[static_cast<size_t>(i)])];
-            for (const SloupecTisku& s : sloupce) {
-                const int radku = std::clamp(s.Sloupec->Radku, 1, 2);
+            for (size_t s = 0; s < tabulka.Sloupce.size(); ++s) {
+                const int radku = std::clamp(tabulka.Sloupce[s].Radku, 1, 2);
                 for (int r = 1; r <= radku; ++r) {
-                    const TNTextBunky t =
-                        TextBunky(z, db.Pujcky, s.Klic, r, radku, KratkyFormatDatumu, &db.Zaznamy);
-                    p.setFont(t.Tucne ? tucne : pismo);
+                    bool tucnyText = false;
+                    const QString text = tabulka.Bunka(i, s, r, tucnyText);
+                    p.setFont(tucnyText ? tucne : pismo);
                     p.setPen(Qt::black);
-                    bunka(QRectF(s.X, y + okraj + (r - 1) * radek, s.Sirka, radek), Text(t.Text),
-                          s.Sloupec->ZarovnaniVlevo);
+                    bunka(QRectF(xy[s], y + okraj + (r - 1) * radek, sirky[s], radek), text,
+                          tabulka.Sloupce[s].Vlevo);
                 }
             }
             y += vyskaRadku;
@@ -169,6 +143,45 @@ bool VytiskniSeznam(QPagedPaintDevice& zarizeni, const TNMediaList& db, int32_t 
         prubeh(celkem, celkem);
     }
     return p.end();
+}
+
+bool VytiskniSeznam(QPagedPaintDevice& zarizeni, const TNMediaList& db, int32_t rezim,
+                    const TNPrubehTisku& prubeh, QDate datum) {
+    if (rezim < 0 || rezim > 3 || db.Zalozka < 0 || db.Zalozka > 3) {
+        return false;
+    }
+    TNTabulkaTisku tabulka;
+    tabulka.Nadpis = NazevDatabaze(db);
+    tabulka.Popis = NazevZalozky(db.Zalozka).trimmed();
+    std::vector<TNKlicSloupce> klice;
+    std::vector<int> radkuSloupce;
+    for (const TNSloupec& s : db.Sloupce[static_cast<size_t>(rezim)].Sloupce) {
+        const TNKlicSloupce klic = KlicSloupce(s.Klic.Pohled());
+        // The kind icon and the cover thumbnail are pictures the list draws, with no text to print.
+        if (!s.Viditelny || klic == TNKlicSloupce::Typ || klic == TNKlicSloupce::Nahled || s.Sirka <= 0) {
+            continue;
+        }
+        tabulka.Sloupce.push_back(
+            {Text(s.Titulek.Pohled()), s.Sirka, s.ZarovnaniVlevo, std::clamp(s.Radku, 1, 2)});
+        klice.push_back(klic);
+    }
+    const TNFiltr& filtr = db.Filtry[static_cast<size_t>(db.Zalozka)];
+    std::vector<int32_t> indexy;
+    indexy.reserve(filtr.Polozky.size());
+    for (const TNJedenFiltr& f : filtr.Polozky) {
+        if (f.Index >= 0 && f.Index < db.Pocet()) {
+            indexy.push_back(f.Index);
+        }
+    }
+    tabulka.Radku = static_cast<int64_t>(indexy.size());
+    tabulka.Bunka = [&](int64_t radek, size_t sloupec, int radekBunky, bool& tucne) {
+        const TNMediaItem& z = db.Zaznamy[static_cast<size_t>(indexy[static_cast<size_t>(radek)])];
+        const TNTextBunky t = TextBunky(z, db.Pujcky, klice[sloupec], radekBunky,
+                                        tabulka.Sloupce[sloupec].Radku, KratkyFormatDatumu, &db.Zaznamy);
+        tucne = t.Tucne;
+        return Text(t.Text);
+    };
+    return VytiskniTabulku(zarizeni, tabulka, prubeh, datum);
 }
 
 }  // namespace diskotar

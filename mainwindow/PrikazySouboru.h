@@ -31,6 +31,11 @@ public:
     bool OtevritSoubor(const std::filesystem::path& cesta);
     bool Ulozit();
     bool UlozitJako();
+    // The current tab in the columns of the current display mode, as the list shows it:
+    // on a printer, in Qt's print preview, or as a PDF (PrikazySouboruTisk.cpp).
+    void Tisk();
+    void NahledTisku();
+    bool ExportovatDoPdf();
     void PrepniFlashDisk();
     void UkazCestu();
     // The database's properties page; a saved change of the name shows in the heading.

@@ -148,6 +148,12 @@ std::vector<TNRadekPrikazu> TabulkaPrikazu(const TNSkupinyPrikazu& s) {
     pridej(Radek(M::Soubor, "mnuUlozitJako", "Uložit &jako...", [&soubor] {
                soubor.UlozitJako();
            }).Zkratka(Zkratka(Qt::CTRL | Qt::Key_D)));
+    pridej(Radek(M::Soubor, "mnuTisk", "T&isk...", [&soubor] { soubor.Tisk(); })
+               .Zkratka(Zkratka(Qt::CTRL | Qt::Key_P))
+               .Oddelovac());
+    pridej(Radek(M::Soubor, "mnuNahledTisku", "Ná&hled tisku...", [&soubor] { soubor.NahledTisku(); }));
+    pridej(
+        Radek(M::Soubor, "mnuExportPdf", "&Exportovat do PDF...", [&soubor] { soubor.ExportovatDoPdf(); }));
     pridej(Radek(M::Soubor, "mnuFlashDisk", "&Tato instalace je umístěna na přenosném flash disku...",
                  [&soubor] { soubor.PrepniFlashDisk(); })
                .Zaskrtnuto([&p] { return p.Slozky.Prenosna(); })

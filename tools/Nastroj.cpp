@@ -119,6 +119,7 @@ public:
             {"export-csv", 1, "export-csv SOUBOR", &Prikaz::Csv},
             {"check", 1, "check SOUBOR", &Prikaz::Kontrola},
             {"stats", 1, "stats SOUBOR", &Prikaz::Statistiky},
+            {"print", 2, "print SOUBOR VÝSTUP.pdf", &Prikaz::Tisk},
         };
         for (const Definice& d : kPrikazy) {
             if (prikaz == d.Nazev) {
@@ -314,6 +315,22 @@ private:
         m_vystup.flush();
         if (!m_vystup) {
             return Chyba("Export se nepodařilo zapsat na standardní výstup.");
+        }
+        return KodOk;
+    }
+
+    int Tisk(const std::vector<std::string>& a) {
+        if (!m_prostredi.TiskSeznamu) {
+            return Chyba("Tato sestava programu neumí tisknout (sestavena bez Qt).");
+        }
+        TNMediaList db(m_common);
+        StrazHesla straz(db);
+        if (const int k = Nacti(a[0], db); k != KodOk) {
+            return k;
+        }
+        std::string chyba;
+        if (!m_prostredi.TiskSeznamu(db, a[1], chyba)) {
+            return Chyba(chyba);
         }
         return KodOk;
     }
@@ -650,6 +667,9 @@ Použití:
   diskotar-cli export-csv SOUBOR      záznamy jako CSV (UTF-8, řádky CRLF) na standardní výstup
   diskotar-cli check SOUBOR           ověří, že soubor lze přečíst
   diskotar-cli stats SOUBOR           statistika sbírky (počty, ceny v haléřích, výpůjčky) jako JSON
+  diskotar-cli print SOUBOR VÝSTUP.pdf
+                                      seznam záznamů záložky Databáze ve sloupcích prvního režimu
+                                      zobrazení jako PDF (jako Exportovat do PDF v okně)
   diskotar-cli generate POČET VÝSTUP [--seed SEMÍNKO] [--covers]
                                       vytvoří ukázkovou databázi POČET záznamů (0 až 100000);
                                       stejné semínko dává stejnou databázi (výchozí semínko je 1);

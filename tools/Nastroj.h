@@ -1,9 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
+
+namespace diskotar {
+class TNMediaList;
+}
 
 namespace diskotar::nastroj {
 
@@ -19,6 +24,10 @@ struct TNProstredi {
     // The OS user's configuration folder of the program, which holds the key of the
     // passwords kept in the settings file; empty: those passwords cannot be read.
     std::filesystem::path SlozkaKonfigurace;
+    // Writes the list report of a read database as a PDF (false with a Czech message).
+    // Drawing needs Qt, which the model layers do without: the executable gives it, and a
+    // build without the window leaves it empty, so that "print" says it cannot print.
+    std::function<bool(TNMediaList& db, const std::filesystem::path& pdf, std::string& chyba)> TiskSeznamu;
 };
 
 // Runs one command of diskotar-cli. argumenty are the command-line arguments

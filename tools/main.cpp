@@ -7,6 +7,13 @@
 
 #include "tools/Nastroj.h"
 
+#ifdef DISKOTAR_TISK
+namespace diskotar::nastroj {
+// The print command's drawing (TiskNastroje.cpp, only in a build with Qt).
+void PridejTisk(TNProstredi& prostredi);
+}  // namespace diskotar::nastroj
+#endif
+
 #if defined(__unix__) || defined(__APPLE__)
 #include <unistd.h>
 #endif
@@ -58,5 +65,8 @@ int main(int argc, char** argv) {
     prostredi.SlozkaProgramu = SlozkaProgramu(argc > 0 ? argv[0] : nullptr);
     prostredi.HesloZTerminalu = VstupJeTerminal();
     prostredi.SlozkaKonfigurace = SlozkaKonfigurace();
+#ifdef DISKOTAR_TISK
+    diskotar::nastroj::PridejTisk(prostredi);
+#endif
     return diskotar::nastroj::Spust(argumenty, std::cin, std::cout, std::cerr, prostredi);
 }

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableView>
@@ -26,6 +28,7 @@
 #include "gui/TextQt.h"
 #include "platform/IDialogySouboru.h"
 #include "platform/IZpravy.h"
+#include "tisk/TiskSeznamu.h"
 
 namespace diskotar {
 
@@ -45,6 +48,8 @@ StrankaPrehleduPujcek::StrankaPrehleduPujcek(TfrmUnidlg& dialog) : TNStrankaDial
 
     m_btn17UpravitPujcku = Tlacitko(this, "btn17UpravitPujcku", "Upravit půjčku", 8, 6, 110, 25);
     m_btn17VymazatPujcku = Tlacitko(this, "btn17VymazatPujcku", "Vymazat půjčku", 122, 6, 110, 25);
+    m_btn17TiskPujcek = Tlacitko(this, "btn17TiskPujcek", "Tisk půjček...", 236, 6, 110, 25);
+    m_btn17TiskPujcek->setToolTip(Qs("Vytiskne zobrazené půjčky, třeba jako upomínku"));
     Popisek(this, "Zobrazit:", 470, 8, 60);
     m_combo17Filtr = Vyber(
         this, "combo17Filtr",
@@ -95,6 +100,7 @@ StrankaPrehleduPujcek::StrankaPrehleduPujcek(TfrmUnidlg& dialog) : TNStrankaDial
             &StrankaPrehleduPujcek::btn17UpravitPujckuClick);
     connect(m_btn17VymazatPujcku, &QPushButton::clicked, this,
             &StrankaPrehleduPujcek::btn17VymazatPujckuClick);
+    connect(m_btn17TiskPujcek, &QPushButton::clicked, this, &StrankaPrehleduPujcek::btn17TiskPujcekClick);
     connect(m_pmnuUpravitPujcku, &QAction::triggered, this, &StrankaPrehleduPujcek::btn17UpravitPujckuClick);
     connect(m_pmnuVymazatPujcku, &QAction::triggered, this, &StrankaPrehleduPujcek::btn17VymazatPujckuClick);
     connect(obnovit, &QAction::triggered, this, &StrankaPrehleduPujcek::pmnuObnovitSloupceClick);
@@ -112,6 +118,39 @@ StrankaPrehleduPujcek::StrankaPrehleduPujcek(TfrmUnidlg& dialog) : TNStrankaDial
             &StrankaPrehleduPujcek::list17PujckyClick);
     connect(m_list17Pujcky->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &StrankaPrehleduPujcek::list17PujckyClick);
+}
+
+bool StrankaPrehleduPujcek::VytiskniPujcky(QPagedPaintDevice& zarizeni) const {
+    const TNMediaPujcky& pujcky = Prostredi().Db.Pujcky;
+    TNTabulkaTisku tabulka;
+    tabulka.Nadpis = Qs("Přehled půjček");
+    tabulka.Popis = m_combo17Filtr->currentText();
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        const int32_t index = m_model->SloupecSady(c);
+        const TNSloupec* s = index >= 0 && index < pujcky.Sloupce.Pocet()
+                                 ? &pujcky.Sloupce.Sloupce[static_cast<size_t>(index)]
+                                 : nullptr;
+        tabulka.Sloupce.push_back({m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(),
+                                   s != nullptr ? s->Sirka : 50, s == nullptr || s->ZarovnaniVlevo, 1});
+    }
+    tabulka.Radku = m_model->rowCount();
+    tabulka.Bunka = [this](int64_t radek, size_t sloupec, int, bool&) {
+        return m_model
+            ->data(m_model->index(static_cast<int>(radek), static_cast<int>(sloupec)), Qt::DisplayRole)
+            .toString();
+    };
+    return VytiskniTabulku(zarizeni, tabulka);
+}
+
+void StrankaPrehleduPujcek::btn17TiskPujcekClick() {
+    QPrinter tiskarna(QPrinter::HighResolution);
+    tiskarna.setDocName(Qs("Přehled půjček"));
+    tiskarna.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    QPrintPreviewDialog nahled(&tiskarna, this);
+    nahled.setWindowTitle(Qs("Tisk půjček"));
+    connect(&nahled, &QPrintPreviewDialog::paintRequested, &nahled,
+            [this](QPrinter* t) { VytiskniPujcky(*t); });
+    nahled.exec();
 }
 
 TNNadpisyStranky StrankaPrehleduPujcek::Nadpisy(int32_t, int32_t) const {

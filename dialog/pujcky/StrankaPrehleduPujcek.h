@@ -13,6 +13,8 @@ class QMenu;
 class QPushButton;
 class QTableView;
 
+class QPagedPaintDevice;
+
 namespace diskotar {
 
 class ModelPujcek;
@@ -45,6 +47,11 @@ public:
     void btn17VymazatPujckuClick();
     void pmnuObnovitSloupceClick();
     void combo17FiltrChange(int polozka);
+    // The loans shown, in the shown columns, for a reminder: Qt's print preview, from which
+    // they are printed.
+    void btn17TiskPujcekClick();
+    // The report of the loans shown on any paged device (the preview's printer, a PDF).
+    bool VytiskniPujcky(QPagedPaintDevice& zarizeni) const;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
@@ -60,6 +67,7 @@ private:
     QComboBox* m_combo17Filtr = nullptr;
     QPushButton* m_btn17UpravitPujcku = nullptr;
     QPushButton* m_btn17VymazatPujcku = nullptr;
+    QPushButton* m_btn17TiskPujcek = nullptr;
     QMenu* m_popupMediaPujcky = nullptr;
     QAction* m_pmnuUpravitPujcku = nullptr;
     QAction* m_pmnuVymazatPujcku = nullptr;

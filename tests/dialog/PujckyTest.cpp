@@ -4,7 +4,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
@@ -407,6 +411,47 @@ private slots:
         o.Pole<QPushButton>("btn17VymazatPujcku")->click();
         QTest::keyClick(o.Pole<QTableView>("list17Pujcky"), Qt::Key_Delete);
         QCOMPARE(Texty(m_p->Zpravy), std::vector<std::string>{"Není vybrána žádná položka k označení!"});
+    }
+
+    // The loans shown print for a reminder: borrower and title, Czech letters included,
+    // and the button opens the preview with the page laid out.
+    void tiskZobrazenychPujcek() {
+        PridejPujcku(m_p->Db, "Žluťoučký kůň", "Šárka Říhová", TNDatumCas::Datum(1, 4, 2021));
+        PridejPujcku(m_p->Db, "Beta", "Eva", TNDatumCas::Datum(2, 4, 2021));
+        Okno o(*m_p, "Pujcky", 0, 0);
+        QVERIFY(o.Otevri());
+        auto* stranka = o.Pole<StrankaPrehleduPujcek>("Pujcky");
+        test::DocasnaSlozka slozka;
+        const QString cesta = QString::fromStdString((slozka / "pujcky.pdf").string());
+        {
+            QPdfWriter pdf(cesta);
+            QVERIFY(stranka->VytiskniPujcky(pdf));
+        }
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {cesta, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(30000));
+        QCOMPARE(pdftotext.exitCode(), 0);
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        for (const char* t :
+             {"Přehled půjček", "Žluťoučký kůň", "Šárka Říhová", "Beta", "Eva", "Strana 1 z 1"}) {
+            QVERIFY2(text.contains(QString::fromUtf8(t)), t);
+        }
+
+        int stran = -1;
+        QTimer hledac;
+        connect(&hledac, &QTimer::timeout, [&stran] {
+            for (QWidget* okno : QApplication::topLevelWidgets()) {
+                auto* nahled = qobject_cast<QPrintPreviewDialog*>(okno);
+                if (nahled != nullptr && nahled->isVisible()) {
+                    auto* strany = nahled->findChild<QPrintPreviewWidget*>();
+                    stran = strany != nullptr ? strany->pageCount() : 0;
+                    nahled->reject();
+                }
+            }
+        });
+        hledac.start(20);
+        o.Pole<QPushButton>("btn17TiskPujcek")->click();
+        QCOMPARE(stran, 1);
     }
 
     void vymazaniOznacenychPoOtazce_data() {

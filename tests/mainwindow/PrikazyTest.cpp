@@ -1,8 +1,12 @@
 // The command groups of the main window, each driven on its own: real list widgets and a
 // real catalogue, scripted messages, file dialogs and pages, and no main window.
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -596,6 +600,53 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w.p->Global.Online, 5000);
         QVERIFY(w.stavyOnline.back());
         w.online.Ukonci();
+    }
+
+    // The print preview lays the current tab out offscreen; closing it prints nothing.
+    void souborNahledTisku() {
+        Pracoviste w;
+        int stran = -1;
+        QTimer hledac;
+        QObject::connect(&hledac, &QTimer::timeout, [&stran] {
+            for (QWidget* okno : QApplication::topLevelWidgets()) {
+                auto* nahled = qobject_cast<QPrintPreviewDialog*>(okno);
+                if (nahled != nullptr && nahled->isVisible()) {
+                    auto* strany = nahled->findChild<QPrintPreviewWidget*>();
+                    stran = strany != nullptr ? strany->pageCount() : 0;
+                    nahled->reject();
+                }
+            }
+        });
+        hledac.start(20);
+        QTimer::singleShot(20000, &hledac, [] {
+            if (QWidget* okno = QApplication::activeModalWidget()) {
+                okno->close();  // a preview that never showed must not hang the test
+            }
+        });
+        w.soubor.NahledTisku();
+        QCOMPARE(stran, 1);
+    }
+
+    // The export writes the tab as the list shows it, Czech letters included; a cancelled
+    // save dialog writes nothing.
+    void souborExportDoPdf() {
+        Pracoviste w;
+        w.p->Db.Zaznamy[0].Nazev = TNString::ZUtf8("Žluťoučký kůň");
+        const fs::path cil = w.domov.slozka / "seznam.pdf";
+        QVERIFY(!w.soubor.ExportovatDoPdf());
+        QVERIFY(!fs::exists(cil));
+        w.domov.dialogy.odpovedi.push_back(TNVybranySoubor{cil, 1});
+        QVERIFY(w.soubor.ExportovatDoPdf());
+        QCOMPARE(w.domov.dialogy.dotazy.back().Titulek, std::string("Exportovat do PDF..."));
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"),
+                        {QString::fromStdString(cil.string()), QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(30000));
+        QCOMPARE(pdftotext.exitCode(), 0);
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        for (const char* nazev : {"Žluťoučký kůň", "Beta", "Gama", "Strana 1 z 1"}) {
+            QVERIFY2(text.contains(QString::fromUtf8(nazev)), nazev);
+        }
     }
 
     // The table is what menus, tool bar and sidebar are built from: every command has

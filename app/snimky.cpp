@@ -94,6 +94,7 @@ public:
     void PujckyAKontakty();
     void RokVydani1620();
     void EmailZMenu();
+    void Statistika();
 
 private:
     void Uloz(QWidget* okno, const QString& soubor) { m_chyby += !UlozSnimek(okno, m_slozka + soubor); }
@@ -406,6 +407,23 @@ void Snimkovani::RokVydani1620() {
     });
 }
 
+// The statistics page on each of its tabs.
+void Snimkovani::Statistika() {
+    using namespace diskotar;
+    NaStrance(stranka::Statistika, 0, 0, [&](QWidget& dialog) {
+        auto* zalozky = dialog.findChild<QTabWidget*>("tab36Statistika");
+        if (!zalozky) {
+            ++m_chyby;
+            return;
+        }
+        for (int i = 0; i < zalozky->count(); ++i) {
+            zalozky->setCurrentIndex(i);
+            Uloz(&dialog, QStringLiteral("/dialog-Statistika-%1.png").arg(i));
+        }
+        dialog.close();
+    });
+}
+
 // The e-mail account page as the user reaches it: from the menu "Nastavení".
 void Snimkovani::EmailZMenu() {
     QTimer::singleShot(0, [this] {
@@ -454,6 +472,7 @@ int main(int argc, char** argv) {
     snimky.PujckyAKontakty();
     snimky.RokVydani1620();
     snimky.EmailZMenu();
+    snimky.Statistika();
 
     // Leave without the closing questions: nothing of this run is to be kept.
     prostredi.Db.Zmenena = false;

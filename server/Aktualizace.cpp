@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -46,6 +47,54 @@ fs::path CestaZUtf8(std::string_view utf8) {
     return fs::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
+// A whole file of at most limit bytes; empty when it is missing, unreadable or larger.
+std::string NactiMalySoubor(const fs::path& cesta, size_t limit) {
+    std::ifstream in(cesta, std::ios::binary);
+    std::string obsah(limit + 1, '\0');
+    in.read(obsah.data(), static_cast<std::streamsize>(obsah.size()));
+    const auto precteno = static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0));
+    if (in.bad() || precteno > limit) {
+        return {};
+    }
+    obsah.resize(precteno);
+    return obsah;
+}
+
+std::string Hex(const unsigned char* data, size_t delka) {
+    std::string hex(2 * delka + 1, '\0');
+    sodium_bin2hex(hex.data(), hex.size(), data, delka);
+    hex.pop_back();
+    return hex;
+}
+
+std::string Podpis(std::string_view data, const std::array<unsigned char, 64>& klic) {
+    std::array<unsigned char, crypto_sign_BYTES> podpis{};
+    crypto_sign_detached(podpis.data(), nullptr, reinterpret_cast<const unsigned char*>(data.data()),
+                         data.size(), klic.data());
+    return Hex(podpis.data(), podpis.size());
+}
+
+bool ZapisAtomicky(const fs::path& cil, const std::string& obsah, std::string& chyba) {
+    fs::path docasny = cil;
+    docasny += ".novy";
+    {
+        std::ofstream out(docasny, std::ios::binary | std::ios::trunc);
+        out << obsah;
+        out.flush();
+        if (!out) {
+            chyba = "cannot write " + docasny.string();
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(docasny, cil, ec);
+    if (ec) {
+        chyba = "cannot write " + cil.string() + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
 bool PlatnyPodpis(std::string_view hex) {
     return hex.size() == 2 * crypto_sign_BYTES &&
            hex.find_first_not_of("0123456789abcdef") == std::string_view::npos;
@@ -68,7 +117,7 @@ bool Verze::Podepsana() const {
             return false;
         }
     }
-    return !Soubory.empty();
+    return !Soubory.empty() && !Manifest.empty() && PlatnyPodpis(PodpisManifestu);
 }
 
 fs::path Verze::Cesta(const SouborVerze& soubor) const {
@@ -123,7 +172,8 @@ std::optional<Verze> NactiVerzi(const fs::path& slozka, std::string& chyba) {
     }
     for (const auto& [nazev, cil] : *seznam) {
         std::error_code ec;
-        if (!PlatneJmeno(nazev) || nazev == SeznamSouboru || nazev == SeznamPodpisu) {
+        if (!PlatneJmeno(nazev) || nazev == SeznamSouboru || nazev == SeznamPodpisu || nazev == Manifest ||
+            nazev == PodpisManifestu) {
             chyba = "the file name \"" + nazev + "\" cannot be published";
             return std::nullopt;
         }
@@ -156,6 +206,15 @@ std::optional<Verze> NactiVerzi(const fs::path& slozka, std::string& chyba) {
             }
         }
     }
+    verze.Manifest = NactiMalySoubor(slozka / Manifest, MaxVelikostManifestu);
+    verze.PodpisManifestu = NactiMalySoubor(slozka / PodpisManifestu, 2 * crypto_sign_BYTES + 2);
+    while (!verze.PodpisManifestu.empty() &&
+           (verze.PodpisManifestu.back() == '\n' || verze.PodpisManifestu.back() == '\r')) {
+        verze.PodpisManifestu.pop_back();
+    }
+    if (!PlatnyPodpis(verze.PodpisManifestu)) {
+        verze.PodpisManifestu.clear();
+    }
     return verze;
 }
 
@@ -181,7 +240,8 @@ bool PodepisVerzi(const fs::path& slozka, const std::array<unsigned char, 64>& k
     if (!verze) {
         return false;
     }
-    std::string obsah;
+    std::string podpisy;
+    std::string manifest = "diskotar-manifest\t1\t" + std::to_string(verze->Cislo) + '\n';
     for (auto& s : verze->Soubory) {
         std::ifstream in(verze->Cesta(s), std::ios::binary);
         const std::string data = in ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string();
@@ -189,31 +249,20 @@ bool PodepisVerzi(const fs::path& slozka, const std::array<unsigned char, 64>& k
             chyba = "cannot read " + s.Nazev;
             return false;
         }
-        std::array<unsigned char, crypto_sign_BYTES> podpis{};
-        crypto_sign_detached(podpis.data(), nullptr, reinterpret_cast<const unsigned char*>(data.data()),
-                             data.size(), klic.data());
-        std::array<char, 2 * crypto_sign_BYTES + 1> hex{};
-        sodium_bin2hex(hex.data(), hex.size(), podpis.data(), podpis.size());
-        obsah += s.Nazev + '\t' + hex.data() + '\n';
+        podpisy += s.Nazev + '\t' + Podpis(data, klic) + '\n';
+        std::array<unsigned char, crypto_generichash_BYTES> hash{};
+        crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(data.data()),
+                           data.size(), nullptr, 0);
+        manifest += s.Nazev + '\t' + s.Slozka + '\t' + std::to_string(data.size()) + '\t' +
+                    Hex(hash.data(), hash.size()) + '\n';
     }
-    const fs::path cil = slozka / SeznamPodpisu;
-    const fs::path docasny = slozka / (std::string(SeznamPodpisu) + ".novy");
-    {
-        std::ofstream out(docasny, std::ios::binary | std::ios::trunc);
-        out << obsah;
-        out.flush();
-        if (!out) {
-            chyba = "cannot write " + docasny.string();
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(docasny, cil, ec);
-    if (ec) {
-        chyba = "cannot write " + cil.string() + ": " + ec.message();
+    if (manifest.size() > MaxVelikostManifestu) {
+        chyba = "the list is too long for one manifest";
         return false;
     }
-    return true;
+    return ZapisAtomicky(slozka / SeznamPodpisu, podpisy, chyba) &&
+           ZapisAtomicky(slozka / Manifest, manifest, chyba) &&
+           ZapisAtomicky(slozka / PodpisManifestu, Podpis(manifest, klic) + '\n', chyba);
 }
 
 }  // namespace diskotar::server

@@ -12,11 +12,19 @@
 
 // The published program versions: UPDATES/<version>/ holds the files, the list
 // "soubory.txt" (lines "name<TAB>target folder", UTF-8) and, once signed, "podpisy.txt"
-// (lines "name<TAB>signature", 128 hex digits each).
+// (lines "name<TAB>signature", 128 hex digits each), with "manifest.txt" and its signature
+// "manifest.sig" (128 hex digits): the one signed statement of the version, its files' names,
+// target folders, sizes and BLAKE2b-256 hashes, so that no signed file can be installed under
+// another name, into another folder or as another version. The manifest reads
+//   "diskotar-manifest<TAB>1<TAB><version>\n" and per file in list order
+//   "<name><TAB><target folder><TAB><size><TAB><64 hex digits>\n" (UTF-8, numbers in decimal).
 namespace diskotar::server {
 
 inline constexpr const char* SeznamSouboru = "soubory.txt";
 inline constexpr const char* SeznamPodpisu = "podpisy.txt";
+inline constexpr const char* Manifest = "manifest.txt";
+inline constexpr const char* PodpisManifestu = "manifest.sig";
+inline constexpr size_t MaxVelikostManifestu = 4 * 1024 * 1024;
 inline constexpr int64_t MaxVelikostSouboru = INT32_MAX;  // the client counts sizes in int32
 
 struct SouborVerze {
@@ -29,6 +37,8 @@ struct Verze {
     int64_t Cislo = 0;
     std::filesystem::path Slozka;
     std::vector<SouborVerze> Soubory;
+    std::string Manifest;         // empty until signed
+    std::string PodpisManifestu;  // 128 hex digits, empty until signed
 
     [[nodiscard]] const SouborVerze* Najdi(std::string_view nazev) const;
     [[nodiscard]] bool Podepsana() const;
@@ -56,7 +66,7 @@ std::optional<Verze> NactiVerzi(const std::filesystem::path& slozka, std::string
 std::optional<Verze> NejnovejsiVerze(const std::filesystem::path& aktualizace, int64_t nad);
 
 // Signs every listed file of the version folder with the 64-byte secret key and writes
-// "podpisy.txt" (atomically). False with the reason in chyba.
+// "podpisy.txt", "manifest.txt" and "manifest.sig" (each atomically). False with the reason in chyba.
 bool PodepisVerzi(const std::filesystem::path& slozka, const std::array<unsigned char, 64>& klic,
                   std::string& chyba);
 

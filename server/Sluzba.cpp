@@ -244,6 +244,9 @@ VysledekSluzby Sluzba::Aktualizace(const Dotaz& d) {
         o.Cislo("NovaVerze", nova->Cislo);
         o.Text("SeznamSouboru", soubory);
         o.Text("SeznamSlozek", slozky);
+        // Beside the items every client reads: what a current client checks each file against.
+        o.Bajty("Manifest", nova->Manifest);
+        o.Text("PodpisManifestu", nova->PodpisManifestu);
     }
     return Hotovo(o);
 }

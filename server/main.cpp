@@ -224,7 +224,7 @@ int SignUpdate(const Argumenty& a) {
     }
     std::array<char, 2 * crypto_sign_PUBLICKEYBYTES + 1> hex{};
     sodium_bin2hex(hex.data(), hex.size(), verejny.data(), verejny.size());
-    std::cout << "signed " << (fs::path(a.Pozicni.at(0)) / SeznamPodpisu).string() << " for the public key "
+    std::cout << "signed " << (fs::path(a.Pozicni.at(0)) / Manifest).string() << " for the public key "
               << hex.data() << std::endl;
     return 0;
 }

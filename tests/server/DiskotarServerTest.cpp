@@ -398,6 +398,37 @@ TEST_F(ServerTest, AktualizaceOhlasiNejvyssiPodepsanouVerzi) {
     EXPECT_EQ(Posli("aktualizace.php", {{"verze", "120"}}).Polozky.Pocet(), 0);
 }
 
+std::string Blake2b(const std::string& data) {
+    std::array<unsigned char, crypto_generichash_BYTES> hash{};
+    crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(data.data()),
+                       data.size(), nullptr, 0);
+    std::string hex(2 * hash.size() + 1, '\0');
+    sodium_bin2hex(hex.data(), hex.size(), hash.data(), hash.size());
+    hex.pop_back();
+    return hex;
+}
+
+TEST_F(ServerTest, AktualizaceNeseManifestVerzePodepsanyKlicem) {
+    const Odpoved o = Posli("aktualizace.php", {{"verze", "110"}});
+    const std::string manifest = o.Hodnota("Manifest");
+    EXPECT_EQ(manifest, "diskotar-manifest\t1\t120\na.exe\t?\t" + std::to_string(ObsahProgramu().size()) +
+                            '\t' + Blake2b(ObsahProgramu()) + "\nb.dll\tlib\\plug\t8\t" +
+                            Blake2b("knihovna") + '\n');
+    EXPECT_EQ(manifest, Precti(m_slozka / "updates" / "120" / "manifest.txt"));
+    const std::string podpis = o.Hodnota("PodpisManifestu");
+    std::array<unsigned char, crypto_sign_BYTES> bajty{};
+    ASSERT_EQ(
+        sodium_hex2bin(bajty.data(), bajty.size(), podpis.data(), podpis.size(), nullptr, nullptr, nullptr),
+        0);
+    EXPECT_EQ(
+        crypto_sign_verify_detached(bajty.data(), reinterpret_cast<const unsigned char*>(manifest.data()),
+                                    manifest.size(), m_verejnyKlic.data()),
+        0);
+    // A folder signed before manifests existed is not announced: no current client would take it.
+    fs::remove(m_slozka / "updates" / "120" / "manifest.sig");
+    EXPECT_EQ(Posli("aktualizace.php", {{"verze", "110"}}).Polozky.Pocet(), 0);
+}
+
 TEST_F(ServerTest, StazeniPoCastechSkladaSouborAPodpisPlati) {
     for (const auto& [nazev, obsah] : {std::pair<std::string, std::string>{"a.exe", ObsahProgramu()},
                                        std::pair<std::string, std::string>{"b.dll", "knihovna"}}) {

@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -95,6 +96,14 @@ bool ZapisAtomicky(const fs::path& cil, const std::string& obsah, std::string& c
     return true;
 }
 
+// The program downloads into its folder "Update" and refuses a list that installs into it.
+bool JeSlozkaStahovani(std::string_view slozka) {
+    const std::string_view prvni = slozka.substr(0, slozka.find('\\'));
+    return std::equal(prvni.begin(), prvni.end(), std::string_view("update").begin(),
+                      std::string_view("update").end(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
 bool PlatnyPodpis(std::string_view hex) {
     return hex.size() == 2 * crypto_sign_BYTES &&
            hex.find_first_not_of("0123456789abcdef") == std::string_view::npos;
@@ -159,7 +168,11 @@ bool PlatnaSlozka(std::string_view slozka) {
 std::optional<Verze> NactiVerzi(const fs::path& slozka, std::string& chyba) {
     Verze verze;
     verze.Slozka = slozka;
-    const auto cislo = Cislo(slozka.filename().string(), 1, INT32_MAX);
+    // "DIR/120/." and "DIR/120/" (or "." inside it) name the folder 120 too.
+    std::error_code ec;
+    const fs::path plna = fs::absolute(slozka, ec).lexically_normal();
+    const auto cislo =
+        Cislo((plna.has_filename() ? plna.filename() : plna.parent_path().filename()).string(), 1, INT32_MAX);
     if (!cislo) {
         chyba = "the folder name is not a version number";
         return std::nullopt;
@@ -171,7 +184,6 @@ std::optional<Verze> NactiVerzi(const fs::path& slozka, std::string& chyba) {
         return std::nullopt;
     }
     for (const auto& [nazev, cil] : *seznam) {
-        std::error_code ec;
         if (!PlatneJmeno(nazev) || nazev == SeznamSouboru || nazev == SeznamPodpisu || nazev == Manifest ||
             nazev == PodpisManifestu) {
             chyba = "the file name \"" + nazev + "\" cannot be published";
@@ -181,6 +193,15 @@ std::optional<Verze> NactiVerzi(const fs::path& slozka, std::string& chyba) {
             chyba = "the target folder \"" + cil + "\" of " + nazev + " is not \"?\" or a relative folder";
             return std::nullopt;
         }
+        if (JeSlozkaStahovani(cil)) {
+            chyba = "the target folder \"" + cil + "\" of " + nazev + " is the program's download folder";
+            return std::nullopt;
+        }
+        if (verze.Soubory.size() == MaxPocetSouboru) {
+            chyba =
+                std::string(SeznamSouboru) + " lists more than " + std::to_string(MaxPocetSouboru) + " files";
+            return std::nullopt;
+        }
         if (verze.Najdi(nazev)) {
             chyba = nazev + " is listed twice";
             return std::nullopt;
@@ -188,7 +209,7 @@ std::optional<Verze> NactiVerzi(const fs::path& slozka, std::string& chyba) {
         const fs::path cesta = slozka / CestaZUtf8(nazev);
         if (!fs::is_regular_file(cesta, ec) ||
             fs::file_size(cesta, ec) > static_cast<uintmax_t>(MaxVelikostSouboru) || ec) {
-            chyba = nazev + " is missing, not a plain file or larger than 2 GiB";
+            chyba = nazev + " is missing, not a plain file or larger than 512 MiB";
             return std::nullopt;
         }
         verze.Soubory.push_back({nazev, cil, {}});

@@ -25,7 +25,9 @@ inline constexpr const char* SeznamPodpisu = "podpisy.txt";
 inline constexpr const char* Manifest = "manifest.txt";
 inline constexpr const char* PodpisManifestu = "manifest.sig";
 inline constexpr size_t MaxVelikostManifestu = 4 * 1024 * 1024;
-inline constexpr int64_t MaxVelikostSouboru = INT32_MAX;  // the client counts sizes in int32
+// What the program takes at most; a version beyond that would be downloaded by no one.
+inline constexpr int64_t MaxVelikostSouboru = 512 * 1024 * 1024;
+inline constexpr size_t MaxPocetSouboru = 1000;
 
 struct SouborVerze {
     std::string Nazev;   // UTF-8, a plain file name

@@ -596,8 +596,39 @@ INSTANTIATE_TEST_SUITE_P(Server, SpatnySeznamTest,
                                          SpatnySeznam{"StrednikVeJmenu", "a;b.exe\t?\n"},
                                          SpatnySeznam{"ChybiSoubor", "a.exe\t?\nb.exe\t?\n"},
                                          SpatnySeznam{"BezTabulatoru", "a.exe ?\n"},
+                                         SpatnySeznam{"DoSlozkyStahovani", "a.exe\tupdate\\x\n"},
+                                         SpatnySeznam{"SlozkaStahovani", "a.exe\tUpdate\n"},
                                          SpatnySeznam{"Prazdny", ""}),
                          [](const auto& pripad) { return std::string(pripad.param.Jmeno); });
+
+TEST(Server, PodepiseSlozkuZadanouTeckouILomitkem) {
+    for (const std::string konec : {"/.", "/"}) {
+        SCOPED_TRACE(konec);
+        DocasnaSlozka slozka;
+        ASSERT_EQ(test::Spust({"keygen", (slozka / "klic").string()}).Kod, 0);
+        Zapis(slozka / "140" / "a.exe", "a");
+        Zapis(slozka / "140" / "soubory.txt", "a.exe\t?\n");
+        EXPECT_EQ(test::Spust(
+                      {"sign-update", "--key", (slozka / "klic").string(), (slozka / "140").string() + konec})
+                      .Kod,
+                  0);
+        EXPECT_TRUE(Precti(slozka / "140" / "manifest.txt").starts_with("diskotar-manifest\t1\t140\n"));
+    }
+}
+
+TEST(Server, NepodepiseViceSouboruNezProgramPrijme) {
+    DocasnaSlozka slozka;
+    ASSERT_EQ(test::Spust({"keygen", (slozka / "klic").string()}).Kod, 0);
+    std::string seznam;
+    for (int i = 0; i <= 1000; ++i) {
+        Zapis(slozka / "140" / ("f" + std::to_string(i)), "");
+        seznam += "f" + std::to_string(i) + "\t?\n";
+    }
+    Zapis(slozka / "140" / "soubory.txt", seznam);
+    EXPECT_NE(
+        test::Spust({"sign-update", "--key", (slozka / "klic").string(), (slozka / "140").string()}).Kod, 0);
+    EXPECT_FALSE(fs::exists(slozka / "140" / "manifest.txt"));
+}
 
 }  // namespace
 }  // namespace diskotar

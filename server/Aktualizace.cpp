@@ -109,6 +109,34 @@ bool PlatnyPodpis(std::string_view hex) {
            hex.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
+// The manifest of the version as its files lie now, with, given a key, the lines of
+// "podpisy.txt"; nothing when a file cannot be read or the manifest would be too long.
+std::optional<std::string> SestavManifest(const Verze& verze, const std::array<unsigned char, 64>* klic,
+                                          std::string* podpisy, std::string& chyba) {
+    std::string manifest = "diskotar-manifest\t1\t" + std::to_string(verze.Cislo) + '\n';
+    for (const auto& s : verze.Soubory) {
+        std::ifstream in(verze.Cesta(s), std::ios::binary);
+        const std::string data = in ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string();
+        if (!in.is_open() || in.bad()) {
+            chyba = "cannot read " + s.Nazev;
+            return std::nullopt;
+        }
+        if (klic != nullptr && podpisy != nullptr) {
+            *podpisy += s.Nazev + '\t' + Podpis(data, *klic) + '\n';
+        }
+        std::array<unsigned char, crypto_generichash_BYTES> hash{};
+        crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(data.data()),
+                           data.size(), nullptr, 0);
+        manifest += s.Nazev + '\t' + s.Slozka + '\t' + std::to_string(data.size()) + '\t' +
+                    Hex(hash.data(), hash.size()) + '\n';
+    }
+    if (manifest.size() > MaxVelikostManifestu) {
+        chyba = "the list is too long for one manifest";
+        return std::nullopt;
+    }
+    return manifest;
+}
+
 }  // namespace
 
 const SouborVerze* Verze::Najdi(std::string_view nazev) const {
@@ -239,7 +267,36 @@ std::optional<Verze> NactiVerzi(const fs::path& slozka, std::string& chyba) {
     return verze;
 }
 
-std::optional<Verze> NejnovejsiVerze(const fs::path& aktualizace, int64_t nad) {
+bool OverovaneVerze::Overena(const Verze& verze, std::string& chyba) {
+    std::string razitko = verze.Manifest + verze.PodpisManifestu;
+    for (const auto& s : verze.Soubory) {
+        std::error_code ec;
+        const auto cas = fs::last_write_time(verze.Cesta(s), ec);
+        razitko += '\n' + s.Nazev + '\t' + s.Slozka + '\t' +
+                   std::to_string(fs::file_size(verze.Cesta(s), ec)) + ' ' +
+                   std::to_string(cas.time_since_epoch().count());
+    }
+    {
+        std::lock_guard zamek(m_zamek);
+        const auto stav = m_stav.find(verze.Slozka);
+        if (stav != m_stav.end() && stav->second.Razitko == razitko) {
+            chyba = stav->second.Chyba;
+            return stav->second.Overena;
+        }
+    }
+    // Read outside the lock: other requests go on meanwhile, at worst checking the same folder.
+    chyba.clear();
+    const auto manifest = SestavManifest(verze, nullptr, nullptr, chyba);
+    const bool overena = manifest && *manifest == verze.Manifest;
+    if (manifest && !overena) {
+        chyba = std::string(Manifest) + " does not state the files as they are: sign the version again";
+    }
+    std::lock_guard zamek(m_zamek);
+    m_stav[verze.Slozka] = {razitko, overena, chyba};
+    return overena;
+}
+
+std::optional<Verze> NejnovejsiVerze(const fs::path& aktualizace, int64_t nad, OverovaneVerze& overene) {
     std::optional<Verze> nejnovejsi;
     for (const auto& polozka : fs::directory_iterator(aktualizace)) {
         std::string chyba;
@@ -249,11 +306,30 @@ std::optional<Verze> NejnovejsiVerze(const fs::path& aktualizace, int64_t nad) {
         }
         auto verze = NactiVerzi(polozka.path(), chyba);
         if (verze && verze->Cislo > nad && verze->Podepsana() &&
-            (!nejnovejsi || verze->Cislo > nejnovejsi->Cislo)) {
+            (!nejnovejsi || verze->Cislo > nejnovejsi->Cislo) && overene.Overena(*verze, chyba)) {
             nejnovejsi = std::move(verze);
         }
     }
     return nejnovejsi;
+}
+
+void VypisNeoverene(const fs::path& aktualizace, OverovaneVerze& overene, std::ostream& out) {
+    for (const auto& polozka : fs::directory_iterator(aktualizace)) {
+        std::error_code ec;
+        std::string chyba;
+        if (!polozka.is_directory(ec)) {
+            continue;
+        }
+        const auto verze = NactiVerzi(polozka.path(), chyba);
+        if (verze && !verze->Podepsana()) {
+            chyba = "not signed";
+        } else if (verze) {
+            (void)overene.Overena(*verze, chyba);
+        }
+        if (!chyba.empty()) {
+            out << "diskotar-server: " << polozka.path().string() << " is not announced: " << chyba << '\n';
+        }
+    }
 }
 
 bool PodepisVerzi(const fs::path& slozka, const std::array<unsigned char, 64>& klic, std::string& chyba) {
@@ -262,28 +338,10 @@ bool PodepisVerzi(const fs::path& slozka, const std::array<unsigned char, 64>& k
         return false;
     }
     std::string podpisy;
-    std::string manifest = "diskotar-manifest\t1\t" + std::to_string(verze->Cislo) + '\n';
-    for (auto& s : verze->Soubory) {
-        std::ifstream in(verze->Cesta(s), std::ios::binary);
-        const std::string data = in ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string();
-        if (!in.is_open() || in.bad()) {
-            chyba = "cannot read " + s.Nazev;
-            return false;
-        }
-        podpisy += s.Nazev + '\t' + Podpis(data, klic) + '\n';
-        std::array<unsigned char, crypto_generichash_BYTES> hash{};
-        crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(data.data()),
-                           data.size(), nullptr, 0);
-        manifest += s.Nazev + '\t' + s.Slozka + '\t' + std::to_string(data.size()) + '\t' +
-                    Hex(hash.data(), hash.size()) + '\n';
-    }
-    if (manifest.size() > MaxVelikostManifestu) {
-        chyba = "the list is too long for one manifest";
-        return false;
-    }
-    return ZapisAtomicky(slozka / SeznamPodpisu, podpisy, chyba) &&
-           ZapisAtomicky(slozka / Manifest, manifest, chyba) &&
-           ZapisAtomicky(slozka / PodpisManifestu, Podpis(manifest, klic) + '\n', chyba);
+    const auto manifest = SestavManifest(*verze, &klic, &podpisy, chyba);
+    return manifest && ZapisAtomicky(slozka / SeznamPodpisu, podpisy, chyba) &&
+           ZapisAtomicky(slozka / Manifest, *manifest, chyba) &&
+           ZapisAtomicky(slozka / PodpisManifestu, Podpis(*manifest, klic) + '\n', chyba);
 }
 
 }  // namespace diskotar::server

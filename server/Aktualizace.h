@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <istream>
+#include <map>
+#include <mutex>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -63,9 +66,31 @@ std::optional<std::vector<std::pair<std::string, std::string>>> NactiDvojice(std
 // valid (an unlisted, missing or unsafe file name, a bad folder).
 std::optional<Verze> NactiVerzi(const std::filesystem::path& slozka, std::string& chyba);
 
-// The highest fully signed version above nad; nothing when there is none. Throws
+// Whether a version's manifest states its list and files as they lie now (a file changed or
+// the list edited after signing is not announced: every program would refuse it). The answer
+// is kept per version until a file, the list or the manifest changes its size or time, so a
+// request does not read the files again. Safe to use from every thread.
+class OverovaneVerze {
+public:
+    bool Overena(const Verze& verze, std::string& chyba);
+
+private:
+    struct Stav {
+        std::string Razitko;
+        bool Overena = false;
+        std::string Chyba;
+    };
+    std::mutex m_zamek;
+    std::map<std::filesystem::path, Stav> m_stav;
+};
+
+// The highest fully signed and verified version above nad; nothing when there is none. Throws
 // std::filesystem::filesystem_error when the folder of versions cannot be read.
-std::optional<Verze> NejnovejsiVerze(const std::filesystem::path& aktualizace, int64_t nad);
+std::optional<Verze> NejnovejsiVerze(const std::filesystem::path& aktualizace, int64_t nad,
+                                     OverovaneVerze& overene);
+
+// Every version folder that will not be announced, with the reason, one line each (start-up).
+void VypisNeoverene(const std::filesystem::path& aktualizace, OverovaneVerze& overene, std::ostream& out);
 
 // Signs every listed file of the version folder with the 64-byte secret key and writes
 // "podpisy.txt", "manifest.txt" and "manifest.sig" (each atomically). False with the reason in chyba.

@@ -122,6 +122,7 @@ int Serve(const Argumenty& a) {
 
     Databaze databaze(Povinna(a, "db"));
     Sluzba sluzba(databaze, nastaveni);
+    sluzba.VypisNeoverene(std::cerr);
 
     // The signals are taken by sigwait below, so every thread of the server blocks them.
     sigset_t signaly;

@@ -429,6 +429,20 @@ TEST_F(ServerTest, AktualizaceNeseManifestVerzePodepsanyKlicem) {
     EXPECT_EQ(Posli("aktualizace.php", {{"verze", "110"}}).Polozky.Pocet(), 0);
 }
 
+TEST_F(ServerTest, VerzeZmenenaPoPodpisuSeNeohlasiANestahuje) {
+    const fs::path v130 = m_slozka / "updates" / "130";
+    // Changed after signing, as every program would find it: the next lower version is announced.
+    for (const auto& [soubor, obsah] : {std::pair<const char*, const char*>{"a.exe", "jiny obsah"},
+                                        std::pair<const char*, const char*>{"soubory.txt", "a.exe\tlib\n"}}) {
+        SCOPED_TRACE(soubor);
+        ASSERT_EQ(test::Spust({"sign-update", "--key", (m_slozka / "klic").string(), v130.string()}).Kod, 0);
+        EXPECT_EQ(Posli("aktualizace.php", {{"verze", "110"}}).Cislo("NovaVerze"), 130);
+        Zapis(v130 / soubor, obsah);
+        EXPECT_EQ(Posli("aktualizace.php", {{"verze", "110"}}).Cislo("NovaVerze"), 120);
+        EXPECT_TRUE(Stahni("a.exe", "130", 0, "100").Ma("ErrorCode"));
+    }
+}
+
 TEST_F(ServerTest, StazeniPoCastechSkladaSouborAPodpisPlati) {
     for (const auto& [nazev, obsah] : {std::pair<std::string, std::string>{"a.exe", ObsahProgramu()},
                                        std::pair<std::string, std::string>{"b.dll", "knihovna"}}) {

@@ -2,6 +2,8 @@
 
 #include <sodium.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -46,9 +48,93 @@ fs::path CestaZUtf8(std::string_view utf8) {
     return fs::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
+// A whole file of at most limit bytes; empty when it is missing, unreadable or larger.
+std::string NactiMalySoubor(const fs::path& cesta, size_t limit) {
+    std::ifstream in(cesta, std::ios::binary);
+    std::string obsah(limit + 1, '\0');
+    in.read(obsah.data(), static_cast<std::streamsize>(obsah.size()));
+    const auto precteno = static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0));
+    if (in.bad() || precteno > limit) {
+        return {};
+    }
+    obsah.resize(precteno);
+    return obsah;
+}
+
+std::string Hex(const unsigned char* data, size_t delka) {
+    std::string hex(2 * delka + 1, '\0');
+    sodium_bin2hex(hex.data(), hex.size(), data, delka);
+    hex.pop_back();
+    return hex;
+}
+
+std::string Podpis(std::string_view data, const std::array<unsigned char, 64>& klic) {
+    std::array<unsigned char, crypto_sign_BYTES> podpis{};
+    crypto_sign_detached(podpis.data(), nullptr, reinterpret_cast<const unsigned char*>(data.data()),
+                         data.size(), klic.data());
+    return Hex(podpis.data(), podpis.size());
+}
+
+bool ZapisAtomicky(const fs::path& cil, const std::string& obsah, std::string& chyba) {
+    fs::path docasny = cil;
+    docasny += ".novy";
+    {
+        std::ofstream out(docasny, std::ios::binary | std::ios::trunc);
+        out << obsah;
+        out.flush();
+        if (!out) {
+            chyba = "cannot write " + docasny.string();
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(docasny, cil, ec);
+    if (ec) {
+        chyba = "cannot write " + cil.string() + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+// The program downloads into its folder "Update" and refuses a list that installs into it.
+bool JeSlozkaStahovani(std::string_view slozka) {
+    const std::string_view prvni = slozka.substr(0, slozka.find('\\'));
+    return std::equal(prvni.begin(), prvni.end(), std::string_view("update").begin(),
+                      std::string_view("update").end(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
 bool PlatnyPodpis(std::string_view hex) {
     return hex.size() == 2 * crypto_sign_BYTES &&
            hex.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+// The manifest of the version as its files lie now, with, given a key, the lines of
+// "podpisy.txt"; nothing when a file cannot be read or the manifest would be too long.
+std::optional<std::string> SestavManifest(const Verze& verze, const std::array<unsigned char, 64>* klic,
+                                          std::string* podpisy, std::string& chyba) {
+    std::string manifest = "diskotar-manifest\t1\t" + std::to_string(verze.Cislo) + '\n';
+    for (const auto& s : verze.Soubory) {
+        std::ifstream in(verze.Cesta(s), std::ios::binary);
+        const std::string data = in ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string();
+        if (!in.is_open() || in.bad()) {
+            chyba = "cannot read " + s.Nazev;
+            return std::nullopt;
+        }
+        if (klic != nullptr && podpisy != nullptr) {
+            *podpisy += s.Nazev + '\t' + Podpis(data, *klic) + '\n';
+        }
+        std::array<unsigned char, crypto_generichash_BYTES> hash{};
+        crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(data.data()),
+                           data.size(), nullptr, 0);
+        manifest += s.Nazev + '\t' + s.Slozka + '\t' + std::to_string(data.size()) + '\t' +
+                    Hex(hash.data(), hash.size()) + '\n';
+    }
+    if (manifest.size() > MaxVelikostManifestu) {
+        chyba = "the list is too long for one manifest";
+        return std::nullopt;
+    }
+    return manifest;
 }
 
 }  // namespace
@@ -68,7 +154,7 @@ bool Verze::Podepsana() const {
             return false;
         }
     }
-    return !Soubory.empty();
+    return !Soubory.empty() && !Manifest.empty() && PlatnyPodpis(PodpisManifestu);
 }
 
 fs::path Verze::Cesta(const SouborVerze& soubor) const {
@@ -110,7 +196,11 @@ bool PlatnaSlozka(std::string_view slozka) {
 std::optional<Verze> NactiVerzi(const fs::path& slozka, std::string& chyba) {
     Verze verze;
     verze.Slozka = slozka;
-    const auto cislo = Cislo(slozka.filename().string(), 1, INT32_MAX);
+    // "DIR/120/." and "DIR/120/" (or "." inside it) name the folder 120 too.
+    std::error_code ec;
+    const fs::path plna = fs::absolute(slozka, ec).lexically_normal();
+    const auto cislo =
+        Cislo((plna.has_filename() ? plna.filename() : plna.parent_path().filename()).string(), 1, INT32_MAX);
     if (!cislo) {
         chyba = "the folder name is not a version number";
         return std::nullopt;
@@ -122,13 +212,22 @@ std::optional<Verze> NactiVerzi(const fs::path& slozka, std::string& chyba) {
         return std::nullopt;
     }
     for (const auto& [nazev, cil] : *seznam) {
-        std::error_code ec;
-        if (!PlatneJmeno(nazev) || nazev == SeznamSouboru || nazev == SeznamPodpisu) {
+        if (!PlatneJmeno(nazev) || nazev == SeznamSouboru || nazev == SeznamPodpisu || nazev == Manifest ||
+            nazev == PodpisManifestu) {
             chyba = "the file name \"" + nazev + "\" cannot be published";
             return std::nullopt;
         }
         if (!PlatnaSlozka(cil)) {
             chyba = "the target folder \"" + cil + "\" of " + nazev + " is not \"?\" or a relative folder";
+            return std::nullopt;
+        }
+        if (JeSlozkaStahovani(cil)) {
+            chyba = "the target folder \"" + cil + "\" of " + nazev + " is the program's download folder";
+            return std::nullopt;
+        }
+        if (verze.Soubory.size() == MaxPocetSouboru) {
+            chyba =
+                std::string(SeznamSouboru) + " lists more than " + std::to_string(MaxPocetSouboru) + " files";
             return std::nullopt;
         }
         if (verze.Najdi(nazev)) {
@@ -138,7 +237,7 @@ std::optional<Verze> NactiVerzi(const fs::path& slozka, std::string& chyba) {
         const fs::path cesta = slozka / CestaZUtf8(nazev);
         if (!fs::is_regular_file(cesta, ec) ||
             fs::file_size(cesta, ec) > static_cast<uintmax_t>(MaxVelikostSouboru) || ec) {
-            chyba = nazev + " is missing, not a plain file or larger than 2 GiB";
+            chyba = nazev + " is missing, not a plain file or larger than 512 MiB";
             return std::nullopt;
         }
         verze.Soubory.push_back({nazev, cil, {}});
@@ -156,10 +255,48 @@ std::optional<Verze> NactiVerzi(const fs::path& slozka, std::string& chyba) {
             }
         }
     }
+    verze.Manifest = NactiMalySoubor(slozka / Manifest, MaxVelikostManifestu);
+    verze.PodpisManifestu = NactiMalySoubor(slozka / PodpisManifestu, 2 * crypto_sign_BYTES + 2);
+    while (!verze.PodpisManifestu.empty() &&
+           (verze.PodpisManifestu.back() == '\n' || verze.PodpisManifestu.back() == '\r')) {
+        verze.PodpisManifestu.pop_back();
+    }
+    if (!PlatnyPodpis(verze.PodpisManifestu)) {
+        verze.PodpisManifestu.clear();
+    }
     return verze;
 }
 
-std::optional<Verze> NejnovejsiVerze(const fs::path& aktualizace, int64_t nad) {
+bool OverovaneVerze::Overena(const Verze& verze, std::string& chyba) {
+    std::string razitko = verze.Manifest + verze.PodpisManifestu;
+    for (const auto& s : verze.Soubory) {
+        std::error_code ec;
+        const auto cas = fs::last_write_time(verze.Cesta(s), ec);
+        razitko += '\n' + s.Nazev + '\t' + s.Slozka + '\t' +
+                   std::to_string(fs::file_size(verze.Cesta(s), ec)) + ' ' +
+                   std::to_string(cas.time_since_epoch().count());
+    }
+    {
+        std::lock_guard zamek(m_zamek);
+        const auto stav = m_stav.find(verze.Slozka);
+        if (stav != m_stav.end() && stav->second.Razitko == razitko) {
+            chyba = stav->second.Chyba;
+            return stav->second.Overena;
+        }
+    }
+    // Read outside the lock: other requests go on meanwhile, at worst checking the same folder.
+    chyba.clear();
+    const auto manifest = SestavManifest(verze, nullptr, nullptr, chyba);
+    const bool overena = manifest && *manifest == verze.Manifest;
+    if (manifest && !overena) {
+        chyba = std::string(Manifest) + " does not state the files as they are: sign the version again";
+    }
+    std::lock_guard zamek(m_zamek);
+    m_stav[verze.Slozka] = {razitko, overena, chyba};
+    return overena;
+}
+
+std::optional<Verze> NejnovejsiVerze(const fs::path& aktualizace, int64_t nad, OverovaneVerze& overene) {
     std::optional<Verze> nejnovejsi;
     for (const auto& polozka : fs::directory_iterator(aktualizace)) {
         std::string chyba;
@@ -169,11 +306,30 @@ std::optional<Verze> NejnovejsiVerze(const fs::path& aktualizace, int64_t nad) {
         }
         auto verze = NactiVerzi(polozka.path(), chyba);
         if (verze && verze->Cislo > nad && verze->Podepsana() &&
-            (!nejnovejsi || verze->Cislo > nejnovejsi->Cislo)) {
+            (!nejnovejsi || verze->Cislo > nejnovejsi->Cislo) && overene.Overena(*verze, chyba)) {
             nejnovejsi = std::move(verze);
         }
     }
     return nejnovejsi;
+}
+
+void VypisNeoverene(const fs::path& aktualizace, OverovaneVerze& overene, std::ostream& out) {
+    for (const auto& polozka : fs::directory_iterator(aktualizace)) {
+        std::error_code ec;
+        std::string chyba;
+        if (!polozka.is_directory(ec)) {
+            continue;
+        }
+        const auto verze = NactiVerzi(polozka.path(), chyba);
+        if (verze && !verze->Podepsana()) {
+            chyba = "not signed";
+        } else if (verze) {
+            (void)overene.Overena(*verze, chyba);
+        }
+        if (!chyba.empty()) {
+            out << "diskotar-server: " << polozka.path().string() << " is not announced: " << chyba << '\n';
+        }
+    }
 }
 
 bool PodepisVerzi(const fs::path& slozka, const std::array<unsigned char, 64>& klic, std::string& chyba) {
@@ -181,39 +337,11 @@ bool PodepisVerzi(const fs::path& slozka, const std::array<unsigned char, 64>& k
     if (!verze) {
         return false;
     }
-    std::string obsah;
-    for (auto& s : verze->Soubory) {
-        std::ifstream in(verze->Cesta(s), std::ios::binary);
-        const std::string data = in ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string();
-        if (!in.is_open() || in.bad()) {
-            chyba = "cannot read " + s.Nazev;
-            return false;
-        }
-        std::array<unsigned char, crypto_sign_BYTES> podpis{};
-        crypto_sign_detached(podpis.data(), nullptr, reinterpret_cast<const unsigned char*>(data.data()),
-                             data.size(), klic.data());
-        std::array<char, 2 * crypto_sign_BYTES + 1> hex{};
-        sodium_bin2hex(hex.data(), hex.size(), podpis.data(), podpis.size());
-        obsah += s.Nazev + '\t' + hex.data() + '\n';
-    }
-    const fs::path cil = slozka / SeznamPodpisu;
-    const fs::path docasny = slozka / (std::string(SeznamPodpisu) + ".novy");
-    {
-        std::ofstream out(docasny, std::ios::binary | std::ios::trunc);
-        out << obsah;
-        out.flush();
-        if (!out) {
-            chyba = "cannot write " + docasny.string();
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(docasny, cil, ec);
-    if (ec) {
-        chyba = "cannot write " + cil.string() + ": " + ec.message();
-        return false;
-    }
-    return true;
+    std::string podpisy;
+    const auto manifest = SestavManifest(*verze, &klic, &podpisy, chyba);
+    return manifest && ZapisAtomicky(slozka / SeznamPodpisu, podpisy, chyba) &&
+           ZapisAtomicky(slozka / Manifest, *manifest, chyba) &&
+           ZapisAtomicky(slozka / PodpisManifestu, Podpis(*manifest, klic) + '\n', chyba);
 }
 
 }  // namespace diskotar::server

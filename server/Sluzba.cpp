@@ -117,7 +117,7 @@ VysledekSluzby Sluzba::Login(const Dotaz& d) {
     int64_t nejnovejsi = verze;
     if (!m_nastaveni.Aktualizace.empty()) {
         try {
-            if (const auto v = NejnovejsiVerze(m_nastaveni.Aktualizace, 0)) {
+            if (const auto v = NejnovejsiVerze(m_nastaveni.Aktualizace, 0, m_overene)) {
                 nejnovejsi = v->Cislo;
             }
         } catch (const std::filesystem::filesystem_error&) {
@@ -221,6 +221,17 @@ VysledekSluzby Sluzba::UlozMediaItem(const Dotaz& d) {
     return Hotovo(o);
 }
 
+void Sluzba::VypisNeoverene(std::ostream& out) {
+    if (m_nastaveni.Aktualizace.empty()) {
+        return;
+    }
+    try {
+        server::VypisNeoverene(m_nastaveni.Aktualizace, m_overene, out);
+    } catch (const std::filesystem::filesystem_error& e) {
+        out << "diskotar-server: " << e.what() << '\n';
+    }
+}
+
 VysledekSluzby Sluzba::Aktualizace(const Dotaz& d) {
     const int64_t verze = CisloKlice(d, "verze", 0, INT32_MAX, 0);
     Odpoved o;
@@ -229,7 +240,7 @@ VysledekSluzby Sluzba::Aktualizace(const Dotaz& d) {
     }
     std::optional<Verze> nova;
     try {
-        nova = NejnovejsiVerze(m_nastaveni.Aktualizace, verze);
+        nova = NejnovejsiVerze(m_nastaveni.Aktualizace, verze, m_overene);
     } catch (const std::filesystem::filesystem_error& e) {
         std::cerr << "diskotar-server: aktualizace.php: " << e.what() << std::endl;
         return Chyba(200, "Aktualizace nyní nejsou k dispozici, zkuste to prosím později.");
@@ -244,6 +255,9 @@ VysledekSluzby Sluzba::Aktualizace(const Dotaz& d) {
         o.Cislo("NovaVerze", nova->Cislo);
         o.Text("SeznamSouboru", soubory);
         o.Text("SeznamSlozek", slozky);
+        // Beside the items every client reads: what a current client checks each file against.
+        o.Bajty("Manifest", nova->Manifest);
+        o.Text("PodpisManifestu", nova->PodpisManifestu);
     }
     return Hotovo(o);
 }
@@ -261,7 +275,7 @@ VysledekSluzby Sluzba::Download(const Dotaz& d) {
     const auto verze = m_nastaveni.Aktualizace.empty() || cisloVerze < 1
                            ? std::nullopt
                            : NactiVerzi(m_nastaveni.Aktualizace / std::to_string(cisloVerze), chyba);
-    if (!verze || !verze->Podepsana()) {
+    if (!verze || !verze->Podepsana() || !m_overene.Overena(*verze, chyba)) {
         return Chyba(200, "Tato verze aplikace není k dispozici.");
     }
     const SouborVerze* soubor = verze->Najdi(nazev);

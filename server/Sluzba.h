@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <string_view>
 
+#include "server/Aktualizace.h"
 #include "server/Databaze.h"
 #include "server/Odpoved.h"
 
@@ -32,6 +34,8 @@ public:
         : m_db(databaze), m_nastaveni(std::move(nastaveni)) {}
 
     VysledekSluzby Obsluz(std::string_view cesta, std::string_view dotaz);
+    // Start-up: every published version that will not be announced, with the reason.
+    void VypisNeoverene(std::ostream& out);
 
 private:
     VysledekSluzby Login(const Dotaz& d);
@@ -46,6 +50,7 @@ private:
 
     Databaze& m_db;
     NastaveniSluzby m_nastaveni;
+    OverovaneVerze m_overene;
 };
 
 }  // namespace diskotar::server

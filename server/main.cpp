@@ -122,6 +122,7 @@ int Serve(const Argumenty& a) {
 
     Databaze databaze(Povinna(a, "db"));
     Sluzba sluzba(databaze, nastaveni);
+    sluzba.VypisNeoverene(std::cerr);
 
     // The signals are taken by sigwait below, so every thread of the server blocks them.
     sigset_t signaly;
@@ -224,7 +225,7 @@ int SignUpdate(const Argumenty& a) {
     }
     std::array<char, 2 * crypto_sign_PUBLICKEYBYTES + 1> hex{};
     sodium_bin2hex(hex.data(), hex.size(), verejny.data(), verejny.size());
-    std::cout << "signed " << (fs::path(a.Pozicni.at(0)) / SeznamPodpisu).string() << " for the public key "
+    std::cout << "signed " << (fs::path(a.Pozicni.at(0)) / Manifest).string() << " for the public key "
               << hex.data() << std::endl;
     return 0;
 }

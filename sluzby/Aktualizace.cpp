@@ -117,7 +117,97 @@ bool Pripoj(const fs::path& cesta, std::string_view data) {
     return PripojKSouboru(cesta, {reinterpret_cast<const uint8_t*>(data.data()), data.size()});
 }
 
+// Digits only and no leading zero, so that one number has one text; within [od, do_].
+std::optional<int64_t> KanonickeCislo(std::string_view text, int64_t od, int64_t do_) {
+    if (text.empty() || text.size() > 10 || (text.size() > 1 && text.front() == '0') ||
+        text.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    int64_t cislo = 0;
+    for (const char c : text) {
+        cislo = cislo * 10 + (c - '0');
+    }
+    if (cislo < od || cislo > do_) {
+        return std::nullopt;
+    }
+    return cislo;
+}
+
+// The fields of a line split at tabs; more than maxPoli fields give maxPoli + 1.
+std::vector<std::string_view> Pole(std::string_view radek, size_t maxPoli) {
+    std::vector<std::string_view> pole;
+    while (pole.size() <= maxPoli) {
+        const size_t tab = radek.find('\t');
+        pole.push_back(radek.substr(0, tab));
+        if (tab == std::string_view::npos) {
+            break;
+        }
+        radek.remove_prefix(tab + 1);
+    }
+    return pole;
+}
+
+bool BezRidicichZnaku(std::string_view text) {
+    return std::none_of(text.begin(), text.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
 }  // namespace
+
+const TNPolozkaManifestu* TNManifest::Najdi(std::string_view nazev) const {
+    const auto polozka =
+        std::find_if(Soubory.begin(), Soubory.end(), [nazev](const auto& p) { return p.Nazev == nazev; });
+    return polozka == Soubory.end() ? nullptr : &*polozka;
+}
+
+std::optional<TNManifest> PrectiManifest(std::string_view text) {
+    if (text.empty() || text.size() > TNAktualizace::MaxDelkaManifestu || text.back() != '\n') {
+        return std::nullopt;
+    }
+    TNManifest manifest;
+    bool hlavicka = true;
+    while (!text.empty()) {
+        const size_t konec = text.find('\n');
+        const std::string_view radek = text.substr(0, konec);
+        text.remove_prefix(konec + 1);
+        const std::vector<std::string_view> pole = Pole(radek, 4);
+        if (hlavicka) {
+            const auto verze = pole.size() == 3 && pole[0] == "diskotar-manifest" && pole[1] == "1"
+                                   ? KanonickeCislo(pole[2], 1, INT32_MAX)
+                                   : std::nullopt;
+            if (!verze) {
+                return std::nullopt;
+            }
+            manifest.Verze = static_cast<int32_t>(*verze);
+            hlavicka = false;
+            continue;
+        }
+        if (pole.size() != 4 || manifest.Soubory.size() >= TNAktualizace::MaxPocetSouboru) {
+            return std::nullopt;
+        }
+        TNPolozkaManifestu polozka;
+        const auto velikost = KanonickeCislo(pole[2], 0, TNAktualizace::MaxVelikostSouboru);
+        if (!velikost || !PlatnaCast(pole[0]) || pole[1].empty() ||
+            pole[1].size() > TNAktualizace::MaxDelkaNazvu || !BezRidicichZnaku(pole[1]) ||
+            pole[3].find_first_not_of("0123456789abcdef") != std::string_view::npos ||
+            !ZHex(pole[3], polozka.Hash.data(), polozka.Hash.size())) {
+            return std::nullopt;
+        }
+        for (const auto& p : manifest.Soubory) {
+            if (StejnyNazev(p.Nazev, pole[0])) {
+                return std::nullopt;
+            }
+        }
+        polozka.Nazev = std::string(pole[0]);
+        polozka.Slozka = std::string(pole[1]);
+        polozka.Velikost = static_cast<int32_t>(*velikost);
+        manifest.Soubory.push_back(std::move(polozka));
+    }
+    if (manifest.Soubory.empty()) {
+        return std::nullopt;
+    }
+    return manifest;
+}
 
 bool ZapisovatelnaSlozka(const fs::path& slozka) {
     // A save that is begun and never finished asks the system itself, and leaves nothing: the
@@ -229,9 +319,59 @@ void TNAktualizace::ZahodStazene(int32_t verze) const {
     std::error_code chyba;
     fs::remove_all(SlozkaVerze(verze), chyba);
     fs::remove_all(SlozkaPodpisu(verze), chyba);
+    fs::remove(CestaManifestu(verze, ".manifest"), chyba);
+    fs::remove(CestaManifestu(verze, ".manifest.sig"), chyba);
 }
 
-bool TNAktualizace::OverSoubor(const TNSouborAktualizace& soubor, int32_t verze,
+fs::path TNAktualizace::CestaManifestu(int32_t verze, const char* pripona) const {
+    return m_slozkaProgramu / SlozkaStahovani / (std::to_string(verze) + pripona);
+}
+
+std::optional<TNManifest> TNAktualizace::OverManifest(std::string_view text, std::string_view podpis,
+                                                      int32_t verze,
+                                                      const std::vector<TNSouborAktualizace>& soubory) const {
+    std::array<uint8_t, crypto_sign_PUBLICKEYBYTES> klic{};
+    std::array<uint8_t, crypto_sign_BYTES> bajty{};
+    if (!ZHex(m_verejnyKlic, klic.data(), klic.size()) || !ZHex(podpis, bajty.data(), bajty.size()) ||
+        text.size() > MaxDelkaManifestu ||
+        crypto_sign_verify_detached(bajty.data(), reinterpret_cast<const uint8_t*>(text.data()), text.size(),
+                                    klic.data()) != 0) {
+        return std::nullopt;
+    }
+    std::optional<TNManifest> manifest = PrectiManifest(text);
+    // An older or the same version is never installed, whatever the list says it is.
+    if (!manifest || manifest->Verze != verze || verze <= m_verzeProgramu ||
+        manifest->Soubory.size() != soubory.size()) {
+        return std::nullopt;
+    }
+    // The names are unique on both sides and as many: every file of the list found is all of them.
+    for (const auto& soubor : soubory) {
+        const TNPolozkaManifestu* polozka = manifest->Najdi(cp1250::DoUtf8(soubor.NazevSouboru.Pohled()));
+        if (polozka == nullptr || polozka->Slozka != cp1250::DoUtf8(soubor.CilovaSlozka.Pohled())) {
+            return std::nullopt;
+        }
+    }
+    return manifest;
+}
+
+std::optional<TNManifest> TNAktualizace::NactiManifest(
+    int32_t verze, const std::vector<TNSouborAktualizace>& soubory) const {
+    const fs::path cesta = CestaManifestu(verze, ".manifest");
+    const fs::path cestaPodpisu = CestaManifestu(verze, ".manifest.sig");
+    std::error_code chyba;
+    std::vector<uint8_t> text;
+    std::vector<uint8_t> podpis;
+    if (fs::symlink_status(cesta, chyba).type() != fs::file_type::regular ||
+        fs::symlink_status(cestaPodpisu, chyba).type() != fs::file_type::regular ||
+        !NactiCelySoubor(cesta, text, MaxDelkaManifestu + 1) ||
+        !NactiCelySoubor(cestaPodpisu, podpis, DelkaPodpisuHex + 1)) {
+        return std::nullopt;
+    }
+    return OverManifest({reinterpret_cast<const char*>(text.data()), text.size()},
+                        {reinterpret_cast<const char*>(podpis.data()), podpis.size()}, verze, soubory);
+}
+
+bool TNAktualizace::OverSoubor(const TNSouborAktualizace& soubor, int32_t verze, const TNManifest& manifest,
                                std::vector<uint8_t>* obsah) const {
     std::array<uint8_t, crypto_sign_PUBLICKEYBYTES> klic{};
     std::array<uint8_t, crypto_sign_BYTES> podpis{};
@@ -256,6 +396,15 @@ bool TNAktualizace::OverSoubor(const TNSouborAktualizace& soubor, int32_t verze,
     if (!NactiCelySoubor(cesta, data, static_cast<size_t>(soubor.CelkovaVelikost) + 1) ||
         data.size() != static_cast<size_t>(soubor.CelkovaVelikost) ||
         crypto_sign_verify_detached(podpis.data(), data.data(), data.size(), klic.data()) != 0) {
+        return false;
+    }
+    // The signature proves the bytes; the manifest proves that they are this version's file of
+    // this name, for this folder.
+    const TNPolozkaManifestu* polozka = manifest.Najdi(cp1250::DoUtf8(soubor.NazevSouboru.Pohled()));
+    std::array<uint8_t, crypto_generichash_BYTES> hash{};
+    crypto_generichash(hash.data(), hash.size(), data.data(), data.size(), nullptr, 0);
+    if (polozka == nullptr || polozka->Slozka != cp1250::DoUtf8(soubor.CilovaSlozka.Pohled()) ||
+        static_cast<size_t>(polozka->Velikost) != data.size() || polozka->Hash != hash) {
         return false;
     }
     if (obsah != nullptr) {
@@ -285,8 +434,12 @@ bool TNAktualizace::ZkontrolujAktualizaci() {
     if (nova < 0 || soubory < 0 || slozky < 0 || polozky.Polozka(nova).Cislo <= m_verzeProgramu || Zavira()) {
         return false;
     }
+    const int manifest = polozky.NajdiPolozku("Manifest");
+    const int podpis = polozky.NajdiPolozku("PodpisManifestu");
     if (!PripravAktualizaci(polozky.Polozka(nova).Cislo, m_zaklad, polozky.Polozka(slozky).Hodnota,
-                            polozky.Polozka(soubory).Hodnota)) {
+                            polozky.Polozka(soubory).Hodnota,
+                            manifest >= 0 ? polozky.Polozka(manifest).Hodnota : std::string(),
+                            podpis >= 0 ? polozky.Polozka(podpis).Hodnota : std::string())) {
         return false;
     }
     if (Udalosti.Stazeno) {
@@ -296,7 +449,8 @@ bool TNAktualizace::ZkontrolujAktualizaci() {
 }
 
 bool TNAktualizace::PripravAktualizaci(int32_t novaVerze, const std::string& zakladniAdresa,
-                                       const std::string& seznamSlozek, const std::string& seznamSouboru) {
+                                       const std::string& seznamSlozek, const std::string& seznamSouboru,
+                                       const std::string& manifest, const std::string& podpisManifestu) {
     std::array<uint8_t, crypto_sign_PUBLICKEYBYTES> klic{};
     // Without a place to install into or a key to check the files with, downloading is pointless:
     // the user gets the new-version entry and updates by hand (or through the package manager).
@@ -313,11 +467,16 @@ bool TNAktualizace::PripravAktualizaci(int32_t novaVerze, const std::string& zak
         m_stav = std::move(stav);
         return true;
     }
+    std::vector<TNSouborAktualizace> soubory;
+    if (!RozdelSeznamy(seznamSouboru, seznamSlozek, soubory)) {
+        return false;
+    }
+    // Refused before anything is downloaded, as a file that fails its signature is.
+    if (!OverManifest(manifest, podpisManifestu, novaVerze, soubory)) {
+        UpozorniNaNovouVerzi();
+        return false;
+    }
     if (stav.NovaVerze != novaVerze || !PlatnySeznam(stav.Soubory)) {
-        std::vector<TNSouborAktualizace> soubory;
-        if (!RozdelSeznamy(seznamSouboru, seznamSlozek, soubory)) {
-            return false;
-        }
         if (stav.NovaVerze != novaVerze) {
             ZahodStazene(stav.NovaVerze);
         }
@@ -335,6 +494,19 @@ bool TNAktualizace::PripravAktualizaci(int32_t novaVerze, const std::string& zak
     m_stav = std::move(stav);
     m_stav.Pripraveno = true;
     m_stav.Dokonceno = false;
+    // Kept beside the download, so that a later run's check and the installation hold the files
+    // against the very text that was verified; read back, so the kept copy is what is checked.
+    const auto ulozeno = [&](const char* pripona, const std::string& obsah) {
+        return UlozSouborBezpecne(CestaManifestu(m_stav.NovaVerze, pripona),
+                                  {reinterpret_cast<const uint8_t*>(obsah.data()), obsah.size()})
+            .Ok();
+    };
+    if (!ZajistiSlozku(m_slozkaProgramu / SlozkaStahovani) || !ulozeno(".manifest", manifest) ||
+        !ulozeno(".manifest.sig", podpisManifestu) ||
+        !(m_manifest = NactiManifest(m_stav.NovaVerze, m_stav.Soubory))) {
+        UpozorniNaNovouVerzi();
+        return false;
+    }
     for (size_t i = 0; i < m_stav.Soubory.size(); ++i) {
         if (!StahniSoubor(i)) {
             return false;
@@ -456,7 +628,7 @@ bool TNAktualizace::OverStazeny(TNSouborAktualizace& soubor, const fs::path& ces
         ZHex(podpis, bajty.data(), bajty.size()) && ZajistiSlozku(SlozkaPodpisu(verze)) &&
         UlozSouborBezpecne(cestaPodpisu, {reinterpret_cast<const uint8_t*>(podpis.data()), podpis.size()})
             .Ok() &&
-        OverSoubor(soubor, verze, nullptr);
+        m_manifest && OverSoubor(soubor, verze, *m_manifest, nullptr);
     if (!platny) {
         std::error_code chyba;
         fs::remove(cesta, chyba);
@@ -478,9 +650,10 @@ bool TNAktualizace::DokonciAktualizaci() {
             Udalosti.Instalace(true);
         }
         const int32_t verze = stav.NovaVerze;
-        bool platne = PlatnySeznam(stav.Soubory);
+        const std::optional<TNManifest> manifest = NactiManifest(verze, stav.Soubory);
+        bool platne = manifest && PlatnySeznam(stav.Soubory);
         for (size_t i = 0; platne && i < stav.Soubory.size(); ++i) {
-            platne = OverSoubor(stav.Soubory[i], verze, nullptr);
+            platne = OverSoubor(stav.Soubory[i], verze, *manifest, nullptr);
         }
         for (size_t i = 0; platne && i < stav.Soubory.size(); ++i) {
             TNSouborAktualizace& soubor = stav.Soubory[i];
@@ -488,7 +661,7 @@ bool TNAktualizace::DokonciAktualizaci() {
             std::vector<uint8_t> obsah;
             fs::path slozka = m_slozkaProgramu;
             const std::optional<fs::path> cilova = CilovaCesta(soubor.CilovaSlozka.Pohled());
-            bool ok = cilova && OverSoubor(soubor, verze, &obsah);
+            bool ok = cilova && OverSoubor(soubor, verze, *manifest, &obsah);
             if (ok) {
                 for (const fs::path& cast : *cilova) {
                     slozka /= cast;

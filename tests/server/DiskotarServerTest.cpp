@@ -398,6 +398,51 @@ TEST_F(ServerTest, AktualizaceOhlasiNejvyssiPodepsanouVerzi) {
     EXPECT_EQ(Posli("aktualizace.php", {{"verze", "120"}}).Polozky.Pocet(), 0);
 }
 
+std::string Blake2b(const std::string& data) {
+    std::array<unsigned char, crypto_generichash_BYTES> hash{};
+    crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(data.data()),
+                       data.size(), nullptr, 0);
+    std::string hex(2 * hash.size() + 1, '\0');
+    sodium_bin2hex(hex.data(), hex.size(), hash.data(), hash.size());
+    hex.pop_back();
+    return hex;
+}
+
+TEST_F(ServerTest, AktualizaceNeseManifestVerzePodepsanyKlicem) {
+    const Odpoved o = Posli("aktualizace.php", {{"verze", "110"}});
+    const std::string manifest = o.Hodnota("Manifest");
+    EXPECT_EQ(manifest, "diskotar-manifest\t1\t120\na.exe\t?\t" + std::to_string(ObsahProgramu().size()) +
+                            '\t' + Blake2b(ObsahProgramu()) + "\nb.dll\tlib\\plug\t8\t" +
+                            Blake2b("knihovna") + '\n');
+    EXPECT_EQ(manifest, Precti(m_slozka / "updates" / "120" / "manifest.txt"));
+    const std::string podpis = o.Hodnota("PodpisManifestu");
+    std::array<unsigned char, crypto_sign_BYTES> bajty{};
+    ASSERT_EQ(
+        sodium_hex2bin(bajty.data(), bajty.size(), podpis.data(), podpis.size(), nullptr, nullptr, nullptr),
+        0);
+    EXPECT_EQ(
+        crypto_sign_verify_detached(bajty.data(), reinterpret_cast<const unsigned char*>(manifest.data()),
+                                    manifest.size(), m_verejnyKlic.data()),
+        0);
+    // A folder signed before manifests existed is not announced: no current client would take it.
+    fs::remove(m_slozka / "updates" / "120" / "manifest.sig");
+    EXPECT_EQ(Posli("aktualizace.php", {{"verze", "110"}}).Polozky.Pocet(), 0);
+}
+
+TEST_F(ServerTest, VerzeZmenenaPoPodpisuSeNeohlasiANestahuje) {
+    const fs::path v130 = m_slozka / "updates" / "130";
+    // Changed after signing, as every program would find it: the next lower version is announced.
+    for (const auto& [soubor, obsah] : {std::pair<const char*, const char*>{"a.exe", "jiny obsah"},
+                                        std::pair<const char*, const char*>{"soubory.txt", "a.exe\tlib\n"}}) {
+        SCOPED_TRACE(soubor);
+        ASSERT_EQ(test::Spust({"sign-update", "--key", (m_slozka / "klic").string(), v130.string()}).Kod, 0);
+        EXPECT_EQ(Posli("aktualizace.php", {{"verze", "110"}}).Cislo("NovaVerze"), 130);
+        Zapis(v130 / soubor, obsah);
+        EXPECT_EQ(Posli("aktualizace.php", {{"verze", "110"}}).Cislo("NovaVerze"), 120);
+        EXPECT_TRUE(Stahni("a.exe", "130", 0, "100").Ma("ErrorCode"));
+    }
+}
+
 TEST_F(ServerTest, StazeniPoCastechSkladaSouborAPodpisPlati) {
     for (const auto& [nazev, obsah] : {std::pair<std::string, std::string>{"a.exe", ObsahProgramu()},
                                        std::pair<std::string, std::string>{"b.dll", "knihovna"}}) {
@@ -565,8 +610,39 @@ INSTANTIATE_TEST_SUITE_P(Server, SpatnySeznamTest,
                                          SpatnySeznam{"StrednikVeJmenu", "a;b.exe\t?\n"},
                                          SpatnySeznam{"ChybiSoubor", "a.exe\t?\nb.exe\t?\n"},
                                          SpatnySeznam{"BezTabulatoru", "a.exe ?\n"},
+                                         SpatnySeznam{"DoSlozkyStahovani", "a.exe\tupdate\\x\n"},
+                                         SpatnySeznam{"SlozkaStahovani", "a.exe\tUpdate\n"},
                                          SpatnySeznam{"Prazdny", ""}),
                          [](const auto& pripad) { return std::string(pripad.param.Jmeno); });
+
+TEST(Server, PodepiseSlozkuZadanouTeckouILomitkem) {
+    for (const std::string konec : {"/.", "/"}) {
+        SCOPED_TRACE(konec);
+        DocasnaSlozka slozka;
+        ASSERT_EQ(test::Spust({"keygen", (slozka / "klic").string()}).Kod, 0);
+        Zapis(slozka / "140" / "a.exe", "a");
+        Zapis(slozka / "140" / "soubory.txt", "a.exe\t?\n");
+        EXPECT_EQ(test::Spust(
+                      {"sign-update", "--key", (slozka / "klic").string(), (slozka / "140").string() + konec})
+                      .Kod,
+                  0);
+        EXPECT_TRUE(Precti(slozka / "140" / "manifest.txt").starts_with("diskotar-manifest\t1\t140\n"));
+    }
+}
+
+TEST(Server, NepodepiseViceSouboruNezProgramPrijme) {
+    DocasnaSlozka slozka;
+    ASSERT_EQ(test::Spust({"keygen", (slozka / "klic").string()}).Kod, 0);
+    std::string seznam;
+    for (int i = 0; i <= 1000; ++i) {
+        Zapis(slozka / "140" / ("f" + std::to_string(i)), "");
+        seznam += "f" + std::to_string(i) + "\t?\n";
+    }
+    Zapis(slozka / "140" / "soubory.txt", seznam);
+    EXPECT_NE(
+        test::Spust({"sign-update", "--key", (slozka / "klic").string(), (slozka / "140").string()}).Kod, 0);
+    EXPECT_FALSE(fs::exists(slozka / "140" / "manifest.txt"));
+}
 
 }  // namespace
 }  // namespace diskotar

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,10 @@ struct FalesnyServer {
     std::string Aktualizace;  // the whole answer of aktualizace.php
     std::map<std::string, std::string> Soubory;
     std::map<std::string, std::string> Podpisy;  // a file's Podpis when set, else the true one
+    // The bytes the maker signed in the manifest for a file when set, else the ones sent.
+    std::map<std::string, std::string> Podepsane;
+    std::function<std::string(const std::string&)> UpravManifest;  // applied before signing
+    std::optional<std::string> PodpisManifestu;                    // replaces the true one
     size_t Usek = 65536;
     // Replaces the nth answer of download.php (counted from 0) by its result.
     std::map<size_t, std::function<std::string(const std::string& spravna)>> Poskodit;
@@ -118,11 +123,48 @@ struct FalesnyServer {
     std::vector<std::string> Adresy;
     std::vector<std::pair<std::string, int64_t>> Stahovani;  // file name and odkud of each request
 
+    // The manifest of the announced version as the maker signs it, with its signature.
+    std::string ManifestNabidky() const {
+        TNWebData nabidka;
+        nabidka.Precti(Aktualizace);
+        const int verze = nabidka.NajdiPolozku("NovaVerze");
+        const int soubory = nabidka.NajdiPolozku("SeznamSouboru");
+        const int slozky = nabidka.NajdiPolozku("SeznamSlozek");
+        if (verze < 0 || soubory < 0 || slozky < 0) {
+            return {};
+        }
+        std::string manifest = "diskotar-manifest\t1\t" + nabidka.Polozka(verze).Hodnota + '\n';
+        std::istringstream nazvy(nabidka.Polozka(soubory).Hodnota);
+        std::istringstream cile(nabidka.Polozka(slozky).Hodnota);
+        std::string nazev;
+        std::string cil;
+        while (std::getline(nazvy, nazev, ';') && std::getline(cile, cil, ';')) {
+            const auto podepsany = Podepsane.find(nazev);
+            const auto soubor = Soubory.find(nazev);
+            const std::string data = podepsany != Podepsane.end() ? podepsany->second
+                                     : soubor != Soubory.end()    ? soubor->second
+                                                                  : std::string();
+            std::array<uint8_t, crypto_generichash_BYTES> hash{};
+            crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const uint8_t*>(data.data()),
+                               data.size(), nullptr, 0);
+            std::string hex(2 * hash.size() + 1, '\0');
+            sodium_bin2hex(hex.data(), hex.size(), hash.data(), hash.size());
+            hex.pop_back();
+            manifest += cp1250::DoUtf8(nazev) + '\t' + cp1250::DoUtf8(cil) + '\t' +
+                        std::to_string(data.size()) + '\t' + hex + '\n';
+        }
+        if (UpravManifest) {
+            manifest = UpravManifest(manifest);
+        }
+        return Polozka("Manifest", manifest) +
+               Polozka("PodpisManifestu", PodpisManifestu.value_or(klice->Podpis(manifest)));
+    }
+
     TNOdpovedSluzby operator()(const std::string& adresa) {
         Adresy.push_back(adresa);
         std::string telo;
         if (adresa.find("/aktualizace.php?") != std::string::npos) {
-            telo = Aktualizace;
+            telo = Aktualizace + ManifestNabidky();
         } else if (adresa.find("/download.php?") != std::string::npos) {
             const std::string nazev = Hodnota(adresa, "soubor");
             const int64_t odkud = std::stoll(Hodnota(adresa, "odkud"));
@@ -387,6 +429,118 @@ TEST_F(Aktualizace, WrongPublicKeyInstallsNothing) {
     EXPECT_FALSE(ExistujeStav());
 }
 
+struct OdmitnutyManifest {
+    const char* nazev;
+    std::function<void(FalesnyServer&)> uprav;
+};
+
+std::string BezRadku(std::string manifest, const std::string& zacatek) {
+    const size_t od = manifest.find(zacatek);
+    return od == std::string::npos ? manifest : manifest.erase(od, manifest.find('\n', od) + 1 - od);
+}
+
+class OdmitnuteManifesty : public Aktualizace, public ::testing::WithParamInterface<OdmitnutyManifest> {};
+
+TEST_P(OdmitnuteManifesty, InstallNothing) {
+    GetParam().uprav(server);
+    EXPECT_FALSE(Nova().ZkontrolujAktualizaci());
+    EXPECT_EQ(stazeno, 0);
+    EXPECT_EQ(novaVerze, 1);
+    EXPECT_FALSE(fs::exists(program / "Update" / "111" / "b.dll"));
+    EXPECT_TRUE(Nova().DokonciAktualizaci());  // nothing complete: nothing to install
+    EXPECT_FALSE(fs::exists(program / "a.exe"));
+    EXPECT_FALSE(fs::exists(program / "lib" / "b.dll"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Aktualizace, OdmitnuteManifesty,
+    ::testing::Values(
+        // The per-file signatures hold in every case: only the manifest tells.
+        OdmitnutyManifest{"FileSignedUnderAnotherName",
+                          [](FalesnyServer& s) {
+                              s.Podepsane["a.exe"] = s.Soubory["a.exe"];
+                              s.Soubory["a.exe"] = s.Soubory["b.dll"];
+                          }},
+        OdmitnutyManifest{"TamperedByte",
+                          [](FalesnyServer& s) {
+                              s.Podepsane["b.dll"] = s.Soubory["b.dll"];
+                              s.Soubory["b.dll"][10] = static_cast<char>(s.Soubory["b.dll"][10] ^ 1);
+                          }},
+        OdmitnutyManifest{"IntoAnotherFolder",
+                          [](FalesnyServer& s) {
+                              s.UpravManifest = [](const std::string& m) {
+                                  return Nahrad(m, "b.dll\tlib\t", "b.dll\tbin\t");
+                              };
+                          }},
+        OdmitnutyManifest{"OlderVersionAnnouncedAsNewer",
+                          [](FalesnyServer& s) {
+                              s.UpravManifest = [](const std::string& m) {
+                                  return Nahrad(m, "\t1\t111\n", "\t1\t109\n");
+                              };
+                          }},
+        OdmitnutyManifest{"ProgramsOwnVersion",
+                          [](FalesnyServer& s) {
+                              s.UpravManifest = [](const std::string& m) {
+                                  return Nahrad(m, "\t1\t111\n", "\t1\t110\n");
+                              };
+                          }},
+        OdmitnutyManifest{"FileMissingFromManifest",
+                          [](FalesnyServer& s) {
+                              s.UpravManifest = [](const std::string& m) { return BezRadku(m, "b.dll\t"); };
+                          }},
+        OdmitnutyManifest{"FileOnlyInManifest",
+                          [](FalesnyServer& s) {
+                              s.UpravManifest = [](const std::string& m) {
+                                  return m + "c.dll\t?\t0\t" + std::string(64, '0') + '\n';
+                              };
+                          }},
+        OdmitnutyManifest{"BadSignature",
+                          [](FalesnyServer& s) { s.PodpisManifestu = s.klice->Podpis("jiný"); }},
+        OdmitnutyManifest{"NoManifest",
+                          [](FalesnyServer& s) {
+                              s.UpravManifest = [](const std::string&) { return std::string(); };
+                              s.PodpisManifestu = "";
+                          }}),
+    [](const auto& parametr) { return std::string(parametr.param.nazev); });
+
+TEST_F(Aktualizace, ManifestChangedBeforeProgramEndInstallsNothingAndDiscardsTheDownload) {
+    ASSERT_TRUE(Nova().ZkontrolujAktualizaci());
+    const fs::path manifest = program / "Update" / "111.manifest";
+    Zapis(manifest, Nahrad(Precti(manifest), "b.dll\tlib\t", "b.dll\tbin\t"));
+    EXPECT_FALSE(Nova().DokonciAktualizaci());
+    EXPECT_FALSE(fs::exists(program / "a.exe"));
+    EXPECT_FALSE(fs::exists(program / "bin" / "b.dll"));
+    EXPECT_FALSE(ExistujeStav());
+    EXPECT_FALSE(fs::exists(manifest));
+}
+
+TEST(PrectiManifest, TakesOnlyTheCanonicalForm) {
+    const std::string hash(64, 'a');
+    const std::string dobry =
+        "diskotar-manifest\t1\t111\na.exe\t?\t12\t" + hash + "\nb.dll\tlib\\x\t0\t" + hash + '\n';
+    const auto manifest = PrectiManifest(dobry);
+    ASSERT_TRUE(manifest);
+    EXPECT_EQ(manifest->Verze, 111);
+    ASSERT_EQ(manifest->Soubory.size(), 2u);
+    EXPECT_EQ(manifest->Soubory[1].Slozka, "lib\\x");
+    EXPECT_EQ(manifest->Soubory[0].Velikost, 12);
+    EXPECT_EQ(manifest->Soubory[0].Hash[0], 0xAA);
+    for (const std::string& spatny :
+         {dobry.substr(0, dobry.size() - 1), Nahrad(dobry, "\n", "\r\n"), Nahrad(dobry, "\t111", "\t0111"),
+          Nahrad(dobry, "\t12\t", "\t012\t"), Nahrad(dobry, "\t12\t", "\t-1\t"),
+          Nahrad(dobry, hash + "\nb", "AA" + hash.substr(2) + "\nb"), Nahrad(dobry, "b.dll", "A.EXE"),
+          Nahrad(dobry, "\t1\t111", "\t2\t111"), Nahrad(dobry, "b.dll\t", "b.dll\tx\t"),
+          Nahrad(dobry, "b.dll", "..\\b.dll"), std::string("diskotar-manifest\t1\t111\n"), std::string()}) {
+        SCOPED_TRACE(spatny);
+        EXPECT_FALSE(PrectiManifest(spatny));
+    }
+    std::string mnoho = "diskotar-manifest\t1\t111\n";
+    for (size_t i = 0; i <= TNAktualizace::MaxPocetSouboru; ++i) {
+        mnoho += "f" + std::to_string(i) + "\t?\t0\t" + hash + '\n';
+    }
+    EXPECT_FALSE(PrectiManifest(mnoho));
+}
+
 std::string Opakuj(const std::string& text, int kolikrat) {
     std::string s;
     for (int i = 0; i < kolikrat; ++i) {
@@ -607,7 +761,9 @@ TEST_F(Aktualizace, LinkInTheDownloadFolderIsNotFollowed) {
 // serve it to every request.
 TEST_F(Aktualizace, WebSenderCarriesBinaryChunksWhole) {
     const std::string obsah("a:]b\\c\0d[e", 10);
-    const std::string telo = Nabidka(111, "b.dll;", "?;") + Polozka("Velikost", "10") +
+    server.Soubory = {{"b.dll", obsah}};
+    server.Aktualizace = Nabidka(111, "b.dll;", "?;");
+    const std::string telo = server.Aktualizace + server.ManifestNabidky() + Polozka("Velikost", "10") +
                              Polozka("Delka", "10") + Polozka("StazenoVse", "1") + Polozka("Data", obsah) +
                              Polozka("Podpis", klice.Podpis(obsah));
     test::LoopbackServer sluzba(test::LoopbackServer::Chovani::Odpovez, telo);

@@ -164,7 +164,7 @@ int32_t TNMediaList::NajdiDuplikat(int32_t typ, const TNString& nazev,
     const std::array<uint8_t, 256> zaklad = ZakladniZnaky(m_common);
     for (int32_t i = 0; i < Pocet(); ++i) {
         const TNMediaItem& z = Zaznamy[static_cast<size_t>(i)];
-        if (z.Typ == typ && !z.Smazany && StejnyText(zaklad, z.Nazev, nazev) &&
+        if (z.Typ == typ && StejnyText(zaklad, z.Nazev, nazev) &&
             StejnyText(zaklad, z.Interpret, interpret)) {
             return i;
         }

@@ -225,7 +225,7 @@ TEST(Katalog, NajdiDuplikatPorovnavaNazevAInterpretBezVelikostiADiakritiky) {
         novy.Nazev = T(z.Nazev);
         novy.Interpret = T(z.Interpret);
     }
-    db.Zaznamy[2].Smazany = true;  // a record in the bin was thrown away
+    db.Zaznamy[2].Smazany = true;  // a record in the bin is still in the database
     struct Pripad {
         int32_t Typ;
         const char* Nazev;
@@ -237,7 +237,7 @@ TEST(Katalog, NajdiDuplikatPorovnavaNazevAInterpretBezVelikostiADiakritiky) {
         {TypKniha, "Babicka", "Bozena Nemcova", 0},   {TypVideo, "babicka", "BOZENA NEMCOVA", 3},
         {TypAudio, "Babička", "Božena Němcová", -1},  {TypKniha, "Babička", "", -1},
         {TypKniha, "Babička ", "Božena Němcová", -1}, {TypAudio, "MÁ VLAST", "", 1},
-        {TypAudio, "Má vlast", "Smetana", -1},        {TypKniha, "Smazaná", "Autor", -1},
+        {TypAudio, "Má vlast", "Smetana", -1},        {TypKniha, "smazana", "autor", 2},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(std::string(p.Nazev) + " / " + p.Interpret + " typu " + std::to_string(p.Typ));

@@ -11,6 +11,7 @@
 
 #include "catalogue/CteniCsv.h"
 #include "core/Cp1250.h"
+#include "core/TNVystup.h"
 
 namespace diskotar {
 
@@ -189,6 +190,12 @@ public:
             }
             pole.resize(hlavicka.size());
             std::string chyba = vlastni ? ZExportu(pole) : ZGoodreads(hlavicka, pole);
+            // A value the file cannot hold (a price beyond its field, say) is refused here, not
+            // by the next save of the database.
+            TNVystup zkouska;
+            if (chyba.empty() && !m_pripravene.back().Zaznam.Uloz(zkouska)) {
+                chyba = ZpravaHodnoty(zkouska.ChybaZapisu());
+            }
             if (!chyba.empty()) {
                 return Odmitnuti("Záznam " + std::to_string(radek - 1) + ": " + chyba);
             }

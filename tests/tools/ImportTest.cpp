@@ -135,6 +135,10 @@ TEST_F(ImportTest, RefusedInputWritesNothing) {
           "ID,Typ,Kod,Nazev,PuvodniNazev,Interpret,DatumPorizeni,PorizovaciCena,DatumVydani,Jazyk,ZemePuvodu,"
           "EAN,Hodnoceni,Umisteni,Smazany,NaSeznamuPrani,MamShlednuto,Pujceno,Kategorie,KlicovaSlova\r\n"
           "1,9,,X,,,01.01.2000,\"0,00\",,,,,0,,ne,ne,ne,ne,,\r\n");
+    Zapis(slozka / "cena.csv",
+          "ID,Typ,Kod,Nazev,PuvodniNazev,Interpret,DatumPorizeni,PorizovaciCena,DatumVydani,Jazyk,ZemePuvodu,"
+          "EAN,Hodnoceni,Umisteni,Smazany,NaSeznamuPrani,MamShlednuto,Pujceno,Kategorie,KlicovaSlova\r\n"
+          "1,1,,X,,,01.01.2000,\"700,00\",,,,,0,,ne,ne,ne,ne,,\r\n");
     Zapis(slozka / "dlouhy.csv",
           "Book Id,Title,Author,Exclusive Shelf\r\n1," + std::string(70000, 'x') + ",A,read\r\n");
     struct Pripad {
@@ -147,6 +151,7 @@ TEST_F(ImportTest, RefusedInputWritesNothing) {
          "Soubor není export knihovny Goodreads ani soubor příkazu export-csv; jiný formát zatím "
          "nelze importovat."},
         {"typ.csv", "Záznam 1: neznámý typ záznamu „9“."},
+        {"cena.csv", "Záznam 1: Hodnota položky PorizovaciCena je příliš velká, soubor pojme nejvýše 65535."},
         {"dlouhy.csv", "Pole je delší než 65536 bajtů (řádek 2)."},
         {"a.dtb", nullptr},
     };

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -390,9 +391,13 @@ private:
     // False, with the records of this import taken back, when the catalogue cannot take them all.
     bool Pridej() {
         const int32_t puvodne = m_db.Pocet();
+        std::unordered_set<std::string> klice;
+        for (const TNMediaItem& z : m_db.Zaznamy) {
+            klice.insert(m_db.KlicDuplikatu(z.Typ, z.Nazev, z.Interpret));
+        }
         for (Pripraveny& n : m_pripravene) {
             TNMediaItem& z = n.Zaznam;
-            if (m_db.NajdiDuplikat(z.Typ, z.Nazev, z.Interpret) >= 0) {
+            if (!klice.insert(m_db.KlicDuplikatu(z.Typ, z.Nazev, z.Interpret)).second) {
                 ++m_vysledek.Duplikatu;
                 continue;
             }

@@ -23,7 +23,7 @@ struct TNVysledekImportu {
 // Adds the records of a CSV file whose format its header row tells: a Goodreads library
 // export (books) or the tool's own export-csv. The whole input is read before the first
 // record is added, so a refused input adds nothing. A record that looks like one already
-// in db (NajdiDuplikat, also one added earlier by the same import) is skipped. A
+// in db (TNMediaList::KlicDuplikatu, also one added earlier by the same import) is skipped. A
 // single-threaded builder: db is a catalogue no window shows.
 TNVysledekImportu ImportujCsv(std::istream& vstup, TNMediaList& db);
 

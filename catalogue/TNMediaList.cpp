@@ -159,6 +159,18 @@ bool StejnyText(const std::array<uint8_t, 256>& zaklad, const TNString& a, const
 
 }  // namespace
 
+std::string TNMediaList::KlicDuplikatu(int32_t typ, const TNString& nazev, const TNString& interpret) const {
+    const std::array<uint8_t, 256> zaklad = ZakladniZnaky(m_common);
+    std::string klic = std::to_string(typ);
+    for (const TNString* t : {&nazev, &interpret}) {
+        klic += '\0';
+        for (const char c : t->Pohled()) {
+            klic += static_cast<char>(zaklad[static_cast<uint8_t>(c)]);
+        }
+    }
+    return klic;
+}
+
 int32_t TNMediaList::NajdiDuplikat(int32_t typ, const TNString& nazev,
                                    const TNString& interpret) const noexcept {
     const std::array<uint8_t, 256> zaklad = ZakladniZnaky(m_common);

@@ -242,6 +242,12 @@ TEST(Katalog, NajdiDuplikatPorovnavaNazevAInterpretBezVelikostiADiakritiky) {
     for (const auto& p : pripady) {
         SCOPED_TRACE(std::string(p.Nazev) + " / " + p.Interpret + " typu " + std::to_string(p.Typ));
         EXPECT_EQ(db.NajdiDuplikat(p.Typ, T(p.Nazev), T(p.Interpret)), p.Index);
+        // The key of the import follows the same rule.
+        const std::string klic = db.KlicDuplikatu(p.Typ, T(p.Nazev), T(p.Interpret));
+        for (int32_t i = 0; i < db.Pocet(); ++i) {
+            const TNMediaItem& z = db.Zaznamy[static_cast<size_t>(i)];
+            EXPECT_EQ(db.KlicDuplikatu(z.Typ, z.Nazev, z.Interpret) == klic, i == p.Index) << i;
+        }
     }
     // Without a collation table only the same bytes match.
     const TNCommon bezTabulky;

@@ -77,7 +77,7 @@ int TNCteniCsv::Nahled() {
 }
 
 bool TNCteniCsv::Selhani(const std::string& text) {
-    m_chyba = text + " (řádek " + std::to_string(m_radek) + ").";
+    m_chyba = text + " (záznam začíná na řádku " + std::to_string(m_zacatek) + ").";
     m_konec = true;
     return false;
 }
@@ -113,6 +113,7 @@ bool TNCteniCsv::Dalsi(std::vector<std::string>& pole) {
     if (m_oddelovac == 0) {
         UrciOddelovac();
     }
+    m_zacatek = m_radek;
     std::string akt;
     bool vUvozovkach = false;
     bool uvozene = false;
@@ -162,6 +163,7 @@ bool TNCteniCsv::Dalsi(std::vector<std::string>& pole) {
             }
             if (pole.empty() && akt.empty() && !uvozene) {
                 delka = 0;
+                m_zacatek = m_radek;
                 continue;  // a blank line
             }
             dokonciPole();

@@ -45,6 +45,7 @@ private:
     std::string m_predem;
     size_t m_pozice = 0;
     int64_t m_radek = 1;
+    int64_t m_zacatek = 1;  // the line the record at hand starts on
     std::string m_chyba;
     bool m_konec = false;
 };

@@ -146,13 +146,13 @@ TEST_F(ImportTest, RefusedInputWritesNothing) {
         const char* Duvod;
     };
     const Pripad pripady[] = {
-        {"neukonceny.csv", "Uvozovky pole nejsou až do konce souboru ukončeny (řádek 3)."},
+        {"neukonceny.csv", "Uvozovky pole nejsou až do konce souboru ukončeny (záznam začíná na řádku 2)."},
         {"jiny.csv",
          "Soubor není export knihovny Goodreads ani soubor příkazu export-csv; jiný formát zatím "
          "nelze importovat."},
         {"typ.csv", "Záznam 1: neznámý typ záznamu „9“."},
         {"cena.csv", "Záznam 1: Hodnota položky PorizovaciCena je příliš velká, soubor pojme nejvýše 65535."},
-        {"dlouhy.csv", "Pole je delší než 65536 bajtů (řádek 2)."},
+        {"dlouhy.csv", "Pole je delší než 65536 bajtů (záznam začíná na řádku 2)."},
         {"a.dtb", nullptr},
     };
     TNMediaList db(Common());

@@ -4,10 +4,12 @@
 #include "core/VelkaPamet.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <limits>
 #include <mutex>
 #include <new>
+#include <numeric>
 
 #include "catalogue/PoleSouboru.h"
 #include "core/TNCommon.h"
@@ -122,6 +124,64 @@ bool TNMediaList::JeKodVolny(const TNString& kod, int32_t krome) const noexcept 
         }
     }
     return true;
+}
+
+namespace {
+
+// The collation table orders the letters in groups, each a capital ASCII letter followed by
+// its small and accented forms ("AaÁáÂâÄä..."). A byte of such a group stands for its group's
+// letter, any other byte (every byte when no table could be read) for itself, so texts equal
+// after this differ only in case and diacritics.
+std::array<uint8_t, 256> ZakladniZnaky(const TNCommon& common) {
+    std::array<uint8_t, 256> zaklad{};
+    std::iota(zaklad.begin(), zaklad.end(), uint8_t{0});
+    const auto& tabulka = common.Tabulka();
+    uint8_t skupina = 0;
+    for (size_t i = 0; i < TNCommon::RazeneZnaky; ++i) {
+        const uint8_t b = tabulka[i];
+        if (b >= 'A' && b <= 'Z') {
+            skupina = b;
+        }
+        if (skupina != 0 && common.Vaha(b) == static_cast<int>(i)) {
+            zaklad[b] = skupina;
+        }
+    }
+    return zaklad;
+}
+
+bool StejnyText(const std::array<uint8_t, 256>& zaklad, const TNString& a, const TNString& b) noexcept {
+    const std::string_view x = a.Pohled();
+    const std::string_view y = b.Pohled();
+    return std::equal(x.begin(), x.end(), y.begin(), y.end(), [&](char p, char q) {
+        return zaklad[static_cast<uint8_t>(p)] == zaklad[static_cast<uint8_t>(q)];
+    });
+}
+
+}  // namespace
+
+std::string TNMediaList::KlicDuplikatu(int32_t typ, const TNString& nazev, const TNString& interpret) const {
+    const std::array<uint8_t, 256> zaklad = ZakladniZnaky(m_common);
+    std::string klic = std::to_string(typ);
+    for (const TNString* t : {&nazev, &interpret}) {
+        klic += '\0';
+        for (const char c : t->Pohled()) {
+            klic += static_cast<char>(zaklad[static_cast<uint8_t>(c)]);
+        }
+    }
+    return klic;
+}
+
+int32_t TNMediaList::NajdiDuplikat(int32_t typ, const TNString& nazev,
+                                   const TNString& interpret) const noexcept {
+    const std::array<uint8_t, 256> zaklad = ZakladniZnaky(m_common);
+    for (int32_t i = 0; i < Pocet(); ++i) {
+        const TNMediaItem& z = Zaznamy[static_cast<size_t>(i)];
+        if (z.Typ == typ && StejnyText(zaklad, z.Nazev, nazev) &&
+            StejnyText(zaklad, z.Interpret, interpret)) {
+            return i;
+        }
+    }
+    return -1;
 }
 
 int32_t TNMediaList::NastavPujceniPodle(const TNMediaPujcka& pujcka) noexcept {

@@ -161,6 +161,14 @@ public:
     // Destroys every record marked KOdstraneni (see TNMediaPujcky::Zhustit).
     void Zhustit();
     bool JeKodVolny(const TNString& kod, int32_t krome) const noexcept;
+    // A record of the kind whose title and performer equal these by the collation (so
+    // without case and diacritics) is likely the same item entered twice: the index of the
+    // first such record (one in the bin too: it is still in the database), or -1. Readers
+    // on other threads only read, so the window may ask without the lock.
+    int32_t NajdiDuplikat(int32_t typ, const TNString& nazev, const TNString& interpret) const noexcept;
+    // The same rule as a key, equal exactly for likely duplicates, for checking many records
+    // at once (an import) without comparing each with every record.
+    std::string KlicDuplikatu(int32_t typ, const TNString& nazev, const TNString& interpret) const;
     // Gives the next ID to every record whose ID is 0 or negative. A counter that
     // a damaged file left at or below an ID in use first moves past it.
     void DoplnID();

@@ -78,44 +78,50 @@ std::string DoUtf8(std::string_view text) {
     return out;
 }
 
+std::optional<char32_t> DalsiZnak(std::string_view utf8, size_t& i) {
+    const auto b0 = static_cast<uint8_t>(utf8[i]);
+    char32_t c = 0;
+    int dalsi = 0;
+    if (b0 < 0x80) {
+        c = b0;
+    } else if ((b0 & 0xE0) == 0xC0 && b0 >= 0xC2) {
+        c = b0 & 0x1F;
+        dalsi = 1;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        c = b0 & 0x0F;
+        dalsi = 2;
+    } else if ((b0 & 0xF8) == 0xF0 && b0 <= 0xF4) {
+        c = b0 & 0x07;
+        dalsi = 3;
+    } else {
+        dalsi = -1;
+    }
+    ++i;
+    if (dalsi < 0) {
+        return std::nullopt;
+    }
+    for (int k = 0; k < dalsi; ++k, ++i) {
+        if (i >= utf8.size() || (static_cast<uint8_t>(utf8[i]) & 0xC0) != 0x80) {
+            return std::nullopt;
+        }
+        c = (c << 6) | (static_cast<uint8_t>(utf8[i]) & 0x3F);
+    }
+    // Overlong forms and surrogates are not characters.
+    if ((dalsi == 2 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))) ||
+        (dalsi == 3 && (c < 0x10000 || c > 0x10FFFF))) {
+        return std::nullopt;
+    }
+    return c;
+}
+
 std::optional<std::string> ZUtf8(std::string_view utf8, size_t* chybnaPozice) {
     std::string out;
     out.reserve(utf8.size());
     size_t i = 0;
     while (i < utf8.size()) {
         const size_t zacatek = i;
-        const auto b0 = static_cast<uint8_t>(utf8[i]);
-        char32_t c = 0;
-        int dalsi = 0;
-        if (b0 < 0x80) {
-            c = b0;
-        } else if ((b0 & 0xE0) == 0xC0 && b0 >= 0xC2) {
-            c = b0 & 0x1F;
-            dalsi = 1;
-        } else if ((b0 & 0xF0) == 0xE0) {
-            c = b0 & 0x0F;
-            dalsi = 2;
-        } else if ((b0 & 0xF8) == 0xF0 && b0 <= 0xF4) {
-            c = b0 & 0x07;
-            dalsi = 3;
-        } else {
-            dalsi = -1;
-        }
-        ++i;
-        bool platny = dalsi >= 0;
-        for (int k = 0; platny && k < dalsi; ++k, ++i) {
-            if (i >= utf8.size() || (static_cast<uint8_t>(utf8[i]) & 0xC0) != 0x80) {
-                platny = false;
-                break;
-            }
-            c = (c << 6) | (static_cast<uint8_t>(utf8[i]) & 0x3F);
-        }
-        // Overlong forms and surrogates are not characters.
-        if (platny && ((dalsi == 2 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))) ||
-                       (dalsi == 3 && (c < 0x10000 || c > 0x10FFFF)))) {
-            platny = false;
-        }
-        const int b = platny ? ZUnicode(c) : -1;
+        const std::optional<char32_t> c = DalsiZnak(utf8, i);
+        const int b = c ? ZUnicode(*c) : -1;
         if (b < 0) {
             if (chybnaPozice) {
                 *chybnaPozice = zacatek;
@@ -123,6 +129,31 @@ std::optional<std::string> ZUtf8(std::string_view utf8, size_t* chybnaPozice) {
             return std::nullopt;
         }
         out.push_back(static_cast<char>(b));
+    }
+    return out;
+}
+
+std::string ZUtf8Nejblizsi(std::string_view utf8, bool* zmeneno) {
+    // The base letter of each Latin letter from U+00C0 to U+017F; "?" for the signs among them.
+    constexpr std::string_view kZaklad =
+        "AAAAAAACEEEEIIIIDNOOOOO?OUUUUY?saaaaaaaceeeeiiiidnooooo?ouuuuy?y"
+        "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiIiJjKkkLlLlLlL"
+        "lLlNnNnNnnNnOoOoOoOoRrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
+    static_assert(kZaklad.size() == 0x180 - 0xC0);
+    std::string out;
+    out.reserve(utf8.size());
+    size_t i = 0;
+    while (i < utf8.size()) {
+        const std::optional<char32_t> c = DalsiZnak(utf8, i);
+        const int b = c ? ZUnicode(*c) : -1;
+        if (b >= 0) {
+            out.push_back(static_cast<char>(b));
+            continue;
+        }
+        if (zmeneno) {
+            *zmeneno = true;
+        }
+        out.push_back(c && *c >= 0xC0 && *c < 0x180 ? kZaklad[*c - 0xC0] : '?');
     }
     return out;
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "catalogue/ImportZaznamu.h"
 #include "catalogue/Statistika.h"
 #include "catalogue/TNMediaList.h"
 #include "contacts/IHodnotyKontaktu.h"
@@ -104,6 +105,9 @@ public:
         }
         if (prikaz == "generate") {
             return Generuj(arg);
+        }
+        if (prikaz == "import") {
+            return Importuj(arg);
         }
         struct Definice {
             const char* Nazev;
@@ -606,6 +610,52 @@ private:
         return KodOk;
     }
 
+    // Every input is read into the catalogue before OUT is written, so a refused input
+    // leaves OUT as it was.
+    int Importuj(const std::vector<std::string>& a) {
+        if (a.size() < 2) {
+            return Pouziti("příkaz se zadává takto: diskotar-cli import VSTUP... VÝSTUP");
+        }
+        const fs::path vystup = a.back();
+        TNMediaList db(m_common);
+        StrazHesla straz(db);
+        std::error_code ec;
+        if (fs::exists(vystup, ec)) {
+            if (const int k = Nacti(vystup, db); k != KodOk) {
+                return k;
+            }
+        } else {
+            db.NovaDatabaze();
+        }
+        std::string zprava;
+        for (size_t i = 0; i + 1 < a.size(); ++i) {
+            std::ifstream soubor;
+            if (!fs::is_directory(a[i], ec)) {
+                soubor.open(a[i], std::ios::binary);
+            }
+            if (!soubor.is_open()) {
+                return Chyba("Soubor " + a[i] + " se nepodařilo přečíst.\nSoubor " + vystup.string() +
+                                 " nebyl zapsán.",
+                             "Soubor nelze otevřít");
+            }
+            const TNVysledekImportu v = ImportujCsv(soubor, db);
+            if (!v.Ok || soubor.bad()) {
+                return Chyba("Soubor " + a[i] + " nelze importovat: " +
+                                 (v.Ok ? std::string("čtení souboru selhalo.") : v.Chyba) + "\nSoubor " +
+                                 vystup.string() + " nebyl zapsán.",
+                             "Import");
+            }
+            zprava += a[i] + " (" + v.Format + "): přidáno " + std::to_string(v.Pridano) +
+                      ", přeskočeno jako duplicita " + std::to_string(v.Duplikatu) + ", upravených hodnot " +
+                      std::to_string(v.Zmeneno) + "\n";
+        }
+        if (const int k = Uloz(vystup, db); k != KodOk) {
+            return k;
+        }
+        m_vystup << zprava;
+        return KodOk;
+    }
+
     int Generuj(const std::vector<std::string>& a) {
         std::vector<std::string> poradi;
         std::optional<uint64_t> semeno;
@@ -670,6 +720,10 @@ Použití:
   diskotar-cli print SOUBOR VÝSTUP.pdf
                                       seznam záznamů záložky Databáze ve sloupcích prvního režimu
                                       zobrazení jako PDF (jako Exportovat do PDF v okně)
+  diskotar-cli import VSTUP... VÝSTUP  přidá záznamy exportu knihovny Goodreads (CSV) nebo souboru
+                                      z export-csv do databáze VÝSTUP (nová se založí ve verzi 2);
+                                      záznamy stejného druhu se stejným názvem a interpretem
+                                      přeskočí; chybný vstup nezapíše nic
   diskotar-cli generate POČET VÝSTUP [--seed SEMÍNKO] [--covers]
                                       vytvoří ukázkovou databázi POČET záznamů (0 až 100000);
                                       stejné semínko dává stejnou databázi (výchozí semínko je 1);

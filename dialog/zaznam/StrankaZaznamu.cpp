@@ -743,6 +743,12 @@ bool StrankaZaznamu::UlozAktivniZaznamAudioVideoKniha() {
         return false;
     }
 
+    if (novy && db.NajdiDuplikat(m_typ, z.Nazev, z.Interpret) >= 0 &&
+        zpravy.Zobraz("Záznam se stejným názvem a interpretem už v databázi je.\nChcete jej přesto přidat?",
+                      "Přidání záznamu", TNIkona::Otaznik, TNTlacitka::AnoNe) != TNOdpoved::Ano) {
+        m_edit15Nazev->setFocus();
+        return false;
+    }
     if (!(novy ? db.PridejKopii(m_typ, z) : db.UlozUpraveny(index, z)).Zmeneno) {
         zpravy.Chyba(NedostatekPameti);
         return false;

@@ -211,6 +211,53 @@ TEST(Katalog, JeKodVolnyPorovnavaPresneSeVsemiKromeJednoho) {
     }
 }
 
+TEST(Katalog, NajdiDuplikatPorovnavaNazevAInterpretBezVelikostiADiakritiky) {
+    TNMediaList db(test::Common());
+    struct Zaznam {
+        int32_t Typ;
+        const char* Nazev;
+        const char* Interpret;
+    };
+    for (const Zaznam& z :
+         {Zaznam{TypKniha, "Babička", "Božena Němcová"}, Zaznam{TypAudio, "Má vlast", ""},
+          Zaznam{TypKniha, "Smazaná", "Autor"}, Zaznam{TypVideo, "Babička", "Božena Němcová"}}) {
+        TNMediaItem& novy = db.Zaznamy.at(static_cast<size_t>(db.Pridej(z.Typ)));
+        novy.Nazev = T(z.Nazev);
+        novy.Interpret = T(z.Interpret);
+    }
+    db.Zaznamy[2].Smazany = true;  // a record in the bin is still in the database
+    struct Pripad {
+        int32_t Typ;
+        const char* Nazev;
+        const char* Interpret;
+        int32_t Index;
+    };
+    const Pripad pripady[] = {
+        {TypKniha, "Babička", "Božena Němcová", 0},   {TypKniha, "BABIČKA", "božena němcová", 0},
+        {TypKniha, "Babicka", "Bozena Nemcova", 0},   {TypVideo, "babicka", "BOZENA NEMCOVA", 3},
+        {TypAudio, "Babička", "Božena Němcová", -1},  {TypKniha, "Babička", "", -1},
+        {TypKniha, "Babička ", "Božena Němcová", -1}, {TypAudio, "MÁ VLAST", "", 1},
+        {TypAudio, "Má vlast", "Smetana", -1},        {TypKniha, "smazana", "autor", 2},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(std::string(p.Nazev) + " / " + p.Interpret + " typu " + std::to_string(p.Typ));
+        EXPECT_EQ(db.NajdiDuplikat(p.Typ, T(p.Nazev), T(p.Interpret)), p.Index);
+        // The key of the import follows the same rule.
+        const std::string klic = db.KlicDuplikatu(p.Typ, T(p.Nazev), T(p.Interpret));
+        for (int32_t i = 0; i < db.Pocet(); ++i) {
+            const TNMediaItem& z = db.Zaznamy[static_cast<size_t>(i)];
+            EXPECT_EQ(db.KlicDuplikatu(z.Typ, z.Nazev, z.Interpret) == klic, i == p.Index) << i;
+        }
+    }
+    // Without a collation table only the same bytes match.
+    const TNCommon bezTabulky;
+    TNMediaList holy(bezTabulky);
+    holy.Zaznamy.at(static_cast<size_t>(holy.Pridej(TypAudio))).Nazev = T("Abc");
+    EXPECT_EQ(holy.NajdiDuplikat(TypAudio, T("Abc"), T("")), 0);
+    EXPECT_EQ(holy.NajdiDuplikat(TypAudio, T("abc"), T("")), -1);
+    EXPECT_EQ(holy.NajdiDuplikat(TypAudio, T("Xyz"), T("")), -1);
+}
+
 TEST(Katalog, DuplikatMaNoveIDATentyzKod) {
     TNMediaList db(test::Common());
     db.Zaznamy.push_back(test::PlnyZaznam(TypVideo, 1));

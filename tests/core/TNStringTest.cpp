@@ -193,5 +193,27 @@ TEST(Cp1250, CharactersOutsideTheCodePageAndMalformedUtf8AreRefused) {
     }
 }
 
+TEST(Cp1250, NejblizsiFormaNechaZakladniPismenoAJinakOtaznik) {
+    struct Pripad {
+        const char* utf8;
+        const char* cp1250;  // as UTF-8 again
+        bool zmeneno;
+    };
+    const Pripad pripady[] = {
+        {"Žluťoučký kůň, łódź, Straße, ľad", "Žluťoučký kůň, łódź, Straße, ľad", false},
+        {"Ångström, Señor, Øresund, Œuvre", "Angström, Senor, Oresund, Ouvre", true},
+        {"Ŧ ſ İ", "T s I", true},
+        {"Жук 😀 × ∞", "??? ? × ?", true},
+        {"ok\xC5 \x80", "ok? ?", true},
+        {"", "", false},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.utf8);
+        bool zmeneno = false;
+        EXPECT_EQ(cp1250::DoUtf8(cp1250::ZUtf8Nejblizsi(p.utf8, &zmeneno)), p.cp1250);
+        EXPECT_EQ(zmeneno, p.zmeneno);
+    }
+}
+
 }  // namespace
 }  // namespace diskotar

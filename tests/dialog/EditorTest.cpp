@@ -22,6 +22,8 @@
 #include "gui/OmezeniTextu.h"
 #include "gui/TextQt.h"
 #include "tests/dialog/Pomocne.h"
+#include "tests/support/DocasnaSlozka.h"
+#include "tests/support/ZpravyQt.h"
 
 namespace diskotar::test {
 
@@ -528,6 +530,44 @@ private slots:
             QVERIFY(m_p->Zpravy.Zpravy().empty());
             QCOMPARE(m_p->Db.Zaznamy[0].Kod, TNString::ZUtf8("A-1"));
         }
+    }
+
+    // A new record with the title and performer of one of its kind asks first; No keeps
+    // the editor open with nothing added, Yes adds it. A record saved again never asks.
+    void dotazNaDuplikat() {
+        QVERIFY(m_p->Common.NactiTabulku(TabulkaZnaku()));
+        TNMediaItem& kniha = PridejZaznam(m_p->Db, TypKniha, "Krakatit");
+        kniha.Interpret = TNString::ZUtf8("Karel Čapek");
+        PridejZaznam(m_p->Db, TypAudio, "Krakatit").Interpret = TNString::ZUtf8("Karel Čapek");
+        const OcekavanaZprava dotaz(
+            "Záznam se stejným názvem a interpretem už v databázi je.\nChcete jej přesto přidat?",
+            "Přidání záznamu", TNIkona::Otaznik);
+        {
+            Editor e(*m_p, -1, TypKniha);
+            QVERIFY(e.Otevri());
+            e.Napis("edit15Nazev", QStringLiteral("KRAKATIT"));
+            e.Napis("edit15Autor", QStringLiteral("karel capek"));
+            m_p->Zpravy.Odpovez(TNOdpoved::Ne);
+            e.Uloz();
+            QCOMPARE(m_p->Zpravy.Zpravy().size(), size_t{1});
+            QCOMPARE(m_p->Zpravy.Zpravy()[0], dotaz);
+            QVERIFY(m_p->Zpravy.Zpravy()[0].Tlacitka == TNTlacitka::AnoNe);
+            QCOMPARE(m_p->Db.Pocet(), 2);
+            QVERIFY(e.Dialog.isVisible());
+            QVERIFY(!m_p->Prostredi.VysledekDialogu.ZaznamUlozen);
+            m_p->Zpravy.Vymaz();
+            m_p->Zpravy.Odpovez(TNOdpoved::Ano);
+            e.Uloz();
+            QCOMPARE(m_p->Zpravy.Zpravy().size(), size_t{1});
+            QCOMPARE(m_p->Db.Pocet(), 3);
+            QCOMPARE(m_p->Db.Zaznamy[2].Nazev, TNString::ZUtf8("KRAKATIT"));
+            QVERIFY(m_p->Prostredi.VysledekDialogu.ZaznamUlozen);
+        }
+        m_p->Zpravy.Vymaz();
+        Editor e(*m_p, 0, TypKniha);
+        QVERIFY(e.Otevri());
+        e.Uloz();
+        QVERIFY(m_p->Zpravy.Zpravy().empty());
     }
 
     // Close drops every change of the working record, its sub-lists and covers

@@ -1,0 +1,52 @@
+// The CSV import over arbitrary bytes: the reader and both mappings. Records it accepts
+// must fit the database file.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "catalogue/CteniCsv.h"
+#include "catalogue/ImportZaznamu.h"
+#include "catalogue/TNMediaList.h"
+#include "core/TNCommon.h"
+#include "core/TNVystup.h"
+
+using namespace diskotar;
+
+namespace {
+const TNCommon& Common() {
+    static const TNCommon common;
+    return common;
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    {
+        std::istringstream vstup(text);
+        TNCteniCsv csv(vstup);
+        std::vector<std::string> pole;
+        while (csv.Dalsi(pole)) {
+            if (pole.empty() || pole.size() > TNCteniCsv::MaxPoli) {
+                std::abort();
+            }
+        }
+    }
+    std::istringstream vstup(text);
+    TNMediaList db(Common());
+    db.NovaDatabaze();
+    const TNVysledekImportu v = ImportujCsv(vstup, db);
+    if (!v.Ok) {
+        if (db.Pocet() != 0 || v.Chyba.empty()) {
+            std::abort();  // a refused input adds nothing and says why
+        }
+        return 0;
+    }
+    TNVystup w;
+    if (v.Pridano != db.Pocet() || !db.Uloz(w)) {
+        std::abort();
+    }
+    return 0;
+}

@@ -30,6 +30,8 @@ public:
     void PujcitVratit();
     // "Přehled půjček": the loans overview, then the list as the loans left it.
     void PrehledPujcek();
+    // "Vytisknout kartu záznamu...": the print preview of the current record's card.
+    void VytisknoutKartu();
 
     // The catalogue index of the list's current record, -1 when none.
     int32_t AktualniIndex() const;

@@ -264,6 +264,9 @@ std::vector<TNRadekPrikazu> TabulkaPrikazu(const TNSkupinyPrikazu& s) {
         Radek(M::Databaze, "mnuDBPujcitVratit", "Půjči&t / Vrátit...", [&zaznamy] { zaznamy.PujcitVratit(); })
             .Povoleno(vybranAStranka(stranka::Pujcka))
             .Navigace("btnPujcitVratit", "Půjčit / Vrátit", 5));
+    pridej(Radek(M::Databaze, "mnuDBKartaZaznamu", "Vytisknout ka&rtu záznamu...", [&zaznamy] {
+               zaznamy.VytisknoutKartu();
+           }).Povoleno(vybran));
     pridej(naStranku(M::Databaze, "mnuDBKategorie", "&Kategorie...", stranka::Kategorie).Oddelovac());
     pridej(naStranku(M::Databaze, "mnuDBKlicovaSlova", "K&líčová slova...", stranka::KlicovaSlova));
     pridej(naStranku(M::Databaze, "mnuDBStatistika", "Stat&istika...", stranka::Statistika).Oddelovac());
@@ -371,7 +374,8 @@ std::vector<TNRadekPrikazu> TabulkaPrikazu(const TNSkupinyPrikazu& s) {
                                std::pair{"pmnuDBDuplikovatZaznam", "mnuDBDuplikovatZaznam"},
                                std::pair{"pmnuDBVymazatZaznam", "mnuDBVymazatZaznam"},
                                std::pair{"pmnuDBObnovitZaznam", "mnuDBObnovitZaznam"},
-                               std::pair{"pmnuDBPujcitVratit", "mnuDBPujcitVratit"}}) {
+                               std::pair{"pmnuDBPujcitVratit", "mnuDBPujcitVratit"},
+                               std::pair{"pmnuDBKartaZaznamu", "mnuDBKartaZaznamu"}}) {
         pridej(kopie(M::PopupMediaList, jmeno, vzor));
     }
     pridej(Radek(M::PopupSloupce, "pmnuObnovitSloupce", "&Obnovit výchozí nastavení sloupců",

@@ -627,6 +627,40 @@ private slots:
         QCOMPARE(stran, 1);
     }
 
+    // The record card opens in the print preview for the current record only.
+    void zaznamyKartaVNahleduTisku() {
+        Pracoviste w;
+        QString titulek;
+        int stran = -1;
+        QTimer hledac;
+        QObject::connect(&hledac, &QTimer::timeout, [&] {
+            for (QWidget* okno : QApplication::topLevelWidgets()) {
+                auto* nahled = qobject_cast<QPrintPreviewDialog*>(okno);
+                if (nahled != nullptr && nahled->isVisible()) {
+                    auto* strany = nahled->findChild<QPrintPreviewWidget*>();
+                    stran = strany != nullptr ? strany->pageCount() : 0;
+                    titulek = nahled->windowTitle();
+                    nahled->reject();
+                }
+            }
+        });
+        hledac.start(20);
+        QTimer::singleShot(20000, &hledac, [] {
+            if (QWidget* okno = QApplication::activeModalWidget()) {
+                okno->close();  // a preview that never showed must not hang the test
+            }
+        });
+        w.o.Plocha->Seznam()->setCurrentIndex(QModelIndex());
+        QVERIFY(!w.zaznamy.JeVybranZaznam());
+        w.zaznamy.VytisknoutKartu();
+        QCOMPARE(stran, -1);
+        w.Vyber(0);
+        QVERIFY(w.zaznamy.JeVybranZaznam());
+        w.zaznamy.VytisknoutKartu();
+        QCOMPARE(stran, 1);
+        QCOMPARE(titulek, QString::fromUtf8("Karta záznamu"));
+    }
+
     // The export writes the tab as the list shows it, Czech letters included; a cancelled
     // save dialog writes nothing.
     void souborExportDoPdf() {

@@ -27,13 +27,6 @@ constexpr std::array<std::string_view, 20> kExport = {
     "Hodnoceni",    "Umisteni",  "Smazany",       "NaSeznamuPrani",
     "MamShlednuto", "Pujceno",   "Kategorie",     "KlicovaSlova"};
 
-// A record read and converted, waiting until the whole input has been read.
-struct Pripraveny {
-    TNMediaItem Zaznam;
-    std::vector<TNString> Kategorie;
-    std::vector<TNString> KlicovaSlova;
-};
-
 class Prevod {
 public:
     int32_t Zmeneno = 0;
@@ -159,9 +152,9 @@ std::optional<bool> AnoNe(std::string_view s) {
 
 class Import {
 public:
-    Import(TNCteniCsv& csv, TNMediaList& db) : m_csv(csv), m_db(db) {}
+    explicit Import(TNCteniCsv& csv) : m_csv(csv) {}
 
-    TNVysledekImportu Spust() {
+    TNDavkaImportu Spust() {
         std::vector<std::string> hlavicka;
         if (!m_csv.Dalsi(hlavicka)) {
             return Odmitnuti(m_csv.Chyba().empty() ? "Soubor je prázdný." : m_csv.Chyba());
@@ -180,12 +173,12 @@ public:
                 "Soubor není export knihovny Goodreads ani soubor příkazu export-csv; jiný formát "
                 "zatím nelze importovat.");
         }
-        m_vysledek.Format = vlastni ? "export-csv" : "Goodreads";
+        m_davka.Format = vlastni ? "export-csv" : "Goodreads";
         std::vector<std::string> pole;
         int64_t radek = 1;
         while (m_csv.Dalsi(pole)) {
             ++radek;
-            if (m_pripravene.size() >= static_cast<size_t>(TNMediaList::MaxZaznamu)) {
+            if (m_davka.Zaznamy.size() >= static_cast<size_t>(TNMediaList::MaxZaznamu)) {
                 return Odmitnuti("Soubor má více než " + std::to_string(TNMediaList::MaxZaznamu) +
                                  " záznamů.");
             }
@@ -194,7 +187,7 @@ public:
             // A value the file cannot hold (a price beyond its field, say) is refused here, not
             // by the next save of the database.
             TNVystup zkouska;
-            if (chyba.empty() && !m_pripravene.back().Zaznam.Uloz(zkouska)) {
+            if (chyba.empty() && !m_davka.Zaznamy.back().Zaznam.Uloz(zkouska)) {
                 chyba = ZpravaHodnoty(zkouska.ChybaZapisu());
             }
             if (!chyba.empty()) {
@@ -204,31 +197,26 @@ public:
         if (!m_csv.Chyba().empty()) {
             return Odmitnuti(m_csv.Chyba());
         }
-        if (!Pridej()) {
-            return Odmitnuti("Databáze pojme nejvýše " + std::to_string(TNMediaList::MaxZaznamu) +
-                             " záznamů; záznamy souboru se do ní nevejdou.");
-        }
-        m_vysledek.Ok = true;
-        m_vysledek.Zmeneno = m_prevod.Zmeneno;
-        return m_vysledek;
+        m_davka.Ok = true;
+        m_davka.Zmeneno = m_prevod.Zmeneno;
+        return std::move(m_davka);
     }
 
 private:
     TNCteniCsv& m_csv;
-    TNMediaList& m_db;
     std::unordered_map<std::string, size_t> m_sloupce;
-    std::vector<Pripraveny> m_pripravene;
-    Prevod m_prevod;
-    TNVysledekImportu m_vysledek;
 
-    TNVysledekImportu Odmitnuti(const std::string& text) {
-        TNVysledekImportu v;
+    Prevod m_prevod;
+    TNDavkaImportu m_davka;
+
+    TNDavkaImportu Odmitnuti(const std::string& text) {
+        TNDavkaImportu v;
         v.Chyba = text;
         return v;
     }
 
     std::string ZExportu(const std::vector<std::string>& p) {
-        Pripraveny n;
+        TNPripravenyZaznam n;
         TNMediaItem& z = n.Zaznam;
         const auto typ = Cislo(p[1]);
         if (!typ || *typ < TypAudio || *typ > TypKniha) {
@@ -274,7 +262,7 @@ private:
         for (std::string_view s : Rozdel(klicovaSlova, ';')) {
             n.KlicovaSlova.push_back(m_prevod.Text(s, 8));
         }
-        m_pripravene.push_back(std::move(n));
+        m_davka.Zaznamy.push_back(std::move(n));
         return {};
     }
 
@@ -291,7 +279,7 @@ private:
             }
             return s;
         };
-        Pripraveny n;
+        TNPripravenyZaznam n;
         TNMediaItem& z = n.Zaznam;
         z.NastavTyp(TypKniha);
         TNMediaKniha& k = *z.Kniha;
@@ -372,58 +360,77 @@ private:
             }
         }
         z.Poznamka = m_prevod.Text(poznamka, 16);
-        m_pripravene.push_back(std::move(n));
+        m_davka.Zaznamy.push_back(std::move(n));
         return {};
-    }
-
-    static std::vector<int32_t> Odkazy(TNCiselnik& ciselnik, const std::vector<TNString>& nazvy) {
-        std::vector<int32_t> ids;
-        for (const TNString& nazev : nazvy) {
-            const int32_t i = ciselnik.NajdiNazev(nazev, true);
-            const int32_t id = i < 0 ? -1 : ciselnik.IDNaPozici(i);
-            if (id >= 0 && std::find(ids.begin(), ids.end(), id) == ids.end()) {
-                ids.push_back(id);
-            }
-        }
-        return ids;
-    }
-
-    // False, with the records of this import taken back, when the catalogue cannot take them all.
-    bool Pridej() {
-        const int32_t puvodne = m_db.Pocet();
-        std::unordered_set<std::string> klice;
-        for (const TNMediaItem& z : m_db.Zaznamy) {
-            klice.insert(m_db.KlicDuplikatu(z.Typ, z.Nazev, z.Interpret));
-        }
-        for (Pripraveny& n : m_pripravene) {
-            TNMediaItem& z = n.Zaznam;
-            if (!klice.insert(m_db.KlicDuplikatu(z.Typ, z.Nazev, z.Interpret)).second) {
-                ++m_vysledek.Duplikatu;
-                continue;
-            }
-            if (!z.Kod.Prazdny() && !m_db.JeKodVolny(z.Kod, -1)) {
-                z.Kod = TNString();  // codes stay unique; the record keeps the rest
-                ++m_prevod.Zmeneno;
-            }
-            z.Kategorie = Odkazy(m_db.Kategorie, n.Kategorie);
-            z.KlicovaSlova = Odkazy(m_db.KlicovaSlova, n.KlicovaSlova);
-            const int32_t i = m_db.Pocet() < TNMediaList::MaxZaznamu ? m_db.Pridej(z.Typ) : -1;
-            if (i < 0 || !m_db.Zaznamy[static_cast<size_t>(i)].Kopiruj(z, false)) {
-                m_db.NastavPocetZaznamu(puvodne);
-                return false;
-            }
-            ++m_vysledek.Pridano;
-        }
-        m_db.NastavZmeny(true, true);
-        return true;
     }
 };
 
 }  // namespace
 
-TNVysledekImportu ImportujCsv(std::istream& vstup, TNMediaList& db) {
+TNDavkaImportu NactiCsvImport(std::istream& vstup) {
     TNCteniCsv csv(vstup);
-    return Import(csv, db).Spust();
+    return Import(csv).Spust();
+}
+
+std::vector<bool> NajdiDuplikaty(const TNDavkaImportu& davka, const TNMediaList& db) {
+    std::unordered_set<std::string> klice;
+    klice.reserve(db.Zaznamy.size() + davka.Zaznamy.size());
+    for (const TNMediaItem& z : db.Zaznamy) {
+        klice.insert(db.KlicDuplikatu(z.Typ, z.Nazev, z.Interpret));
+    }
+    std::vector<bool> duplikaty(davka.Zaznamy.size());
+    for (size_t i = 0; i < davka.Zaznamy.size(); ++i) {
+        const TNMediaItem& z = davka.Zaznamy[i].Zaznam;
+        duplikaty[i] = !klice.insert(db.KlicDuplikatu(z.Typ, z.Nazev, z.Interpret)).second;
+    }
+    return duplikaty;
+}
+
+TNVysledekImportu PridejDavku(TNDavkaImportu& davka, TNMediaList& db, bool pridatDuplikaty) {
+    TNVysledekImportu v;
+    v.Format = davka.Format;
+    if (!davka.Ok) {
+        v.Chyba = davka.Chyba;
+        return v;
+    }
+    std::vector<TNPripravenyZaznam> pridat;
+    const std::vector<bool> duplikaty = NajdiDuplikaty(davka, db);
+    std::unordered_set<std::string> kody;
+    for (const TNMediaItem& z : db.Zaznamy) {
+        if (!z.Kod.Prazdny()) {
+            kody.emplace(z.Kod.Pohled());
+        }
+    }
+    for (size_t i = 0; i < davka.Zaznamy.size(); ++i) {
+        if (duplikaty[i] && !pridatDuplikaty) {
+            ++v.Duplikatu;
+            continue;
+        }
+        TNMediaItem& z = davka.Zaznamy[i].Zaznam;
+        // Codes stay unique (the door drops one in use, too); the record keeps the rest.
+        if (!z.Kod.Prazdny() &&
+            (!db.JeKodVolny(z.Kod, -1) || !kody.insert(std::string(z.Kod.Pohled())).second)) {
+            z.Kod = TNString();
+            ++davka.Zmeneno;
+        }
+        pridat.push_back(std::move(davka.Zaznamy[i]));
+    }
+    davka.Zaznamy.clear();
+    v.Zmeneno = davka.Zmeneno;
+    if (!pridat.empty() && !db.PridejImportovane(pridat).Zmeneno) {
+        v.Chyba = "Databáze pojme nejvýše " + std::to_string(TNMediaList::MaxZaznamu) +
+                  " záznamů; záznamy souboru se do ní nevejdou.";
+        v.Duplikatu = 0;
+        return v;
+    }
+    v.Ok = true;
+    v.Pridano = static_cast<int32_t>(pridat.size());
+    return v;
+}
+
+TNVysledekImportu ImportujCsv(std::istream& vstup, TNMediaList& db) {
+    TNDavkaImportu davka = NactiCsvImport(vstup);
+    return PridejDavku(davka, db, false);
 }
 
 }  // namespace diskotar

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <istream>
 #include <string>
+#include <vector>
 
+#include "catalogue/PripravenyZaznam.h"
 #include "catalogue/TNMediaList.h"
 
 namespace diskotar {
@@ -20,11 +22,31 @@ struct TNVysledekImportu {
     int32_t Zmeneno = 0;
 };
 
-// Adds the records of a CSV file whose format its header row tells: a Goodreads library
-// export (books) or the tool's own export-csv. The whole input is read before the first
-// record is added, so a refused input adds nothing. A record that looks like one already
-// in db (TNMediaList::KlicDuplikatu, also one added earlier by the same import) is skipped. A
-// single-threaded builder: db is a catalogue no window shows.
+// Everything one input brings, read to the end before anything is added, so that a refused
+// input adds nothing and the preview can show what will happen.
+struct TNDavkaImportu {
+    bool Ok = false;
+    std::string Chyba;   // why the input was refused (Czech); Zaznamy is empty then
+    std::string Format;  // "Goodreads", "export-csv", ...
+    std::vector<TNPripravenyZaznam> Zaznamy;
+    int32_t Zmeneno = 0;                  // values changed to fit the file, each counted once
+    std::vector<std::string> Preskoceno;  // what the input held that is not taken, and why (Czech)
+};
+
+// Reads a CSV file whose format its header row tells: a Goodreads library export (books) or
+// the tool's own export-csv.
+TNDavkaImportu NactiCsvImport(std::istream& vstup);
+
+// Which records of the batch look like one already in db (TNMediaList::KlicDuplikatu) or like
+// one before them in the batch: one flag per record. Reads db only, so the window may ask
+// while the search thread reads too.
+std::vector<bool> NajdiDuplikaty(const TNDavkaImportu& davka, const TNMediaList& db);
+
+// Adds the batch's records to db through its door, the likely duplicates left out unless
+// pridatDuplikaty; the batch is consumed. Covers brought by the batch are not taken here.
+TNVysledekImportu PridejDavku(TNDavkaImportu& davka, TNMediaList& db, bool pridatDuplikaty);
+
+// NactiCsvImport, then PridejDavku without the duplicates: for a catalogue no window shows.
 TNVysledekImportu ImportujCsv(std::istream& vstup, TNMediaList& db);
 
 }  // namespace diskotar

@@ -10,6 +10,8 @@
 #include <mutex>
 #include <new>
 #include <numeric>
+#include <string>
+#include <unordered_set>
 
 #include "catalogue/PoleSouboru.h"
 #include "core/TNCommon.h"
@@ -282,6 +284,96 @@ TNZmenaKatalogu TNMediaList::PridejKopii(int32_t typ, const TNMediaItem& zaznam)
     }
     NastavZmeny(true, true);
     return Zmena(novy, 1);
+}
+
+TNZmenaKatalogu TNMediaList::PridejImportovane(std::span<TNPripravenyZaznam> zaznamy) {
+    if (zaznamy.empty()) {
+        return {};
+    }
+    std::unique_lock zamek(Zamek);
+    if (static_cast<size_t>(MaxZaznamu - Pocet()) < zaznamy.size() ||
+        static_cast<size_t>(INT32_MAX - DalsiID) < zaznamy.size()) {
+        return {};
+    }
+    const int32_t puvodne = Pocet();
+    const int32_t puvodneDalsiID = DalsiID;
+    const int32_t puvodnePujcek = Pujcky.Pocet();
+    const int32_t puvodneDalsiPujcka = Pujcky.DalsiID;
+    TNMediaKategorie kategorie;
+    TNMediaKeyWords klicovaSlova;
+    const auto vrat = [&] {
+        NastavPocetZaznamu(puvodne);
+        DalsiID = puvodneDalsiID;
+        Pujcky.NastavPocet(puvodnePujcek);
+        Pujcky.DalsiID = puvodneDalsiPujcka;
+        Kategorie.Kopiruj(kategorie);
+        KlicovaSlova.Kopiruj(klicovaSlova);
+        return TNZmenaKatalogu{};
+    };
+    try {
+        if (!kategorie.Kopiruj(Kategorie) || !klicovaSlova.Kopiruj(KlicovaSlova)) {
+            return {};
+        }
+        const auto odkazy = [](TNCiselnik& ciselnik, const std::vector<TNString>& nazvy) {
+            std::vector<int32_t> ids;
+            for (const TNString& nazev : nazvy) {
+                const int32_t i = ciselnik.NajdiNazev(nazev, true);
+                const int32_t id = i < 0 ? -1 : ciselnik.IDNaPozici(i);
+                if (id >= 0 && std::find(ids.begin(), ids.end(), id) == ids.end()) {
+                    ids.push_back(id);
+                }
+            }
+            return ids;
+        };
+        // One set of the codes in use, not a search of every record for each one added.
+        std::unordered_set<std::string> kody;
+        for (const TNMediaItem& z : Zaznamy) {
+            if (!z.Kod.Prazdny()) {
+                kody.emplace(z.Kod.Pohled());
+            }
+        }
+        for (TNPripravenyZaznam& p : zaznamy) {
+            TNMediaItem& z = p.Zaznam;
+            if (!z.Kod.Prazdny() && !kody.emplace(z.Kod.Pohled()).second) {
+                z.Kod = TNString();  // codes stay unique; the record keeps the rest
+            }
+            z.Kategorie = odkazy(Kategorie, p.Kategorie);
+            z.KlicovaSlova = odkazy(KlicovaSlova, p.KlicovaSlova);
+            z.Pujceno = false;
+            z.IDPujcky = -1;
+            const int32_t i = Pridej(z.Typ);
+            if (i < 0 || !Zaznamy[static_cast<size_t>(i)].Kopiruj(z, false)) {
+                return vrat();
+            }
+            if (p.Pujcka) {
+                const int32_t j = Pujcky.Pridej();
+                if (j < 0) {
+                    return vrat();
+                }
+                TNMediaPujcka& pujcka = Pujcky.Polozky[static_cast<size_t>(j)];
+                const int32_t id = pujcka.ID;
+                pujcka.Kopiruj(*p.Pujcka, false);
+                pujcka.ID = id;
+                TNMediaItem& novy = Zaznamy[static_cast<size_t>(i)];
+                pujcka.Typ = novy.Typ;
+                pujcka.Kod = novy.Kod;
+                pujcka.Nazev = novy.Nazev;
+                pujcka.PuvodniNazev = novy.PuvodniNazev;
+                pujcka.Interpret = novy.Interpret;
+                pujcka.DatumVydani = novy.DatumVydani;
+                novy.IDPujcky = id;
+                novy.Pujceno = !pujcka.Vraceno;
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        return vrat();
+    }
+    if (Pujcky.Pocet() != puvodnePujcek) {
+        Pujcky.NastavZmeny(true);
+    }
+    NastavZmeny(true, true);
+    const auto pocet = static_cast<int32_t>(zaznamy.size());
+    return Zmena(pocet == 1 ? puvodne : -1, pocet);
 }
 
 TNZmenaKatalogu TNMediaList::Duplikuj(int32_t index) {

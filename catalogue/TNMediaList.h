@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/PripravenyZaznam.h"
 #include "catalogue/TNCiselnik.h"
 #include "catalogue/TNFiltr.h"
 #include "catalogue/TNMediaItem.h"
@@ -135,6 +136,12 @@ public:
     TNZmenaKatalogu Duplikuj(int32_t index);
     // Copies the edited working record over the record at index.
     TNZmenaKatalogu UlozUpraveny(int32_t index, const TNMediaItem& zaznam);
+    // Appends the prepared records of an import in one step, with the next IDs: their code-list
+    // entries found by name (without case) or added, a code already in use dropped, and each
+    // one's loan added with the record's identity. Their covers must already be in Zaznam.Obaly.
+    // All or nothing: when memory, the ID counter or MaxZaznamu cannot take every record,
+    // nothing is added (the code lists and loans stay as they were).
+    TNZmenaKatalogu PridejImportovane(std::span<TNPripravenyZaznam> zaznamy);
     // Moves the records to the bin, or back from it.
     TNZmenaKatalogu PresunDoKose(std::span<const int32_t> indexy);
     TNZmenaKatalogu ObnovZKose(std::span<const int32_t> indexy);

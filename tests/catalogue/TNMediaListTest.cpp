@@ -258,6 +258,83 @@ TEST(Katalog, NajdiDuplikatPorovnavaNazevAInterpretBezVelikostiADiakritiky) {
     EXPECT_EQ(holy.NajdiDuplikat(TypAudio, T("Xyz"), T("")), -1);
 }
 
+TEST(Katalog, PridejImportovaneNajdeCiselnikyPodleNazvuAPropojiPujcky) {
+    TNMediaList db(test::Common());
+    db.NovaDatabaze();
+    db.Zaznamy.push_back(test::PlnyZaznam(TypAudio, 1));
+    db.Zaznamy[0].Kod = T("A1");
+    db.DalsiID = 50;
+    const int32_t kategorii = db.Kategorie.Pocet();
+    const TNString existujici = db.Kategorie.Polozky.at(0).Nazev;
+    std::vector<TNPripravenyZaznam> davka(3);
+    for (size_t i = 0; i < davka.size(); ++i) {
+        davka[i].Zaznam.NastavTyp(TypKniha);
+        davka[i].Zaznam.Nazev = T(("Kniha " + std::to_string(i)).c_str());
+    }
+    davka[0].Zaznam.Kod = T("A1");  // in use: dropped
+    davka[1].Zaznam.Kod = T("B1");
+    davka[2].Zaznam.Kod = T("B1");  // the batch's own twin: dropped
+    // A name already listed (in another case) is found, a new one added once.
+    TNString jinaVelikost;
+    jinaVelikost.Prirad(std::string_view(existujici.Pohled()));
+    davka[0].Kategorie = {jinaVelikost, T("Nová kategorie")};
+    davka[1].Kategorie = {T("Nová kategorie")};
+    davka[1].KlicovaSlova = {T("klíč"), T("klíč")};
+    TNMediaPujcka pujcka;
+    pujcka.CeleJmeno = T("Jan Novák");
+    davka[1].Pujcka = pujcka;
+    pujcka.Vraceno = true;
+    davka[2].Pujcka = pujcka;
+
+    const TNZmenaKatalogu zmena = db.PridejImportovane(davka);
+    EXPECT_EQ(zmena, (TNZmenaKatalogu{true, true, -1, 3}));
+    ASSERT_EQ(db.Pocet(), 4);
+    EXPECT_EQ(db.Zaznamy[1].ID, 50);
+    EXPECT_EQ(db.Zaznamy[3].ID, 52);
+    EXPECT_TRUE(db.Zaznamy[1].Kod.Prazdny());
+    EXPECT_EQ(db.Zaznamy[2].Kod, T("B1"));
+    EXPECT_TRUE(db.Zaznamy[3].Kod.Prazdny());
+    EXPECT_EQ(db.Kategorie.Pocet(), kategorii + 1);
+    ASSERT_EQ(db.Zaznamy[1].Kategorie.size(), 2u);
+    EXPECT_EQ(db.Zaznamy[1].Kategorie[0], db.Kategorie.IDNaPozici(0));
+    EXPECT_EQ(db.Zaznamy[2].Kategorie, std::vector<int32_t>{db.Zaznamy[1].Kategorie[1]});
+    EXPECT_EQ(db.Zaznamy[2].KlicovaSlova.size(), 1u);
+    ASSERT_EQ(db.Pujcky.Pocet(), 2);
+    const TNMediaPujcka& p = db.Pujcky.Polozky[0];
+    EXPECT_EQ(db.Zaznamy[2].IDPujcky, p.ID);
+    EXPECT_TRUE(db.Zaznamy[2].Pujceno);
+    EXPECT_EQ(p.Nazev, T("Kniha 1"));
+    EXPECT_EQ(p.Typ, TypKniha);
+    EXPECT_EQ(p.CeleJmeno, T("Jan Novák"));
+    EXPECT_EQ(db.Zaznamy[3].IDPujcky, db.Pujcky.Polozky[1].ID);
+    EXPECT_FALSE(db.Zaznamy[3].Pujceno);  // a returned loan lends nothing
+    EXPECT_TRUE(db.Pujcky.Zmeneno);
+}
+
+TEST(Katalog, PridejImportovaneNepridaNicKdyzSeVsechnyNevejdou) {
+    TNMediaList db(test::Common());
+    db.NovaDatabaze();
+    ASSERT_TRUE(db.NastavPocetZaznamu(TNMediaList::MaxZaznamu - 1));
+    db.DalsiID = TNMediaList::MaxZaznamu;
+    const int32_t kategorii = db.Kategorie.Pocet();
+    std::vector<TNPripravenyZaznam> davka(2);
+    for (TNPripravenyZaznam& p : davka) {
+        p.Zaznam.NastavTyp(TypVideo);
+        p.Kategorie = {T("Jen z importu")};
+        p.Pujcka = TNMediaPujcka();
+    }
+    EXPECT_FALSE(db.PridejImportovane(davka).Zmeneno);
+    EXPECT_EQ(db.Pocet(), TNMediaList::MaxZaznamu - 1);
+    EXPECT_EQ(db.Kategorie.Pocet(), kategorii);
+    EXPECT_EQ(db.Pujcky.Pocet(), 0);
+    EXPECT_FALSE(db.Zmenena);
+    // One fits.
+    EXPECT_EQ(db.PridejImportovane(std::span(davka).first(1)).Pocet, 1);
+    EXPECT_EQ(db.Pocet(), TNMediaList::MaxZaznamu);
+    EXPECT_EQ(db.Kategorie.Pocet(), kategorii + 1);
+    EXPECT_EQ(db.Pujcky.Pocet(), 1);
+}
+
 TEST(Katalog, DuplikatMaNoveIDATentyzKod) {
     TNMediaList db(test::Common());
     db.Zaznamy.push_back(test::PlnyZaznam(TypVideo, 1));

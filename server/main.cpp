@@ -1,6 +1,7 @@
 // diskotar-server: a small stand-in for the maker's web server, so that a household or a
 // club can keep its own shared record database, news and program updates.
 
+#include <arpa/inet.h>
 #include <httplib.h>
 #include <pthread.h>
 #include <signal.h>
@@ -23,9 +24,11 @@
 
 #include "core/Cp1250.h"
 #include "server/Aktualizace.h"
+#include "server/ChranenyServer.h"
 #include "server/Databaze.h"
 #include "server/Odpoved.h"
 #include "server/Sluzba.h"
+#include "server/ZaznamPozadavku.h"
 
 namespace {
 
@@ -34,6 +37,9 @@ using namespace diskotar::server;
 
 constexpr const char* kPouziti = R"(usage:
   diskotar-server serve --db FILE [--listen ADDR] [--port N] [--updates DIR] [--homepage URL] [--sul TEXT]
+      [--max-connections N] [--max-connections-per-address N] [--request-timeout SECONDS]
+      [--threads N] [--trusted-proxy ADDR[,ADDR...]] [--new-installations-per-hour N]
+      [--uploads-per-hour N]
   diskotar-server keygen SECRETFILE
   diskotar-server sign-update --key SECRETFILE DIR
   diskotar-server news --db FILE --title TEXT --text TEXT --link URL
@@ -97,6 +103,74 @@ bool Adresa(std::string_view url, bool jenHttps) {
     return url.starts_with("https://") || (!jenHttps && url.starts_with("http://"));
 }
 
+int64_t KladneCislo(const Argumenty& a, std::string_view nazev, int64_t vychozi, int64_t nejvic) {
+    const auto text = a.Volba(nazev);
+    if (!text) {
+        return vychozi;
+    }
+    const auto cislo = Cislo(*text, 1, nejvic);
+    if (!cislo) {
+        throw ChybaPouziti("--" + std::string(nazev) + " must be a number from 1 to " +
+                           std::to_string(nejvic));
+    }
+    return *cislo;
+}
+
+bool JeAdresaIp(const std::string& text) {
+    std::array<unsigned char, sizeof(in6_addr)> adresa{};
+    return inet_pton(AF_INET, text.c_str(), adresa.data()) == 1 ||
+           inet_pton(AF_INET6, text.c_str(), adresa.data()) == 1;
+}
+
+LimitySpojeni LimityZVoleb(const Argumenty& a) {
+    LimitySpojeni l;
+    l.MaxSpojeni =
+        static_cast<size_t>(KladneCislo(a, "max-connections", static_cast<int64_t>(l.MaxSpojeni), 65536));
+    l.MaxSpojeniNaAdresu = static_cast<size_t>(
+        KladneCislo(a, "max-connections-per-address", static_cast<int64_t>(l.MaxSpojeniNaAdresu), 65536));
+    l.CasPozadavku = std::chrono::seconds(KladneCislo(a, "request-timeout", l.CasPozadavku.count(), 3600));
+    l.VlaknaNaZacatku =
+        static_cast<size_t>(KladneCislo(a, "threads", static_cast<int64_t>(l.VlaknaNaZacatku), 1024));
+    if (const auto proxy = a.Volba("trusted-proxy")) {
+        std::string_view zbyva = *proxy;
+        while (!zbyva.empty()) {
+            const size_t carka = zbyva.find(',');
+            std::string adresa(zbyva.substr(0, carka));
+            if (!JeAdresaIp(adresa)) {
+                throw ChybaPouziti("--trusted-proxy takes IP addresses separated by commas");
+            }
+            l.DuveryhodneProxy.push_back(std::move(adresa));
+            zbyva = carka == std::string_view::npos ? std::string_view() : zbyva.substr(carka + 1);
+        }
+    }
+    return l;
+}
+
+void OmezeniZVoleb(const Argumenty& a, NastaveniSluzby& n) {
+    n.NovychInstalaciZaHodinu =
+        KladneCislo(a, "new-installations-per-hour", n.NovychInstalaciZaHodinu, INT32_MAX);
+    n.NahraniZaHodinu = KladneCislo(a, "uploads-per-hour", n.NahraniZaHodinu, INT32_MAX);
+}
+
+// The client's address: the connection's, or the one a trusted reverse proxy names for it.
+std::string AdresaKlienta(const ChranenyServer& server, const httplib::Request& req) {
+    if (server.JeDuveryhodnaProxy(req.remote_addr)) {
+        std::string udana = req.get_header_value("X-Real-IP");
+        if (JeAdresaIp(udana)) {
+            return udana;
+        }
+    }
+    return req.remote_addr;
+}
+
+void ZapisDoLogu(const httplib::Request& req, const httplib::Response& res) {
+    // The path only: the query carries e-mail addresses and the users' texts. One write per
+    // line, so that the lines of parallel requests do not mix.
+    const std::string radek =
+        ProZaznam(req.method) + ' ' + ProZaznam(req.path) + ' ' + std::to_string(res.status) + '\n';
+    std::cerr << radek << std::flush;
+}
+
 int Serve(const Argumenty& a) {
     NastaveniSluzby nastaveni;
     if (const auto homepage = a.Volba("homepage")) {
@@ -120,6 +194,9 @@ int Serve(const Argumenty& a) {
         throw ChybaPouziti("--port must be a number from 0 to 65535");
     }
 
+    OmezeniZVoleb(a, nastaveni);
+    const LimitySpojeni limity = LimityZVoleb(a);
+
     Databaze databaze(Povinna(a, "db"));
     Sluzba sluzba(databaze, nastaveni);
     sluzba.VypisNeoverene(std::cerr);
@@ -131,20 +208,18 @@ int Serve(const Argumenty& a) {
     sigaddset(&signaly, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signaly, nullptr);
 
-    httplib::Server server;
+    ChranenyServer server(limity);
     server.set_payload_max_length(MaxDotaz);
     server.set_read_timeout(std::chrono::seconds(10));
     server.set_write_timeout(std::chrono::seconds(10));
-    server.set_logger([](const httplib::Request& req, const httplib::Response& res) {
-        // The path only: the query carries e-mail addresses and the users' texts.
-        std::cerr << req.method << ' ' << req.path << ' ' << res.status << '\n';
-    });
-    server.Get(".*", [&sluzba](const httplib::Request& req, httplib::Response& res) {
+    server.set_keep_alive_timeout(limity.CasNecinnosti.count());
+    server.set_logger(&ZapisDoLogu);
+    server.Get(".*", [&sluzba, &server](const httplib::Request& req, httplib::Response& res) {
         const size_t otaznik = req.target.find('?');
         const std::string_view dotaz = otaznik == std::string::npos
                                            ? std::string_view()
                                            : std::string_view(req.target).substr(otaznik + 1);
-        const VysledekSluzby vysledek = sluzba.Obsluz(req.path, dotaz);
+        const VysledekSluzby vysledek = sluzba.Obsluz(req.path, dotaz, AdresaKlienta(server, req));
         res.status = vysledek.Status;
         if (!vysledek.Telo.empty()) {
             res.set_content(vysledek.Telo, TypObsahu);
@@ -280,7 +355,11 @@ int main(int argc, char** argv) {
     const std::string_view prikaz = argc > 1 ? argv[1] : "";
     try {
         if (prikaz == "serve") {
-            return Serve(Rozeber(argc, argv, {"db", "listen", "port", "updates", "homepage", "sul"}, 0));
+            return Serve(Rozeber(argc, argv,
+                                 {"db", "listen", "port", "updates", "homepage", "sul", "max-connections",
+                                  "max-connections-per-address", "request-timeout", "threads",
+                                  "trusted-proxy", "new-installations-per-hour", "uploads-per-hour"},
+                                 0));
         }
         if (prikaz == "keygen") {
             return Keygen(Rozeber(argc, argv, {}, 1));

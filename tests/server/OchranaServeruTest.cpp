@@ -235,6 +235,32 @@ TEST(OchranaServeru, NoveInstalaceZJedneAdresyMajiLimitZaHodinu) {
     EXPECT_EQ(znama.Cislo("IDInstalace"), prvni);
 }
 
+// Only a trusted proxy names the client's address; anyone else's X-Real-IP is ignored.
+TEST(OchranaServeru, AdresuKlientaUrciJenDuveryhodnaProxy) {
+    const std::string login =
+        "/produkty/software/diskotar/app/login.php?appid=4&appprefix=diskotar1&idinst=-1&verze=110&sul=qhz";
+    for (const bool duveryhodna : {true, false}) {
+        SCOPED_TRACE(duveryhodna);
+        DocasnaSlozka slozka;
+        std::vector<std::string> volby{"--db", (slozka / "s.db").string(), "--new-installations-per-hour",
+                                       "1"};
+        if (duveryhodna) {
+            volby.insert(volby.end(), {"--trusted-proxy", "192.0.2.1,127.0.0.1"});
+        }
+        BeziciServer server(volby);
+        ASSERT_TRUE(server.Bezi());
+        httplib::Client klient("127.0.0.1", server.Port());
+        klient.set_read_timeout(3s);
+        const auto novaInstalace = [&](const char* adresa) {
+            const auto o = klient.Get(login, {{"X-Real-IP", adresa}});
+            return o && o->body.find("[IDInstalace:") != std::string::npos;
+        };
+        EXPECT_TRUE(novaInstalace("198.51.100.1"));
+        EXPECT_EQ(novaInstalace("198.51.100.2"), duveryhodna);
+        EXPECT_FALSE(novaInstalace("198.51.100.1"));
+    }
+}
+
 TEST(OchranaServeru, NahraniJedneInstalaceMajiLimitZaHodinu) {
     DocasnaSlozka slozka;
     BeziciServer server({"--db", (slozka / "s.db").string(), "--uploads-per-hour", "2"});

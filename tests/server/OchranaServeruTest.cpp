@@ -153,16 +153,27 @@ TEST_P(PomaliKlientiTest, NezdrziOstatniAJsouOmezeni) {
         EXPECT_FALSE(s->ZavrenoDo(Hodiny::now())) << "a slow connection was closed before its time";
     }
 
-    // Two more connections fill the limit of ten; the eleventh is closed without waiting for
-    // anything. The normal client's connection is given a moment to be counted off.
+    // Three more connections: two fill the limit of ten, and one (whichever the server takes
+    // last) is closed without waiting for anything. The normal client's connection is given a
+    // moment to be counted off.
     std::this_thread::sleep_for(200ms);
-    Spojeni devate(server.Port());
-    Spojeni desate(server.Port());
-    Spojeni jedenacte(server.Port());
-    ASSERT_TRUE(jedenacte.Otevreno());
-    EXPECT_TRUE(jedenacte.ZavrenoDo(Hodiny::now() + 2s));
-    EXPECT_FALSE(devate.ZavrenoDo(Hodiny::now()));
-    EXPECT_FALSE(desate.ZavrenoDo(Hodiny::now()));
+    std::vector<std::unique_ptr<Spojeni>> dalsi;
+    for (int i = 0; i < 3; ++i) {
+        dalsi.push_back(std::make_unique<Spojeni>(server.Port()));
+        ASSERT_TRUE(dalsi.back()->Otevreno());
+    }
+    const auto zavrenaDalsi = [&](Hodiny::time_point konec) {
+        size_t zavrena = 0;
+        for (auto& s : dalsi) {
+            zavrena += s->ZavrenoDo(konec) ? 1 : 0;
+        }
+        return zavrena;
+    };
+    const auto mezOdmitnuti = Hodiny::now() + 2s;
+    while (zavrenaDalsi(Hodiny::now()) == 0 && Hodiny::now() < mezOdmitnuti) {
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_EQ(zavrenaDalsi(Hodiny::now() + 200ms), 1u);
 
     // Each trickling connection gets a byte every second until its request time is over.
     const auto mez = zacatek + 9s;
@@ -176,7 +187,7 @@ TEST_P(PomaliKlientiTest, NezdrziOstatniAJsouOmezeni) {
         }
     }
     EXPECT_EQ(zavreno, pomale.size());
-    EXPECT_TRUE(devate.ZavrenoDo(Hodiny::now() + 2s));
+    EXPECT_EQ(zavrenaDalsi(Hodiny::now() + 2s), dalsi.size());
     EXPECT_EQ(StatusNovinek(server.Port()), 200);
 }
 

@@ -23,10 +23,12 @@
 #include <vector>
 
 #include "core/Cp1250.h"
+#include "core/VymazTajne.h"
 #include "server/Aktualizace.h"
 #include "server/ChranenyServer.h"
 #include "server/Databaze.h"
 #include "server/Odpoved.h"
+#include "server/RozesilaniDoporuceni.h"
 #include "server/Sluzba.h"
 #include "server/ZaznamPozadavku.h"
 
@@ -45,6 +47,8 @@ constexpr const char* kPouziti = R"(usage:
   diskotar-server news --db FILE --title TEXT --text TEXT --link URL
   diskotar-server records --db FILE
   diskotar-server approve --db FILE ID
+  diskotar-server send-recommendations --db FILE --smtp smtp[s]://HOST[:PORT] --from ADDR
+      [--user NAME --password-file FILE] [--ca-file FILE] [--max N]
 )";
 
 // "--name value" options and the plain arguments of one command.
@@ -345,6 +349,47 @@ int Approve(const Argumenty& a) {
     return 0;
 }
 
+// The first line of the file: the relay's password, kept out of the command line and the
+// environment, where other users of the machine could read it.
+std::string HesloZeSouboru(const fs::path& soubor) {
+    std::ifstream in(soubor, std::ios::binary);
+    std::string heslo;
+    if (!in || !std::getline(in, heslo)) {
+        throw ChybaPouziti("--password-file cannot be read: " + soubor.string());
+    }
+    if (!heslo.empty() && heslo.back() == '\r') {
+        heslo.pop_back();
+    }
+    return heslo;
+}
+
+int SendRecommendations(const Argumenty& a) {
+    NastaveniPosty posta;
+    posta.Smtp = Povinna(a, "smtp");
+    posta.Odesilatel = Povinna(a, "from");
+    posta.Uzivatel = a.Volba("user").value_or("");
+    if (const auto soubor = a.Volba("password-file")) {
+        if (posta.Uzivatel.empty()) {
+            throw ChybaPouziti("--password-file needs --user");
+        }
+        posta.Heslo = HesloZeSouboru(*soubor);
+    }
+    posta.CertifikatyCA = a.Volba("ca-file").value_or("");
+    const int64_t nejvic = KladneCislo(a, "max", 100, 100000);
+    std::optional<RozesilaniDoporuceni> rozesilani;
+    try {
+        rozesilani.emplace(posta);
+        diskotar::VymazTajne(posta.Heslo);
+    } catch (const std::invalid_argument& e) {
+        diskotar::VymazTajne(posta.Heslo);
+        throw ChybaPouziti(e.what());
+    }
+    Databaze databaze(Povinna(a, "db"));
+    const VysledekRozesilani v = rozesilani->Rozesli(databaze, nejvic, std::cerr);
+    std::cout << "sent " << v.Odeslano << ", failed " << v.Selhalo << std::endl;
+    return v.Selhalo == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -375,6 +420,10 @@ int main(int argc, char** argv) {
         }
         if (prikaz == "approve") {
             return Approve(Rozeber(argc, argv, {"db"}, 1));
+        }
+        if (prikaz == "send-recommendations") {
+            return SendRecommendations(
+                Rozeber(argc, argv, {"db", "smtp", "from", "user", "password-file", "ca-file", "max"}, 0));
         }
         std::cerr << kPouziti;
         return 2;

@@ -214,9 +214,8 @@ int Serve(const Argumenty& a) {
 
     ChranenyServer server(limity);
     server.set_payload_max_length(MaxDotaz);
-    server.set_read_timeout(std::chrono::seconds(10));
+    // Reading is bounded by the limits' request time, which covers a whole request.
     server.set_write_timeout(std::chrono::seconds(10));
-    server.set_keep_alive_timeout(limity.CasNecinnosti.count());
     server.set_logger(&ZapisDoLogu);
     server.Get(".*", [&sluzba, &server](const httplib::Request& req, httplib::Response& res) {
         const size_t otaznik = req.target.find('?');

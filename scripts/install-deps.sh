@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages Diskotar needs to build and test, and nothing
 # that is already there. Usage: scripts/install-deps.sh [--ci]
 #   --ci  also the tools of the CI checks (clang-format, clang and its fuzzing runtime, the
-#         validators of the installed desktop files)
+#         validators of the installed desktop files, nginx for the reverse proxy test)
 set -euo pipefail
 
 packages=(
@@ -23,6 +23,8 @@ if [[ ${1:-} == --ci ]]; then
   packages+=(desktop-file-utils appstream shared-mime-info libglib2.0-bin systemd)
   # The Debian package's check.
   packages+=(lintian)
+  # The reverse proxy in front of diskotar-server, run by its test.
+  packages+=(nginx)
 fi
 
 missing=()

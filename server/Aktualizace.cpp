@@ -104,6 +104,15 @@ bool JeSlozkaStahovani(std::string_view slozka) {
                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
+// Whether the canonical path cesta is koren or lies below it (an empty one, from a failed
+// resolution, never does).
+bool LeziUvnitr(const fs::path& cesta, const fs::path& koren) {
+    if (cesta.empty() || koren.empty()) {
+        return false;
+    }
+    return std::mismatch(koren.begin(), koren.end(), cesta.begin(), cesta.end()).first == koren.end();
+}
+
 bool PlatnyPodpis(std::string_view hex) {
     return hex.size() == 2 * crypto_sign_BYTES &&
            hex.find_first_not_of("0123456789abcdef") == std::string_view::npos;
@@ -206,6 +215,26 @@ std::optional<Verze> NactiVerzi(const fs::path& slozka, std::string& chyba) {
         return std::nullopt;
     }
     verze.Cislo = *cislo;
+    // A link may point anywhere: a version folder that lies outside the folder of versions, or
+    // a file outside its version folder, is neither announced nor served.
+    const fs::path vlastni = plna.has_filename() ? plna : plna.parent_path();
+    const fs::path skutecna = fs::canonical(vlastni, ec);
+    std::error_code ecKorene;
+    if (ec || !LeziUvnitr(skutecna, fs::canonical(vlastni.parent_path(), ecKorene)) || ecKorene) {
+        chyba = "the folder is a link out of the folder of versions";
+        return std::nullopt;
+    }
+    const auto uvnitr = [&skutecna](const fs::path& cesta) {
+        std::error_code ecCesty;
+        return !fs::exists(fs::symlink_status(cesta, ecCesty)) ||
+               LeziUvnitr(fs::canonical(cesta, ecCesty), skutecna);
+    };
+    for (const char* vlastniSoubor : {SeznamSouboru, SeznamPodpisu, Manifest, PodpisManifestu}) {
+        if (!uvnitr(slozka / vlastniSoubor)) {
+            chyba = std::string(vlastniSoubor) + " is a link out of the version folder";
+            return std::nullopt;
+        }
+    }
     const auto seznam = NactiSeznam(slozka / SeznamSouboru);
     if (!seznam) {
         chyba = std::string(SeznamSouboru) + " is missing or has a line without a tab";
@@ -235,6 +264,10 @@ std::optional<Verze> NactiVerzi(const fs::path& slozka, std::string& chyba) {
             return std::nullopt;
         }
         const fs::path cesta = slozka / CestaZUtf8(nazev);
+        if (!uvnitr(cesta)) {
+            chyba = nazev + " is a link out of the version folder";
+            return std::nullopt;
+        }
         if (!fs::is_regular_file(cesta, ec) ||
             fs::file_size(cesta, ec) > static_cast<uintmax_t>(MaxVelikostSouboru) || ec) {
             chyba = nazev + " is missing, not a plain file or larger than 512 MiB";

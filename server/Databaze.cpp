@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string_view>
@@ -361,6 +362,32 @@ void Databaze::PridejDoporuceni(const Doporuceni& d, int64_t ted) {
              "INSERT INTO recommendations(created, installation, sender, recipient, text) "
              "VALUES(?, (SELECT id FROM installations WHERE id = ?), ?, ?, ?)");
     p.Cislo(1, ted).Cislo(2, d.Instalace).Text(3, d.Odesilatel).Text(4, d.Prijemce).Text(5, d.Text).Krok();
+}
+
+std::optional<ZabraneDoporuceni> Databaze::ZaberDoporuceni(int64_t po, int64_t ted) {
+    std::lock_guard zamek(m_zamek);
+    Transakce t(m_db);
+    Prikaz dalsi(m_db,
+                 "SELECT id, installation, sender, recipient, text FROM recommendations "
+                 "WHERE id > ? AND (sent = 0 OR (sent < 0 AND -sent <= ?)) ORDER BY id LIMIT 1");
+    if (!dalsi.Cislo(1, po).Cislo(2, ted - ZaberDoporuceniPlati).Krok()) {
+        return std::nullopt;
+    }
+    ZabraneDoporuceni d{
+        dalsi.CisloSloupce(0),
+        ted,
+        {dalsi.CisloSloupce(1), dalsi.TextSloupce(2), dalsi.TextSloupce(3), dalsi.TextSloupce(4)}};
+    Prikaz zaber(m_db, "UPDATE recommendations SET sent = ? WHERE id = ?");
+    zaber.Cislo(1, -ted).Cislo(2, d.Id).Krok();
+    t.Potvrd();
+    return d;
+}
+
+void Databaze::DokonciDoporuceni(const ZabraneDoporuceni& d, bool odeslano, int64_t ted) {
+    std::lock_guard zamek(m_zamek);
+    // Only while the claim is still ours: a run that took too long must not undo a later one.
+    Prikaz p(m_db, "UPDATE recommendations SET sent = ? WHERE id = ? AND sent = ?");
+    p.Cislo(1, odeslano ? std::max<int64_t>(ted, 1) : 0).Cislo(2, d.Id).Cislo(3, -d.Zaber).Krok();
 }
 
 }  // namespace diskotar::server

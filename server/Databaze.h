@@ -28,6 +28,13 @@ struct Doporuceni {
     std::string Text;
 };
 
+// A recommendation of the outbox, taken by one sending run.
+struct ZabraneDoporuceni {
+    int64_t Id = 0;
+    int64_t Zaber = 0;  // the time of the claim, which finishing it names
+    Doporuceni Obsah;
+};
+
 struct Nalez {
     int64_t Pocet = 0;
     std::string Podle;  // the field that matched, as the preview names it
@@ -63,6 +70,16 @@ public:
     std::vector<Zaznam> Zaznamy();
 
     void PridejDoporuceni(const Doporuceni& doporuceni, int64_t ted);
+    // The outbox's column sent is 0 while a recommendation waits, the time it was sent once it
+    // was, and minus the time of the claim while a run is sending it.
+    // The oldest waiting recommendation with an ID above po, claimed at ted in one transaction,
+    // so that another sending run at the same time takes a different one or none; nothing when
+    // none waits. A claim older than ZaberDoporuceniPlati seconds belongs to a run that died and
+    // is taken again.
+    std::optional<ZabraneDoporuceni> ZaberDoporuceni(int64_t po, int64_t ted);
+    // Marks a claimed recommendation sent at ted, or waiting again when it was not.
+    void DokonciDoporuceni(const ZabraneDoporuceni& doporuceni, bool odeslano, int64_t ted);
+    static constexpr int64_t ZaberDoporuceniPlati = 600;
 
 private:
     void Zaloz();

@@ -62,7 +62,7 @@ VysledekSluzby Hotovo(const Odpoved& o) {
 
 }  // namespace
 
-VysledekSluzby Sluzba::Obsluz(std::string_view cesta, std::string_view dotaz) {
+VysledekSluzby Sluzba::Obsluz(std::string_view cesta, std::string_view dotaz, const std::string& klient) {
     if (cesta == CestaTestuProxy) {
         return {200, "[ProxyTest:1:]"};
     }
@@ -71,7 +71,7 @@ VysledekSluzby Sluzba::Obsluz(std::string_view cesta, std::string_view dotaz) {
     }
     using Skript = VysledekSluzby (Sluzba::*)(const Dotaz&);
     static constexpr std::pair<std::string_view, Skript> kSkripty[] = {
-        {"login.php", &Sluzba::Login},
+        {"login.php", nullptr},  // below: it takes the client's address too
         {"novinky.php", &Sluzba::Novinky},
         {"automaticky-vyplnit.php", &Sluzba::AutomatickyVyplnit},
         {"uloz-mediaitem.php", &Sluzba::UlozMediaItem},
@@ -93,6 +93,9 @@ VysledekSluzby Sluzba::Obsluz(std::string_view cesta, std::string_view dotaz) {
         return Chyba(400, "Neplatný požadavek.");
     }
     try {
+        if (skript->second == nullptr) {
+            return Login(*hodnoty, klient);
+        }
         return (this->*skript->second)(*hodnoty);
     } catch (const NeplatnaHodnota& e) {
         return Chyba(400, std::string("Neplatná hodnota ") + e.what() + ".");
@@ -106,7 +109,7 @@ bool Sluzba::ZnamaAplikace(const Dotaz& d) const {
     return d.Text("appid") == "4" && d.Text("appprefix") == "diskotar1";
 }
 
-VysledekSluzby Sluzba::Login(const Dotaz& d) {
+VysledekSluzby Sluzba::Login(const Dotaz& d, const std::string& klient) {
     Odpoved o;
     if (!ZnamaAplikace(d) || d.Text("sul") != m_nastaveni.Sul) {
         o.Cislo("Login", 0);
@@ -114,6 +117,12 @@ VysledekSluzby Sluzba::Login(const Dotaz& d) {
     }
     const int64_t idinst = CisloKlice(d, "idinst", INT32_MIN, INT32_MAX, -1);
     const int64_t verze = CisloKlice(d, "verze", 0, INT32_MAX, 0);
+    if (!(idinst > 0 && m_db.ZnamaInstalace(idinst)) && !m_noveInstalace.Povol(klient, Ted())) {
+        // The program takes Login 0 as "not connected" and tries again later.
+        o.Cislo("Login", 0);
+        o.Text("ErrorCode", "Z této adresy přibylo příliš mnoho nových instalací, zkuste to prosím později.");
+        return {429, o.Telo()};
+    }
     int64_t nejnovejsi = verze;
     if (!m_nastaveni.Aktualizace.empty()) {
         try {
@@ -216,6 +225,11 @@ VysledekSluzby Sluzba::UlozMediaItem(const Dotaz& d) {
         }
     }
     const int64_t id = CisloKlice(d, "IDZaznamu", INT32_MIN, INT32_MAX, -1);
+    if (!m_nahrani.Povol(std::to_string(idinst), Ted())) {
+        // Without IDZaznamu the program keeps the record and sends it again later.
+        return Chyba(
+            429, "Tato instalace nahrála za poslední hodinu příliš mnoho záznamů, zkuste to prosím později.");
+    }
     Odpoved o;
     o.Cislo("IDZaznamu", m_db.UlozZaznam(z, id, idinst, Ted()));
     return Hotovo(o);

@@ -9,6 +9,7 @@
 #include "server/Aktualizace.h"
 #include "server/Databaze.h"
 #include "server/Odpoved.h"
+#include "server/Omezovac.h"
 
 namespace diskotar::server {
 
@@ -19,6 +20,10 @@ struct NastaveniSluzby {
     std::string Sul = "qhz";  // Windows-1250, compared byte for byte
     std::string Homepage = "https://diskotar.pelmora.example/";
     std::filesystem::path Aktualizace;  // empty: no updates are published
+    // Each login without a known installation adds one; a client address gets this many an hour.
+    int64_t NovychInstalaciZaHodinu = 20;
+    // The program uploads one record about every 15 seconds, 240 an hour.
+    int64_t NahraniZaHodinu = 300;
 };
 
 struct VysledekSluzby {
@@ -31,14 +36,18 @@ struct VysledekSluzby {
 class Sluzba {
 public:
     Sluzba(Databaze& databaze, NastaveniSluzby nastaveni)
-        : m_db(databaze), m_nastaveni(std::move(nastaveni)) {}
+        : m_db(databaze),
+          m_nastaveni(std::move(nastaveni)),
+          m_noveInstalace(m_nastaveni.NovychInstalaciZaHodinu),
+          m_nahrani(m_nastaveni.NahraniZaHodinu) {}
 
-    VysledekSluzby Obsluz(std::string_view cesta, std::string_view dotaz);
+    // klient: the address of the client, which the limits per address count.
+    VysledekSluzby Obsluz(std::string_view cesta, std::string_view dotaz, const std::string& klient = {});
     // Start-up: every published version that will not be announced, with the reason.
     void VypisNeoverene(std::ostream& out);
 
 private:
-    VysledekSluzby Login(const Dotaz& d);
+    VysledekSluzby Login(const Dotaz& d, const std::string& klient);
     VysledekSluzby Novinky(const Dotaz& d);
     VysledekSluzby AutomatickyVyplnit(const Dotaz& d);
     VysledekSluzby UlozMediaItem(const Dotaz& d);
@@ -51,6 +60,8 @@ private:
     Databaze& m_db;
     NastaveniSluzby m_nastaveni;
     OverovaneVerze m_overene;
+    Omezovac m_noveInstalace;  // per client address
+    Omezovac m_nahrani;        // per installation
 };
 
 }  // namespace diskotar::server

@@ -1,6 +1,7 @@
 // diskotar-server: a small stand-in for the maker's web server, so that a household or a
 // club can keep its own shared record database, news and program updates.
 
+#include <arpa/inet.h>
 #include <httplib.h>
 #include <pthread.h>
 #include <signal.h>
@@ -22,10 +23,14 @@
 #include <vector>
 
 #include "core/Cp1250.h"
+#include "core/VymazTajne.h"
 #include "server/Aktualizace.h"
+#include "server/ChranenyServer.h"
 #include "server/Databaze.h"
 #include "server/Odpoved.h"
+#include "server/RozesilaniDoporuceni.h"
 #include "server/Sluzba.h"
+#include "server/ZaznamPozadavku.h"
 
 namespace {
 
@@ -34,11 +39,16 @@ using namespace diskotar::server;
 
 constexpr const char* kPouziti = R"(usage:
   diskotar-server serve --db FILE [--listen ADDR] [--port N] [--updates DIR] [--homepage URL] [--sul TEXT]
+      [--max-connections N] [--max-connections-per-address N] [--request-timeout SECONDS]
+      [--threads N] [--trusted-proxy ADDR[,ADDR...]] [--new-installations-per-hour N]
+      [--uploads-per-hour N]
   diskotar-server keygen SECRETFILE
   diskotar-server sign-update --key SECRETFILE DIR
   diskotar-server news --db FILE --title TEXT --text TEXT --link URL
   diskotar-server records --db FILE
   diskotar-server approve --db FILE ID
+  diskotar-server send-recommendations --db FILE --smtp smtp[s]://HOST[:PORT] --from ADDR
+      [--user NAME --password-file FILE] [--ca-file FILE] [--max N]
 )";
 
 // "--name value" options and the plain arguments of one command.
@@ -97,6 +107,74 @@ bool Adresa(std::string_view url, bool jenHttps) {
     return url.starts_with("https://") || (!jenHttps && url.starts_with("http://"));
 }
 
+int64_t KladneCislo(const Argumenty& a, std::string_view nazev, int64_t vychozi, int64_t nejvic) {
+    const auto text = a.Volba(nazev);
+    if (!text) {
+        return vychozi;
+    }
+    const auto cislo = Cislo(*text, 1, nejvic);
+    if (!cislo) {
+        throw ChybaPouziti("--" + std::string(nazev) + " must be a number from 1 to " +
+                           std::to_string(nejvic));
+    }
+    return *cislo;
+}
+
+bool JeAdresaIp(const std::string& text) {
+    std::array<unsigned char, sizeof(in6_addr)> adresa{};
+    return inet_pton(AF_INET, text.c_str(), adresa.data()) == 1 ||
+           inet_pton(AF_INET6, text.c_str(), adresa.data()) == 1;
+}
+
+LimitySpojeni LimityZVoleb(const Argumenty& a) {
+    LimitySpojeni l;
+    l.MaxSpojeni =
+        static_cast<size_t>(KladneCislo(a, "max-connections", static_cast<int64_t>(l.MaxSpojeni), 65536));
+    l.MaxSpojeniNaAdresu = static_cast<size_t>(
+        KladneCislo(a, "max-connections-per-address", static_cast<int64_t>(l.MaxSpojeniNaAdresu), 65536));
+    l.CasPozadavku = std::chrono::seconds(KladneCislo(a, "request-timeout", l.CasPozadavku.count(), 3600));
+    l.VlaknaNaZacatku =
+        static_cast<size_t>(KladneCislo(a, "threads", static_cast<int64_t>(l.VlaknaNaZacatku), 1024));
+    if (const auto proxy = a.Volba("trusted-proxy")) {
+        std::string_view zbyva = *proxy;
+        while (!zbyva.empty()) {
+            const size_t carka = zbyva.find(',');
+            std::string adresa(zbyva.substr(0, carka));
+            if (!JeAdresaIp(adresa)) {
+                throw ChybaPouziti("--trusted-proxy takes IP addresses separated by commas");
+            }
+            l.DuveryhodneProxy.push_back(std::move(adresa));
+            zbyva = carka == std::string_view::npos ? std::string_view() : zbyva.substr(carka + 1);
+        }
+    }
+    return l;
+}
+
+void OmezeniZVoleb(const Argumenty& a, NastaveniSluzby& n) {
+    n.NovychInstalaciZaHodinu =
+        KladneCislo(a, "new-installations-per-hour", n.NovychInstalaciZaHodinu, INT32_MAX);
+    n.NahraniZaHodinu = KladneCislo(a, "uploads-per-hour", n.NahraniZaHodinu, INT32_MAX);
+}
+
+// The client's address: the connection's, or the one a trusted reverse proxy names for it.
+std::string AdresaKlienta(const ChranenyServer& server, const httplib::Request& req) {
+    if (server.JeDuveryhodnaProxy(req.remote_addr)) {
+        std::string udana = req.get_header_value("X-Real-IP");
+        if (JeAdresaIp(udana)) {
+            return udana;
+        }
+    }
+    return req.remote_addr;
+}
+
+void ZapisDoLogu(const httplib::Request& req, const httplib::Response& res) {
+    // The path only: the query carries e-mail addresses and the users' texts. One write per
+    // line, so that the lines of parallel requests do not mix.
+    const std::string radek =
+        ProZaznam(req.method) + ' ' + ProZaznam(req.path) + ' ' + std::to_string(res.status) + '\n';
+    std::cerr << radek << std::flush;
+}
+
 int Serve(const Argumenty& a) {
     NastaveniSluzby nastaveni;
     if (const auto homepage = a.Volba("homepage")) {
@@ -120,6 +198,9 @@ int Serve(const Argumenty& a) {
         throw ChybaPouziti("--port must be a number from 0 to 65535");
     }
 
+    OmezeniZVoleb(a, nastaveni);
+    const LimitySpojeni limity = LimityZVoleb(a);
+
     Databaze databaze(Povinna(a, "db"));
     Sluzba sluzba(databaze, nastaveni);
     sluzba.VypisNeoverene(std::cerr);
@@ -131,20 +212,17 @@ int Serve(const Argumenty& a) {
     sigaddset(&signaly, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signaly, nullptr);
 
-    httplib::Server server;
+    ChranenyServer server(limity);
     server.set_payload_max_length(MaxDotaz);
-    server.set_read_timeout(std::chrono::seconds(10));
+    // Reading is bounded by the limits' request time, which covers a whole request.
     server.set_write_timeout(std::chrono::seconds(10));
-    server.set_logger([](const httplib::Request& req, const httplib::Response& res) {
-        // The path only: the query carries e-mail addresses and the users' texts.
-        std::cerr << req.method << ' ' << req.path << ' ' << res.status << '\n';
-    });
-    server.Get(".*", [&sluzba](const httplib::Request& req, httplib::Response& res) {
+    server.set_logger(&ZapisDoLogu);
+    server.Get(".*", [&sluzba, &server](const httplib::Request& req, httplib::Response& res) {
         const size_t otaznik = req.target.find('?');
         const std::string_view dotaz = otaznik == std::string::npos
                                            ? std::string_view()
                                            : std::string_view(req.target).substr(otaznik + 1);
-        const VysledekSluzby vysledek = sluzba.Obsluz(req.path, dotaz);
+        const VysledekSluzby vysledek = sluzba.Obsluz(req.path, dotaz, AdresaKlienta(server, req));
         res.status = vysledek.Status;
         if (!vysledek.Telo.empty()) {
             res.set_content(vysledek.Telo, TypObsahu);
@@ -270,6 +348,47 @@ int Approve(const Argumenty& a) {
     return 0;
 }
 
+// The first line of the file: the relay's password, kept out of the command line and the
+// environment, where other users of the machine could read it.
+std::string HesloZeSouboru(const fs::path& soubor) {
+    std::ifstream in(soubor, std::ios::binary);
+    std::string heslo;
+    if (!in || !std::getline(in, heslo)) {
+        throw ChybaPouziti("--password-file cannot be read: " + soubor.string());
+    }
+    if (!heslo.empty() && heslo.back() == '\r') {
+        heslo.pop_back();
+    }
+    return heslo;
+}
+
+int SendRecommendations(const Argumenty& a) {
+    NastaveniPosty posta;
+    posta.Smtp = Povinna(a, "smtp");
+    posta.Odesilatel = Povinna(a, "from");
+    posta.Uzivatel = a.Volba("user").value_or("");
+    if (const auto soubor = a.Volba("password-file")) {
+        if (posta.Uzivatel.empty()) {
+            throw ChybaPouziti("--password-file needs --user");
+        }
+        posta.Heslo = HesloZeSouboru(*soubor);
+    }
+    posta.CertifikatyCA = a.Volba("ca-file").value_or("");
+    const int64_t nejvic = KladneCislo(a, "max", 100, 100000);
+    std::optional<RozesilaniDoporuceni> rozesilani;
+    try {
+        rozesilani.emplace(posta);
+        diskotar::VymazTajne(posta.Heslo);
+    } catch (const std::invalid_argument& e) {
+        diskotar::VymazTajne(posta.Heslo);
+        throw ChybaPouziti(e.what());
+    }
+    Databaze databaze(Povinna(a, "db"));
+    const VysledekRozesilani v = rozesilani->Rozesli(databaze, nejvic, std::cerr);
+    std::cout << "sent " << v.Odeslano << ", failed " << v.Selhalo << std::endl;
+    return v.Selhalo == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -280,7 +399,11 @@ int main(int argc, char** argv) {
     const std::string_view prikaz = argc > 1 ? argv[1] : "";
     try {
         if (prikaz == "serve") {
-            return Serve(Rozeber(argc, argv, {"db", "listen", "port", "updates", "homepage", "sul"}, 0));
+            return Serve(Rozeber(argc, argv,
+                                 {"db", "listen", "port", "updates", "homepage", "sul", "max-connections",
+                                  "max-connections-per-address", "request-timeout", "threads",
+                                  "trusted-proxy", "new-installations-per-hour", "uploads-per-hour"},
+                                 0));
         }
         if (prikaz == "keygen") {
             return Keygen(Rozeber(argc, argv, {}, 1));
@@ -296,6 +419,10 @@ int main(int argc, char** argv) {
         }
         if (prikaz == "approve") {
             return Approve(Rozeber(argc, argv, {"db"}, 1));
+        }
+        if (prikaz == "send-recommendations") {
+            return SendRecommendations(
+                Rozeber(argc, argv, {"db", "smtp", "from", "user", "password-file", "ca-file", "max"}, 0));
         }
         std::cerr << kPouziti;
         return 2;

@@ -157,7 +157,10 @@ endif()
 find_program(SYSTEMD_ANALYZE systemd-analyze)
 if(SYSTEMD_ANALYZE)
   set(ENV{MANPATH} "${PREFIX}/share/man")
-  execute_process(COMMAND "${SYSTEMD_ANALYZE}" verify "${jednotka}" RESULT_VARIABLE kod OUTPUT_VARIABLE vystup
+  # With the pair that sends the recommendations: the service of the same sandbox and its timer.
+  execute_process(COMMAND "${SYSTEMD_ANALYZE}" verify "${jednotka}"
+    "${PREFIX}/lib/systemd/system/diskotar-server-recommendations.service"
+    "${PREFIX}/lib/systemd/system/diskotar-server-recommendations.timer" RESULT_VARIABLE kod OUTPUT_VARIABLE vystup
     ERROR_VARIABLE vystup)
   if(NOT kod EQUAL 0 OR NOT vystup STREQUAL "")
     message(FATAL_ERROR "systemd-analyze verify: exit code ${kod}\n${vystup}")

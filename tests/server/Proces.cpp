@@ -20,7 +20,7 @@ using namespace std::chrono_literals;
 constexpr auto kMez = 5s;
 
 // Starts the program with its stdout on a pipe; the read end comes back in vystup.
-pid_t Spust(const std::vector<std::string>& argumenty, int& vystup) {
+pid_t Spust(const std::vector<std::string>& argumenty, int& vystup, const std::filesystem::path& chyby = {}) {
     int roura[2];
     if (pipe(roura) != 0) {
         return -1;
@@ -30,7 +30,9 @@ pid_t Spust(const std::vector<std::string>& argumenty, int& vystup) {
     posix_spawn_file_actions_adddup2(&akce, roura[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&akce, roura[0]);
     posix_spawn_file_actions_addclose(&akce, roura[1]);
-    posix_spawn_file_actions_addopen(&akce, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const std::string kamChyby = chyby.empty() ? std::string("/dev/null") : chyby.string();
+    posix_spawn_file_actions_addopen(&akce, STDERR_FILENO, kamChyby.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                     0600);
     const std::string program = ProgramServeru().string();
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
@@ -100,11 +102,11 @@ VysledekProcesu Spust(const std::vector<std::string>& argumenty) {
     return v;
 }
 
-BeziciServer::BeziciServer(const std::vector<std::string>& volby) {
+BeziciServer::BeziciServer(const std::vector<std::string>& volby, const std::filesystem::path& chyby) {
     std::vector<std::string> argumenty{"serve", "--port", "0"};
     argumenty.insert(argumenty.end(), volby.begin(), volby.end());
     int vystup = -1;
-    m_pid = Spust(argumenty, vystup);
+    m_pid = Spust(argumenty, vystup, chyby);
     if (m_pid > 0) {
         const std::string radek = Cti(vystup, true);
         const std::string zacatek = "listening on 127.0.0.1:";

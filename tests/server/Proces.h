@@ -20,10 +20,11 @@ struct VysledekProcesu {
 VysledekProcesu Spust(const std::vector<std::string>& argumenty);
 
 // "diskotar-server serve ..." on a free port of 127.0.0.1, stopped with SIGTERM when the
-// object goes. Every wait is bounded, so a server that hangs fails the test instead.
+// object goes. Every wait is bounded, so a server that hangs fails the test instead. Its
+// messages and request log go to the file chyby when one is given.
 class BeziciServer {
 public:
-    explicit BeziciServer(const std::vector<std::string>& volby);
+    explicit BeziciServer(const std::vector<std::string>& volby, const std::filesystem::path& chyby = {});
     ~BeziciServer();
     BeziciServer(const BeziciServer&) = delete;
     BeziciServer& operator=(const BeziciServer&) = delete;

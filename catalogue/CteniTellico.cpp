@@ -102,6 +102,24 @@ struct ZavriZip {
     void operator()(zip_file_t* f) const { zip_fclose(f); }
 };
 
+// libxml2 writes some messages (an encoding error, say) to standard error past the reader's
+// own handler; while a file is read they go nowhere, as the refusal tells the user instead.
+void Ticho(void*, const char*, ...) {}
+
+class BezHlaseniXml {
+public:
+    BezHlaseniXml() : m_funkce(xmlGenericError), m_kontext(xmlGenericErrorContext) {
+        xmlSetGenericErrorFunc(nullptr, Ticho);
+    }
+    ~BezHlaseniXml() { xmlSetGenericErrorFunc(m_kontext, m_funkce); }
+    BezHlaseniXml(const BezHlaseniXml&) = delete;
+    BezHlaseniXml& operator=(const BezHlaseniXml&) = delete;
+
+private:
+    xmlGenericErrorFunc m_funkce;
+    void* m_kontext;
+};
+
 struct ZavriReader {
     void operator()(xmlTextReaderPtr r) const { xmlFreeTextReader(r); }
 };
@@ -248,6 +266,7 @@ public:
     explicit Cteni(zip_t* zip) : m_zip(zip) {}
 
     TNDavkaImportu Spust(ZdrojXml& zdroj) {
+        const BezHlaseniXml ticho;
         std::unique_ptr<xmlTextReader, ZavriReader> reader(
             xmlReaderForIO(CtiXml, ZavriXml, &zdroj, nullptr, nullptr,
                            XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));

@@ -11,13 +11,14 @@ namespace diskotar {
 // Limits of a collection file that the reader accepts; a file beyond one is refused, so that
 // no count or size it states decides what is allocated.
 struct TNLimityTellico {
-    static constexpr int64_t MaxPolozekZipu = 2 * 100000 + 64;   // tellico.xml and a picture per entry
+    static constexpr int64_t MaxPolozekZipu =
+        2 * int64_t{TNMediaList::MaxZaznamu} + 64;               // a picture or two per entry
     static constexpr int64_t MaxVelikostXml = int64_t{1} << 30;  // tellico.xml, uncompressed
     static constexpr int64_t MaxVelikostObrazku = int64_t{16} << 20;
-    static constexpr int64_t MaxObrazkuCelkem = int64_t{1} << 30;
-    static constexpr int MaxHloubka = 16;                  // elements nested in the XML
-    static constexpr int64_t MaxTextu = int64_t{1} << 20;  // one element's text
-    static constexpr int64_t MaxHodnotZaznamu = 4096;      // values of one entry
+    static constexpr int64_t MaxObrazkuCelkem = int64_t{512} << 20;  // all the pictures a batch holds
+    static constexpr int MaxHloubka = 16;                            // elements nested in the XML
+    static constexpr int64_t MaxTextu = int64_t{1} << 20;            // one element's text
+    static constexpr int64_t MaxHodnotZaznamu = 4096;                // values of one entry
 };
 
 // Whether the bytes that start a file look like what NactiTellico reads: a zip archive or

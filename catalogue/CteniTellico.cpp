@@ -571,8 +571,12 @@ private:
                 PridejRadek(u.Nazev, std::move(u.Sloupce));  // a date
             }
         } else if (hloubka == 4) {
+            // A date field: so declared, or (in a file that leaves Tellico's default fields
+            // undeclared) by its parts, which no field of several values is named after.
             const TNPoleTellico* pole = Pole(rodic.Nazev);
-            if (pole && pole->Typ == 12) {
+            const bool castData =
+                (u.Nazev == "year" || u.Nazev == "month" || u.Nazev == "day") && rodic.Nazev != u.Nazev + "s";
+            if ((pole && pole->Typ == 12) || (!pole && castData)) {
                 rodic.Sloupce.push_back(u.Text);
             } else if (!u.MaPotomky) {
                 PridejRadek(u.Nazev, {u.Text});
@@ -661,10 +665,11 @@ private:
                 }
             }
         }
-        if (const TNPoleTellico* p = Pole("rating")) {
-            if (const auto r = CisloPole("rating", 0, p->Maximum)) {
-                z.Hodnoceni = static_cast<int32_t>(*r * 100 / p->Maximum);
-            }
+        // Tellico's own rating field goes from 1 to 5 unless the file says otherwise.
+        const TNPoleTellico* hodnoceni = Pole("rating");
+        const int64_t maximum = hodnoceni ? hodnoceni->Maximum : 5;
+        if (const auto r = CisloPole("rating", 0, maximum)) {
+            z.Hodnoceni = static_cast<int32_t>(*r * 100 / maximum);
         }
         for (const char* nazev : {"id", "cdate", "mdate", "loaned"}) {
             Vezmi(nazev);  // Tellico's own bookkeeping; a loan comes as its loan

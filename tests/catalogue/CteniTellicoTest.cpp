@@ -191,6 +191,20 @@ TEST(CteniTellico, BatchAddsCodeListNamesAndTheLoan) {
     EXPECT_EQ(db.Pujcky.Polozky[0].CeleJmeno, T("Jiří Dvořák"));
 }
 
+TEST(CteniTellico, FileLeavingTheDefaultFieldsUndeclaredReadsTheSame) {
+    const TNDavkaImportu d = NactiTellico(Bajty(
+        "<tellico xmlns=\"http://periapsis.org/tellico/\"><collection type=\"3\"><fields><field "
+        "name=\"_default\"/></fields><entry "
+        "id=\"1\"><title>Pelíšky</title><year>1999</year><rating>4</rating>"
+        "<cdate><year>2027</year><month>01</month><day>03</day></cdate></entry></collection></tellico>"));
+    ASSERT_TRUE(d.Ok) << d.Chyba;
+    ASSERT_EQ(d.Zaznamy.size(), 1u);
+    const TNMediaItem& z = d.Zaznamy[0].Zaznam;
+    EXPECT_EQ(z.DatumVydani.Rok, 1999);
+    EXPECT_EQ(z.Hodnoceni, 80);
+    EXPECT_TRUE(z.Poznamka.Prazdny()) << z.Poznamka.Utf8();
+}
+
 TEST(CteniTellico, OtherCollectionTypeIsRefusedByName) {
     const TNDavkaImportu d = NactiTellico(kData / "coin.xml");
     EXPECT_FALSE(d.Ok);

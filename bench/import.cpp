@@ -146,14 +146,21 @@ size_t HaldaVUzivani() {
     return m.uordblks + m.hblkhd;
 }
 
-// The heap the whole batch holds once read, and the process's peak resident size so far
-// (the raw read's buffer of the whole file included).
+// The heap the whole batch holds once read, the heap of the catalogue it was added to (for
+// comparison), and the process's peak resident size.
 void Pamet(benchmark::State& state) {
     for (auto _ : state) {
         malloc_trim(0);
         const size_t pred = HaldaVUzivani();
+        auto db = std::make_unique<TNMediaList>(Common());
+        db->NovaDatabaze();
+        const size_t prazdna = HaldaVUzivani();
         TNDavkaImportu davka = NactiTellico(Soubor().soubor);
-        state.counters["batch_heap_bytes"] = static_cast<double>(HaldaVUzivani() - pred);
+        state.counters["batch_heap_bytes"] = static_cast<double>(HaldaVUzivani() - prazdna);
+        PridejDavku(davka, *db, false);
+        davka = {};
+        malloc_trim(0);
+        state.counters["catalogue_heap_bytes"] = static_cast<double>(HaldaVUzivani() - pred);
     }
     struct rusage r {};
     getrusage(RUSAGE_SELF, &r);

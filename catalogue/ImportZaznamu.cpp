@@ -27,25 +27,7 @@ constexpr std::array<std::string_view, 20> kExport = {
     "Hodnoceni",    "Umisteni",  "Smazany",       "NaSeznamuPrani",
     "MamShlednuto", "Pujceno",   "Kategorie",     "KlicovaSlova"};
 
-class Prevod {
-public:
-    int32_t Zmeneno = 0;
-
-    // The closest Windows-1250 form, cut at the field's limit; each changed value counts once.
-    TNString Text(std::string_view utf8, int bity) {
-        bool zmeneno = false;
-        std::string s = cp1250::ZUtf8Nejblizsi(utf8, &zmeneno);
-        const auto max = static_cast<size_t>(TNString::MaxDelka(bity));
-        if (s.size() > max) {
-            s.resize(max);
-            zmeneno = true;
-        }
-        Zmeneno += zmeneno ? 1 : 0;
-        TNString t;
-        t.Prirad(std::string_view(s));
-        return t;
-    }
-};
+using Prevod = TNPrevodImportu;
 
 std::string_view Orez(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
@@ -366,6 +348,20 @@ private:
 };
 
 }  // namespace
+
+TNString TNPrevodImportu::Text(std::string_view utf8, int bity) {
+    bool zmeneno = false;
+    std::string s = cp1250::ZUtf8Nejblizsi(utf8, &zmeneno);
+    const auto max = static_cast<size_t>(TNString::MaxDelka(bity));
+    if (s.size() > max) {
+        s.resize(max);
+        zmeneno = true;
+    }
+    Zmeneno += zmeneno ? 1 : 0;
+    TNString t;
+    t.Prirad(std::string_view(s));
+    return t;
+}
 
 TNDavkaImportu NactiCsvImport(std::istream& vstup) {
     TNCteniCsv csv(vstup);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/PripravenyZaznam.h"
@@ -31,6 +32,15 @@ struct TNDavkaImportu {
     std::vector<TNPripravenyZaznam> Zaznamy;
     int32_t Zmeneno = 0;                  // values changed to fit the file, each counted once
     std::vector<std::string> Preskoceno;  // what the input held that is not taken, and why (Czech)
+};
+
+// The conversion every import reader gives its texts: the closest Windows-1250 form, cut at
+// the field's limit (TNString::MaxDelka of its width in bits); each value changed counts once.
+class TNPrevodImportu {
+public:
+    int32_t Zmeneno = 0;
+
+    TNString Text(std::string_view utf8, int bity);
 };
 
 // Reads a CSV file whose format its header row tells: a Goodreads library export (books) or

@@ -291,13 +291,8 @@ bool SlozkaObalu::NactiObrazek(TNMediaObal& obal, const fs::path& zdroj) {
         return selhani();
     }
     const fs::path slozka = VratSlozkuObalu();
-    // Two pictures taken in within one second would share the time's name.
-    const std::string zaklad = "img" + std::to_string(SekundyOd1970(TNHodiny::Ted()));
-    std::string nazev = zaklad + ".jpg";
+    const std::string nazev = NovyNazevObrazku(slozka);
     std::error_code ec;
-    for (int n = 1; fs::exists(slozka / nazev, ec); ++n) {
-        nazev = zaklad + "_" + std::to_string(n) + ".jpg";
-    }
     const fs::path cil = slozka / nazev;
     if (!UlozSouborBezpecne(cil, data).Ok()) {
         return selhani();
@@ -308,6 +303,42 @@ bool SlozkaObalu::NactiObrazek(TNMediaObal& obal, const fs::path& zdroj) {
         fs::remove(cil, ec);
         return selhani();
     }
+    return true;
+}
+
+std::string SlozkaObalu::NovyNazevObrazku(const fs::path& slozka) {
+    // Two pictures taken in within one second would share the time's name.
+    const std::string zaklad = "img" + std::to_string(SekundyOd1970(TNHodiny::Ted()));
+    std::string nazev = zaklad + ".jpg";
+    std::error_code ec;
+    for (int n = 1; fs::exists(slozka / nazev, ec); ++n) {
+        nazev = zaklad + "_" + std::to_string(n) + ".jpg";
+    }
+    return nazev;
+}
+
+bool SlozkaObalu::PridejObrazek(TNMediaObal& obal, std::span<const uint8_t> jpeg) {
+    obal.Soubor.Vyprazdni();
+    obal.Nahled.Vyprazdni();
+    if (jpeg.size() > MaxVelikostObrazku) {
+        return false;
+    }
+    std::optional<std::vector<uint8_t>> nahled;
+    try {
+        nahled = NahledJpeg(jpeg, VelikostNahledu);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    if (!nahled) {
+        return false;
+    }
+    const fs::path slozka = VratSlozkuObalu();
+    const std::string nazev = NovyNazevObrazku(slozka);
+    if (!UlozSouborBezpecne(slozka / nazev, jpeg).Ok()) {
+        return false;
+    }
+    obal.Soubor.Prirad(nazev);
+    obal.Nahled.Prirad(std::string_view(reinterpret_cast<const char*>(nahled->data()), nahled->size()));
     return true;
 }
 

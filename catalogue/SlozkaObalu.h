@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     // Takes a JPEG picture into the cover: copies it into the covers folder and
     // makes the thumbnail. On failure the cover has neither and no copy remains.
     bool NactiObrazek(TNMediaObal& obal, const std::filesystem::path& zdroj);
+    // The same for a JPEG picture given as its bytes (an import's), without a message: the
+    // thumbnail is made first, and a picture it cannot be made of is not written at all.
+    bool PridejObrazek(TNMediaObal& obal, std::span<const uint8_t> jpeg);
     // Makes Nahled from the cover's picture file.
     bool VytvorNahled(TNMediaObal& obal, int32_t velikost = VelikostNahledu);
     // A preview of 135 or 40 pixels made from Nahled; nothing when there is none.
@@ -70,6 +74,8 @@ public:
 
 private:
     std::filesystem::path SlozkaBezNazvu() const;
+    // A free picture name of the covers folder, after the time it is taken in.
+    static std::string NovyNazevObrazku(const std::filesystem::path& slozka);
     void PresunObalyBezNazvu(const std::filesystem::path& cil);
     std::filesystem::path SlozkaObaluVedle(const std::filesystem::path& cesta) const;
     std::vector<std::filesystem::path> SlozkyObnovenychObalu(const std::filesystem::path& zaloha) const;

@@ -6,10 +6,15 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string_view>
 #include <system_error>
 
+#include "catalogue/CteniTellico.h"
+#include "catalogue/IHodnotyDatabaze.h"
 #include "catalogue/ImportZaznamu.h"
+#include "catalogue/ObalyImportu.h"
+#include "catalogue/SlozkaObalu.h"
 #include "catalogue/Statistika.h"
 #include "catalogue/TNMediaList.h"
 #include "contacts/IHodnotyKontaktu.h"
@@ -20,6 +25,7 @@
 #include "core/TNVstup.h"
 #include "core/TNVystup.h"
 #include "core/VymazTajne.h"
+#include "platform/KonzoleZpravy.h"
 #include "platform/OchranaDatSodium.h"
 #include "settings/TNSetup.h"
 #include "tools/ExportCsv.h"
@@ -35,6 +41,32 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr uint64_t kVychoziSemeno = 1;
+
+std::string Utf8Cesty(const fs::path& cesta) {
+    const auto u8 = cesta.u8string();
+    return std::string(u8.begin(), u8.end());
+}
+
+// The covers folder of the tool's output follows the output file; the tool has no user
+// settings, no data folder and no portable installation.
+class HodnotyNastroje final : public IHodnotyDatabaze {
+public:
+    fs::path SouborMediaList() const override { return {}; }
+    void NastavSouborMediaList(const fs::path&) override {}
+    bool PrvniSouborMediaListUspesneOtevren() const override { return false; }
+    void NastavPrvniSouborMediaListUspesneOtevren(bool) override {}
+    int32_t PocetSpusteni() const override { return 0; }
+    void NastavZalozkaMediaListu(int32_t) override {}
+    bool PovolitZalohovaniMediaListu() const override { return false; }
+    void NastavPovolitZalohovaniMediaListu(bool) override {}
+    fs::path SlozkaZalohovaniMediaListu() const override { return {}; }
+    bool PamatovatHesloDB() const override { return false; }
+    TNString ZapamatovaneHesloDB() const override { return {}; }
+    TNString VlozeneHesloDB() const override { return {}; }
+    void NastavVlozeneHesloDB(const TNString&) override {}
+    fs::path SlozkaDat() const override { return fs::current_path(); }
+    bool PrenosnaInstalace() const override { return false; }
+};
 
 // UlozKatalog stamps the file with the clock's "now"; a file rebuilt from JSON
 // must carry the document's own time, so the clock reads that time while the
@@ -627,29 +659,99 @@ private:
         } else {
             db.NovaDatabaze();
         }
-        std::string zprava;
+        const auto nezapsano = [&](const std::string& vstup, const std::string& proc) {
+            return Chyba("Soubor " + vstup + " nelze importovat: " + proc + "\nSoubor " + vystup.string() +
+                             " nebyl zapsán.",
+                         "Import");
+        };
+        // Every input is read to its end before anything is written, so that a refused one
+        // leaves OUT and its covers folder as they were.
+        std::vector<TNDavkaImportu> davky;
         for (size_t i = 0; i + 1 < a.size(); ++i) {
             std::ifstream soubor;
             if (!fs::is_directory(a[i], ec)) {
                 soubor.open(a[i], std::ios::binary);
             }
-            if (!soubor.is_open()) {
+            char zacatek[64] = {};
+            soubor.read(zacatek, sizeof zacatek);
+            if (!soubor.is_open() || soubor.bad()) {
                 return Chyba("Soubor " + a[i] + " se nepodařilo přečíst.\nSoubor " + vystup.string() +
                                  " nebyl zapsán.",
                              "Soubor nelze otevřít");
             }
-            const TNVysledekImportu v = ImportujCsv(soubor, db);
-            if (!v.Ok || soubor.bad()) {
-                return Chyba("Soubor " + a[i] + " nelze importovat: " +
-                                 (v.Ok ? std::string("čtení souboru selhalo.") : v.Chyba) + "\nSoubor " +
-                                 vystup.string() + " nebyl zapsán.",
-                             "Import");
+            const std::span<const uint8_t> hlavicka(reinterpret_cast<const uint8_t*>(zacatek),
+                                                    static_cast<size_t>(soubor.gcount()));
+            TNDavkaImportu davka;
+            if (MuzeBytTellico(hlavicka)) {
+                davka = NactiTellico(fs::path(a[i]));
+            } else {
+                soubor.clear();
+                soubor.seekg(0);
+                davka = NactiCsvImport(soubor);
+                if (davka.Ok && soubor.bad()) {
+                    return nezapsano(a[i], "čtení souboru selhalo.");
+                }
+            }
+            if (!davka.Ok) {
+                return nezapsano(a[i], davka.Chyba);
+            }
+            davky.push_back(std::move(davka));
+        }
+        // The covers go into OUT's covers folder, named as the program names them.
+        db.SouborDatabaze = TNString::ZUtf8(Utf8Cesty(fs::absolute(vystup, ec)));
+        HodnotyNastroje hodnoty;
+        KonzoleZpravy zpravy;
+        SlozkaObalu obaly(db, hodnoty, zpravy);
+        std::vector<std::string> nove;
+        const auto smazNove = [&] {
+            for (const std::string& soubor : nove) {
+                fs::remove(obaly.Slozka() / fs::path(soubor), ec);
+            }
+        };
+        std::string zprava;
+        for (size_t i = 0; i < davky.size(); ++i) {
+            TNDavkaImportu& davka = davky[i];
+            // Duplicates are left out by PridejDavku: their pictures are not copied at all.
+            const std::vector<bool> duplikaty = NajdiDuplikaty(davka, db);
+            int32_t pujcek = 0;
+            for (size_t j = 0; j < davka.Zaznamy.size(); ++j) {
+                if (duplikaty[j]) {
+                    davka.Zaznamy[j].Obaly.clear();
+                } else if (davka.Zaznamy[j].Pujcka) {
+                    ++pujcek;
+                }
+            }
+            PripravObalyDavky(davka, obaly, {});
+            int32_t obalu = 0;
+            for (const TNPripravenyZaznam& z : davka.Zaznamy) {
+                for (const std::string& soubor : SouboryObalu(z.Zaznam.Obaly)) {
+                    nove.push_back(soubor);
+                    ++obalu;
+                }
+            }
+            const std::vector<std::string> preskoceno = davka.Preskoceno;
+            const TNVysledekImportu v = PridejDavku(davka, db, false);
+            if (!v.Ok) {
+                smazNove();
+                return nezapsano(a[i], v.Chyba);
             }
             zprava += a[i] + " (" + v.Format + "): přidáno " + std::to_string(v.Pridano) +
                       ", přeskočeno jako duplicita " + std::to_string(v.Duplikatu) + ", upravených hodnot " +
-                      std::to_string(v.Zmeneno) + "\n";
+                      std::to_string(v.Zmeneno);
+            if (obalu > 0) {
+                zprava += ", obalů " + std::to_string(obalu);
+            }
+            // The tool has no address book: a borrower stays with the loan only.
+            if (pujcek > 0) {
+                zprava += ", výpůjček " + std::to_string(pujcek);
+            }
+            zprava += "\n";
+            for (const std::string& p : preskoceno) {
+                zprava += "  vynecháno: " + p + "\n";
+            }
         }
         if (const int k = Uloz(vystup, db); k != KodOk) {
+            smazNove();
             return k;
         }
         m_vystup << zprava;
@@ -720,8 +822,10 @@ Použití:
   diskotar-cli print SOUBOR VÝSTUP.pdf
                                       seznam záznamů záložky Databáze ve sloupcích prvního režimu
                                       zobrazení jako PDF (jako Exportovat do PDF v okně)
-  diskotar-cli import VSTUP... VÝSTUP  přidá záznamy exportu knihovny Goodreads (CSV) nebo souboru
-                                      z export-csv do databáze VÝSTUP (nová se založí ve verzi 2);
+  diskotar-cli import VSTUP... VÝSTUP  přidá záznamy sbírky Tellico (.tc nebo tellico.xml: knihy,
+                                      video, hudba i s obaly a výpůjčkami), exportu knihovny
+                                      Goodreads (CSV) nebo souboru z export-csv do databáze VÝSTUP
+                                      (nová se založí ve verzi 2; obaly do její složky obalů);
                                       záznamy stejného druhu se stejným názvem a interpretem
                                       přeskočí; chybný vstup nezapíše nic
   diskotar-cli generate POČET VÝSTUP [--seed SEMÍNKO] [--covers]

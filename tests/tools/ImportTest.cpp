@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "catalogue/TNMediaList.h"
@@ -15,6 +17,14 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kGoodreads = fs::path(DISKOTAR_SOURCE_DIR) / "tests" / "data" / "goodreads_library_export.csv";
+const fs::path kTellico = fs::path(DISKOTAR_SOURCE_DIR) / "tests" / "data" / "tellico";
+
+size_t PocetSouboru(const fs::path& slozka) {
+    std::error_code ec;
+    return fs::is_directory(slozka, ec)
+               ? static_cast<size_t>(std::distance(fs::directory_iterator(slozka), {}))
+               : 0;
+}
 
 class ImportTest : public ::testing::Test {
 protected:
@@ -175,6 +185,65 @@ TEST_F(ImportTest, RefusedInputWritesNothing) {
         EXPECT_FALSE(fs::exists(slozka / "novy.dtb"));
     }
     EXPECT_EQ(SpustNastroj({"import", P("a.dtb")}).Kod, 2);
+}
+
+TEST_F(ImportTest, TellicoCollectionsBringCoversIntoTheOutputsFolderAndTheirLoans) {
+    const std::string kniha = (kTellico / "book.tc").string();
+    const std::string video = (kTellico / "video.xml").string();
+    const VysledekNastroje v = SpustNastroj({"import", kniha, video, P("t.dtb")});
+    ASSERT_EQ(v.Kod, 0) << v.Chyby;
+    EXPECT_EQ(v.Vystup,
+              kniha +
+                  " (Tellico): přidáno 2, přeskočeno jako duplicita 0, upravených hodnot 2, obalů 1, "
+                  "výpůjček 1\n  vynecháno: „Solaris“: obrázek 201309812ff7c0aa50194b0aacd6789b.png je ve "
+                  "formátu PNG; obaly přijímají jen JPEG.\n" +
+                  video +
+                  " (Tellico): přidáno 2, přeskočeno jako duplicita 0, upravených hodnot 0, obalů 1\n");
+    EXPECT_EQ(PocetSouboru(slozka / "obaly_t.dtb"), 2u);
+    {
+        TNMediaList db(Common());
+        Nacti("t.dtb", db);
+        ASSERT_EQ(db.Pocet(), 4);
+        for (int i : {0, 2}) {
+            const TNMediaObaly& o = db.Zaznamy[static_cast<size_t>(i)].Obaly;
+            ASSERT_EQ(o.Pocet(), 1);
+            EXPECT_TRUE(fs::is_regular_file(slozka / "obaly_t.dtb" / o[0].Soubor.Utf8()));
+            EXPECT_FALSE(o[0].Nahled.Prazdny());
+        }
+        ASSERT_EQ(db.Pujcky.Pocet(), 1);
+        EXPECT_TRUE(db.Zaznamy[0].Pujceno);
+        EXPECT_EQ(db.Pujcky.Polozky[0].CeleJmeno, TNString::ZUtf8("Jiří Dvořák"));
+    }
+    // The same collection again: its records are duplicates, and their pictures are not copied.
+    const VysledekNastroje znovu = SpustNastroj({"import", (kTellico / "video.tc").string(), P("t.dtb")});
+    ASSERT_EQ(znovu.Kod, 0) << znovu.Chyby;
+    EXPECT_NE(znovu.Vystup.find("přidáno 0, přeskočeno jako duplicita 2"), std::string::npos) << znovu.Vystup;
+    EXPECT_EQ(PocetSouboru(slozka / "obaly_t.dtb"), 2u);
+}
+
+TEST_F(ImportTest, RefusedTellicoInputWritesNeitherTheDatabaseNorCovers) {
+    std::ifstream f(kTellico / "book.tc", std::ios::binary);
+    const std::string kniha{std::istreambuf_iterator<char>(f), {}};
+    Zapis(slozka / "useknuty.tc", kniha.substr(0, kniha.size() / 2));
+    struct Pripad {
+        std::string Soubor;
+        const char* Duvod;
+    };
+    const Pripad pripady[] = {
+        {(kTellico / "coin.xml").string(),
+         "Sbírku Tellico typu „mince (typ 8)“ nelze importovat; importovat lze sbírky knih, videa a hudby."},
+        {P("useknuty.tc"), "Archiv sbírky Tellico je poškozený."},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.Soubor);
+        const VysledekNastroje v =
+            SpustNastroj({"import", (kTellico / "book.tc").string(), p.Soubor, P("n.dtb")});
+        EXPECT_EQ(v.Kod, 1);
+        EXPECT_EQ(v.Chyby, "Import: Soubor " + p.Soubor + " nelze importovat: " + p.Duvod + "\nSoubor " +
+                               P("n.dtb") + " nebyl zapsán.\n");
+        EXPECT_FALSE(fs::exists(slozka / "n.dtb"));
+        EXPECT_FALSE(fs::exists(slozka / "obaly_n.dtb"));
+    }
 }
 
 }  // namespace

@@ -325,6 +325,9 @@ TNZmenaKatalogu TNMediaList::PridejImportovane(std::span<TNPripravenyZaznam> zaz
             }
             return ids;
         };
+        TNDatumCas ted = TNHodiny::Ted();
+        ted.Milisekunda = 0;  // the file keeps these times to the second
+        const TNDatumCas dnes = TNHodiny::Dnes();
         // One set of the codes in use, not a search of every record for each one added.
         std::unordered_set<std::string> kody;
         for (const TNMediaItem& z : Zaznamy) {
@@ -341,6 +344,16 @@ TNZmenaKatalogu TNMediaList::PridejImportovane(std::span<TNPripravenyZaznam> zaz
             z.KlicovaSlova = odkazy(KlicovaSlova, p.KlicovaSlova);
             z.Pujceno = false;
             z.IDPujcky = -1;
+            // A source that tells no times gives a record made now, as the editor does.
+            if (z.Vytvoreno == TNDatumCas()) {
+                z.Vytvoreno = ted;
+            }
+            if (z.Zmeneno == TNDatumCas()) {
+                z.Zmeneno = z.Vytvoreno;
+            }
+            if (z.DatumPorizeni == TNDatumCas()) {
+                z.DatumPorizeni = dnes;
+            }
             const int32_t i = Pridej(z.Typ);
             if (i < 0 || !Zaznamy[static_cast<size_t>(i)].Kopiruj(z, false)) {
                 return vrat();

@@ -290,6 +290,11 @@ TEST(Katalog, PridejImportovaneNajdeCiselnikyPodleNazvuAPropojiPujcky) {
     EXPECT_EQ(zmena, (TNZmenaKatalogu{true, true, -1, 3}));
     ASSERT_EQ(db.Pocet(), 4);
     EXPECT_EQ(db.Zaznamy[1].ID, 50);
+    // No times in the source: made now and acquired today, as a record of the editor.
+    EXPECT_NE(db.Zaznamy[1].Vytvoreno, TNDatumCas());
+    EXPECT_EQ(db.Zaznamy[1].Vytvoreno.Milisekunda, 0);
+    EXPECT_EQ(db.Zaznamy[1].Zmeneno, db.Zaznamy[1].Vytvoreno);
+    EXPECT_EQ(db.Zaznamy[1].DatumPorizeni.Rok, TNHodiny::Dnes().Rok);
     EXPECT_EQ(db.Zaznamy[3].ID, 52);
     EXPECT_TRUE(db.Zaznamy[1].Kod.Prazdny());
     EXPECT_EQ(db.Zaznamy[2].Kod, T("B1"));

@@ -162,18 +162,13 @@ public:
         for (size_t i = 0; i < hlavicka.size(); ++i) {
             m_sloupce.emplace(hlavicka[i], i);
         }
-        bool vlastni = hlavicka.size() == kExport.size();
-        for (size_t i = 0; vlastni && i < kExport.size(); ++i) {
-            vlastni = hlavicka[i] == kExport[i];
-        }
-        const bool goodreads = m_sloupce.contains("Title") && m_sloupce.contains("Author") &&
-                               m_sloupce.contains("Exclusive Shelf") && m_sloupce.contains("Book Id");
-        if (!vlastni && !goodreads) {
+        m_davka.Format = FormatCsv(hlavicka);
+        if (m_davka.Format.empty()) {
             return Odmitnuti(
                 "Soubor není export knihovny Goodreads ani soubor příkazu export-csv; jiný formát "
                 "zatím nelze importovat.");
         }
-        m_davka.Format = vlastni ? "export-csv" : "Goodreads";
+        const bool vlastni = m_davka.Format == "export-csv";
         std::vector<std::string> pole;
         int64_t radek = 1;
         while (m_csv.Dalsi(pole)) {
@@ -366,6 +361,16 @@ private:
 };
 
 }  // namespace
+
+std::string FormatCsv(const std::vector<std::string>& hlavicka) {
+    if (std::equal(hlavicka.begin(), hlavicka.end(), kExport.begin(), kExport.end())) {
+        return "export-csv";
+    }
+    const auto ma = [&](std::string_view nazev) {
+        return std::find(hlavicka.begin(), hlavicka.end(), nazev) != hlavicka.end();
+    };
+    return ma("Title") && ma("Author") && ma("Exclusive Shelf") && ma("Book Id") ? "Goodreads" : "";
+}
 
 TNDavkaImportu NactiCsvImport(std::istream& vstup) {
     TNCteniCsv csv(vstup);

@@ -33,6 +33,9 @@ struct TNDavkaImportu {
     std::vector<std::string> Preskoceno;  // what the input held that is not taken, and why (Czech)
 };
 
+// The format a CSV header row names: "export-csv", "Goodreads", or empty for any other file.
+std::string FormatCsv(const std::vector<std::string>& hlavicka);
+
 // Reads a CSV file whose format its header row tells: a Goodreads library export (books) or
 // the tool's own export-csv.
 TNDavkaImportu NactiCsvImport(std::istream& vstup);

@@ -35,5 +35,6 @@ inline constexpr char NovyKontakt[] = "NovyKontakt";
 inline constexpr char SkupinyKontaktu[] = "SkupinyKontaktu";
 inline constexpr char Narozeniny[] = "Narozeniny";
 inline constexpr char Statistika[] = "Statistika";
+inline constexpr char Import[] = "Import";
 
 }  // namespace diskotar::stranka

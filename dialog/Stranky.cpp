@@ -6,6 +6,7 @@
 #include "dialog/StrankaCiselniku.h"
 #include "dialog/StrankaPridatZaznam.h"
 #include "dialog/StrankaSloupce.h"
+#include "dialog/import/StrankaImportu.h"
 #include "dialog/kontakty/StrankaAdresare.h"
 #include "dialog/kontakty/StrankaKontaktu.h"
 #include "dialog/kontakty/StrankaNarozenin.h"
@@ -80,6 +81,7 @@ TNRegistrStranek VytvorStrankyProgramu() {
     r.Pridej(stranka::NovyKontakt, Tovarna<StrankaKontaktu>());
     r.Pridej(stranka::SkupinyKontaktu, Tovarna<StrankaSkupinKontaktu>());
     r.Pridej(stranka::Statistika, Tovarna<StrankaStatistiky>());
+    r.Pridej(stranka::Import, Tovarna<StrankaImportu>());
     r.Pridej(stranka::Narozeniny, Tovarna<StrankaNarozenin>());
     return r;
 }

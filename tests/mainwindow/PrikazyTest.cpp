@@ -27,6 +27,7 @@
 #include "dialog/PrikazyUprav.h"
 #include "dialog/Stranky.h"
 #include "dialog/TNProstrediDialogu.h"
+#include "dialog/import/PripravaImportu.h"
 #include "gui/PrechodovyPanel.h"
 #include "mainwindow/Pracovnici.h"
 #include "mainwindow/PrikazyKontaktu.h"
@@ -681,6 +682,47 @@ private slots:
         for (const char* nazev : {"Žluťoučký kůň", "Beta", "Gama", "Strana 1 z 1"}) {
             QVERIFY2(text.contains(QString::fromUtf8(nazev)), nazev);
         }
+    }
+
+    // "Importovat...": a refused file says why and opens nothing; a readable one opens page
+    // "Import" with its batch, and what the page added is counted in the information bar
+    // and becomes the current row of the database tab.
+    void souborImport() {
+        Pracoviste w;
+        TNProstrediDialogu dialogy(w.p->Db, w.p->Setup, w.p->Zpravy());
+        std::vector<int32_t> informace;
+        w.soubor.NastavImport(&dialogy, [&informace](int32_t i) { informace.push_back(i); });
+        const fs::path xml = w.domov.slozka / "sbirka.xml";
+        { std::ofstream(xml) << "<?xml version=\"1.0\"?><tellico/>"; }
+        const fs::path csv = w.domov.slozka / "knihy.csv";
+        { std::ofstream(csv) << "Title;Author\r\nDelta;X\r\nEpsilon;Y\r\n"; }
+
+        w.domov.dialogy.odpovedi.push_back(TNVybranySoubor{xml, 1});
+        w.soubor.Importovat();
+        QCOMPARE(w.domov.dialogy.dotazy.back().Titulek, std::string("Importovat..."));
+        QVERIFY(w.stranky.empty());
+        QVERIFY2(w.PosledniZprava().starts_with("Soubor nelze importovat.\n"), w.PosledniZprava().c_str());
+        QCOMPARE(w.p->Db.Zaznamy.size(), size_t{3});
+
+        w.naStranku = [&](const std::string& stranka) {
+            QCOMPARE(stranka, std::string("Import"));
+            QVERIFY(dialogy.Import != nullptr);
+            QCOMPARE(dialogy.Import->Vstup.Davka.Zaznamy.size(), size_t{2});
+            // The page's "Importovat", as it adds the batch.
+            const TNVysledekImportu v = PridejDavku(dialogy.Import->Vstup.Davka, w.p->Db, false);
+            dialogy.Import->Pridano = v.Pridano;
+            dialogy.Import->PrvniNovy = 3;
+        };
+        w.domov.dialogy.odpovedi.push_back(TNVybranySoubor{csv, 1});
+        w.soubor.Importovat();
+        QCOMPARE(w.stranky, std::vector<std::string>{"Import"});
+        QVERIFY(dialogy.Import == nullptr);
+        QCOMPARE(w.p->Db.Zaznamy.size(), size_t{5});
+        QCOMPARE(informace.size(), size_t{1});
+        QCOMPARE(w.p->Global.Informace.Informace(informace[0])->Titulek.Utf8(),
+                 std::string("Importováno záznamů: 2"));
+        QCOMPARE(w.zalozky.AktualniZaznam(), 3);
+        QCOMPARE(w.p->Db.Zaznamy[3].Nazev.Utf8(), std::string("Delta"));
     }
 
     // The table is what menus, tool bar and sidebar are built from: every command has

@@ -22,7 +22,7 @@
 #include "core/VymazTajne.h"
 #include "platform/OchranaDatSodium.h"
 #include "settings/TNSetup.h"
-#include "tools/ExportCsv.h"
+#include "catalogue/ExportCsv.h"
 #include "tools/Generator.h"
 #include "tools/Heslo.h"
 #include "tools/JsonDatabaze.h"

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "catalogue/TNMediaList.h"
 
-namespace diskotar::nastroj {
+namespace diskotar {
 
 // One field of a CSV line by RFC 4180: quoted when it holds a comma, a quote, CR
 // or LF, with every quote doubled; and when it holds a semicolon, the separator a
@@ -24,5 +26,7 @@ std::string BezVzorce(std::string text);
 // The records in catalogue order, one CRLF-terminated line each after a header
 // line, texts in UTF-8 and guarded by BezVzorce.
 void ExportujCsv(const TNMediaList& db, std::ostream& vystup);
+// The same for the records at these catalogue indexes, in the order given.
+void ExportujCsv(const TNMediaList& db, std::span<const int32_t> zaznamy, std::ostream& vystup);
 
-}  // namespace diskotar::nastroj
+}  // namespace diskotar

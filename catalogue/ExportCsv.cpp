@@ -1,6 +1,7 @@
-#include "tools/ExportCsv.h"
+#include "catalogue/ExportCsv.h"
 
 #include <cstdio>
+#include <numeric>
 #include <ostream>
 #include <string_view>
 #include <utility>
@@ -8,7 +9,7 @@
 
 #include "core/Cp1250.h"
 
-namespace diskotar::nastroj {
+namespace diskotar {
 
 namespace {
 
@@ -101,9 +102,16 @@ std::string PoleCsv(std::string_view utf8) {
 }
 
 void ExportujCsv(const TNMediaList& db, std::ostream& vystup) {
+    std::vector<int32_t> vsechny(db.Zaznamy.size());
+    std::iota(vsechny.begin(), vsechny.end(), 0);
+    ExportujCsv(db, vsechny, vystup);
+}
+
+void ExportujCsv(const TNMediaList& db, std::span<const int32_t> zaznamy, std::ostream& vystup) {
     Radek(vystup, std::vector<std::string>(std::begin(kHlavicka), std::end(kHlavicka)));
     std::vector<std::string> pole;
-    for (const TNMediaItem& z : db.Zaznamy) {
+    for (const int32_t i : zaznamy) {
+        const TNMediaItem& z = db.Zaznamy[static_cast<size_t>(i)];
         pole.clear();
         pole.push_back(std::to_string(z.ID));
         pole.push_back(std::to_string(z.Typ));
@@ -130,4 +138,4 @@ void ExportujCsv(const TNMediaList& db, std::ostream& vystup) {
     }
 }
 
-}  // namespace diskotar::nastroj
+}  // namespace diskotar

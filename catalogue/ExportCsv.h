@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -27,6 +28,9 @@ std::string BezVzorce(std::string text);
 // line, texts in UTF-8 and guarded by BezVzorce.
 void ExportujCsv(const TNMediaList& db, std::ostream& vystup);
 // The same for the records at these catalogue indexes, in the order given.
-void ExportujCsv(const TNMediaList& db, std::span<const int32_t> zaznamy, std::ostream& vystup);
+// prubeh is told how far it is (records written of all); its false stops the export, which
+// is then false and what it wrote is to be thrown away.
+bool ExportujCsv(const TNMediaList& db, std::span<const int32_t> zaznamy, std::ostream& vystup,
+                 const std::function<bool(int64_t hotovo, int64_t celkem)>& prubeh = {});
 
 }  // namespace diskotar

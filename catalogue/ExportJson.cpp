@@ -133,10 +133,11 @@ Json DatabazeNaJson(const TNMediaList& db) {
 void ZapisJson(const TNMediaList& db, std::ostream& vystup) {
     std::vector<int32_t> vsechny(db.Zaznamy.size());
     std::iota(vsechny.begin(), vsechny.end(), 0);
-    ZapisJson(db, vsechny, vystup);
+    (void)ZapisJson(db, vsechny, vystup);
 }
 
-void ZapisJson(const TNMediaList& db, std::span<const int32_t> zaznamy, std::ostream& vystup) {
+bool ZapisJson(const TNMediaList& db, std::span<const int32_t> zaznamy, std::ostream& vystup,
+               const std::function<bool(int64_t, int64_t)>& prubeh) {
     // The same text as DatabazeNaJson(db).dump(2), written record by record.
     const Json hlavicka = HlavickaNaJson(db);
     vystup << '{';
@@ -144,11 +145,16 @@ void ZapisJson(const TNMediaList& db, std::span<const int32_t> zaznamy, std::ost
         vystup << "\n  " << Json(klic).dump() << ": " << Odsad(hodnota.dump(2), "  ") << ',';
     }
     vystup << "\n  \"" << json::Zaznamy << "\": [";
+    const auto celkem = static_cast<int64_t>(zaznamy.size());
     for (size_t i = 0; i < zaznamy.size(); ++i) {
+        if (prubeh && i % 1024 == 0 && !prubeh(static_cast<int64_t>(i), celkem)) {
+            return false;
+        }
         vystup << (i > 0 ? ",\n    " : "\n    ")
                << Odsad(ZaznamNaJson(db.Zaznamy[static_cast<size_t>(zaznamy[i])]).dump(2), "    ");
     }
     vystup << (zaznamy.empty() ? "]" : "\n  ]") << "\n}\n";
+    return !prubeh || prubeh(celkem, celkem);
 }
 
 }  // namespace diskotar

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <span>
 
@@ -31,6 +32,9 @@ Json DatabazeNaJson(const TNMediaList& db);
 // by record, so a large database never stands in memory as one JSON tree.
 void ZapisJson(const TNMediaList& db, std::ostream& vystup);
 // The same document with only the records at these catalogue indexes, in the order given.
-void ZapisJson(const TNMediaList& db, std::span<const int32_t> zaznamy, std::ostream& vystup);
+// prubeh is told how far it is (records written of all); its false stops the export, which
+// is then false and what it wrote is to be thrown away.
+bool ZapisJson(const TNMediaList& db, std::span<const int32_t> zaznamy, std::ostream& vystup,
+               const std::function<bool(int64_t hotovo, int64_t celkem)>& prubeh = {});
 
 }  // namespace diskotar

@@ -6,6 +6,7 @@
 #include "dialog/StrankaCiselniku.h"
 #include "dialog/StrankaPridatZaznam.h"
 #include "dialog/StrankaSloupce.h"
+#include "dialog/export/StrankaExportu.h"
 #include "dialog/import/StrankaImportu.h"
 #include "dialog/kontakty/StrankaAdresare.h"
 #include "dialog/kontakty/StrankaKontaktu.h"
@@ -82,6 +83,7 @@ TNRegistrStranek VytvorStrankyProgramu() {
     r.Pridej(stranka::SkupinyKontaktu, Tovarna<StrankaSkupinKontaktu>());
     r.Pridej(stranka::Statistika, Tovarna<StrankaStatistiky>());
     r.Pridej(stranka::Import, Tovarna<StrankaImportu>());
+    r.Pridej(stranka::Export, Tovarna<StrankaExportu>());
     r.Pridej(stranka::Narozeniny, Tovarna<StrankaNarozenin>());
     return r;
 }

@@ -23,6 +23,7 @@ class TNMediaList;
 class TNRegistrStranek;
 class TNSetup;
 class TNUzivatele;
+struct TNPripravaExportu;
 struct TNPripravaImportu;
 
 // What a page hands back to the code that opened it, read after the dialog is gone.
@@ -109,6 +110,8 @@ struct TNProstrediDialogu {
     TNNalezenyZaznam NalezenyZaznam;
     // The file page "Import" shows, set by the import command while the page is open.
     TNPripravaImportu* Import = nullptr;
+    // The records page "Export" writes, set by the export command while the page is open.
+    TNPripravaExportu* Export = nullptr;
 };
 
 }  // namespace diskotar

@@ -41,7 +41,11 @@ public:
     // records added are shown in the database tab and counted in the information bar
     // (PrikazySouboruImport.cpp).
     void Importovat();
-    // Where page "Import" finds the file, and how the information bar shows a message.
+    // "Exportovat...": the current tab's records, or the selected ones when several are
+    // selected, through page "Export" into a CSV, JSON or HTML file (PrikazySouboruExport.cpp).
+    void Exportovat();
+    // Where pages "Import" and "Export" find what the commands hand them, and how the
+    // information bar shows a message.
     void NastavImport(TNProstrediDialogu* dialogy, std::function<void(int32_t informace)> zobrazInformaci);
     void PrepniFlashDisk();
     void UkazCestu();

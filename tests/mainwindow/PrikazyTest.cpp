@@ -27,6 +27,7 @@
 #include "dialog/PrikazyUprav.h"
 #include "dialog/Stranky.h"
 #include "dialog/TNProstrediDialogu.h"
+#include "dialog/export/PripravaExportu.h"
 #include "dialog/import/PripravaImportu.h"
 #include "gui/PrechodovyPanel.h"
 #include "mainwindow/Pracovnici.h"
@@ -39,6 +40,7 @@
 #include "mainwindow/RelaceUzivatele.h"
 #include "mainwindow/TabulkaPrikazu.h"
 #include "mainwindow/ZavreniProgramu.h"
+#include "mainwindow/seznam/ModelSeznamu.h"
 #include "mainwindow/seznam/PlochaSeznamu.h"
 #include "mainwindow/seznam/SeznamZaznamu.h"
 #include "platform/qt/ZpravyQt.h"
@@ -723,6 +725,44 @@ private slots:
                  std::string("Importováno záznamů: 2"));
         QCOMPARE(w.zalozky.AktualniZaznam(), 3);
         QCOMPARE(w.p->Db.Zaznamy[3].Nazev.Utf8(), std::string("Delta"));
+    }
+
+    // "Exportovat...": the tab's records in the list's order, or the selected ones when
+    // several are selected; a saved page is counted in the information bar.
+    void souborExport() {
+        Pracoviste w;
+        TNProstrediDialogu dialogy(w.p->Db, w.p->Setup, w.p->Zpravy());
+        std::vector<int32_t> informace;
+        w.soubor.NastavImport(&dialogy, [&informace](int32_t i) { informace.push_back(i); });
+        std::vector<std::vector<int32_t>> zaznamy;
+        std::vector<std::string> popisy;
+        w.naStranku = [&](const std::string& stranka) {
+            QCOMPARE(stranka, std::string("Export"));
+            QVERIFY(dialogy.Export != nullptr);
+            zaznamy.push_back(dialogy.Export->Zaznamy);
+            popisy.push_back(dialogy.Export->Popis);
+            dialogy.Export->Ulozeno = w.domov.slozka / "seznam.csv";
+        };
+        std::vector<int32_t> vsechny;
+        for (int r = 0; r < w.Radku(); ++r) {
+            vsechny.push_back(w.o.Plocha->Seznam()->Model().IndexZaznamu(r));
+        }
+        QCOMPARE(vsechny.size(), size_t{3});
+        w.Vyber(1);
+        w.soubor.Exportovat();
+        auto* seznam = w.o.Plocha->Seznam();
+        seznam->selectionModel()->select(seznam->model()->index(0, 0),
+                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        seznam->selectionModel()->select(seznam->model()->index(2, 0),
+                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        w.soubor.Exportovat();
+        QCOMPARE(zaznamy, (std::vector<std::vector<int32_t>>{vsechny, {vsechny[0], vsechny[2]}}));
+        QCOMPARE(popisy,
+                 (std::vector<std::string>{"záložka „Databáze“", "vybrané záznamy záložky „Databáze“"}));
+        QCOMPARE(informace.size(), size_t{2});
+        QCOMPARE(w.p->Global.Informace.Informace(informace[1])->Titulek.Utf8(),
+                 std::string("Exportováno záznamů: 2"));
+        QVERIFY(dialogy.Export == nullptr);
     }
 
     // The table is what menus, tool bar and sidebar are built from: every command has

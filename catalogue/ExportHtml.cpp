@@ -51,7 +51,7 @@ body { font-family: "DejaVu Sans", Arial, sans-serif; font-size: 14px; margin: 2
 h1 { font-size: 22px; margin: 0 0 4px 0; }
 p.pocet { color: #555; margin: 0 0 16px 0; }
 table { border-collapse: collapse; width: 100%; }
-th { background: #2e5d8a; color: #fff; text-align: left; padding: 6px 8px; }
+th { background: #2e5d8a; color: #fff; text-align: left; padding: 6px 8px; white-space: nowrap; }
 td { border-bottom: 1px solid #d5dbe1; padding: 6px 8px; vertical-align: top; }
 tr:nth-child(even) td { background: #f3f6f9; }
 td.obal { width: 96px; text-align: center; }

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "catalogue/TNMediaList.h"
+#include "catalogue/Zalozky.h"
 #include "dialog/NazvyStranek.h"
 #include "dialog/TNProstrediDialogu.h"
 #include "dialog/import/PripravaImportu.h"
@@ -58,9 +59,19 @@ void PrikazySouboru::Importovat() {
     if (i >= 0 && m_zobrazInformaci) {
         m_zobrazInformaci(i);
     }
-    // The first new record becomes the current row of the whole database, so the user sees
-    // where the import went.
-    m_zalozky.ZobrazZalozku(0, priprava.PrvniNovy);
+    // The first new record becomes the current row of its tab (a wish-list book of a
+    // library export stands on the wish list), so the user sees where the import went.
+    int32_t zalozka = ZalozkaDatabaze;
+    if (priprava.PrvniNovy >= 0 && priprava.PrvniNovy < m_p.Db.Pocet()) {
+        const TNMediaItem& z = m_p.Db.Zaznamy[static_cast<size_t>(priprava.PrvniNovy)];
+        for (const int32_t t : {ZalozkaDatabaze, ZalozkaSeznamPrani, ZalozkaSmazane}) {
+            if (PatriDoZalozky(z, t, false)) {
+                zalozka = t;
+                break;
+            }
+        }
+    }
+    m_zalozky.ZobrazZalozku(zalozka, priprava.PrvniNovy);
     if (m_poZmene) {
         m_poZmene();
     }

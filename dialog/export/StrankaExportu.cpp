@@ -57,10 +57,10 @@ TNPripravaExportu& StrankaExportu::Export() const {
 }
 
 bool StrankaExportu::Otevri() {
-    if (Prostredi().Export == nullptr || Prostredi().DialogySouboru == nullptr) {
+    if (Prostredi().Export == nullptr) {
         return false;
     }
-    m_label38Zaznamy->setText(Qs("Exportuje se %1, záznamů: %2")
+    m_label38Zaznamy->setText(Qs("Co se exportuje: %1, záznamů: %2")
                                   .arg(QString::fromStdString(Export().Popis))
                                   .arg(Export().Zaznamy.size()));
     return true;
@@ -68,6 +68,9 @@ bool StrankaExportu::Otevri() {
 
 bool StrankaExportu::Uloz() {
     TNPripravaExportu& ex = Export();
+    if (Prostredi().DialogySouboru == nullptr) {
+        return false;
+    }
     struct Format {
         QRadioButton* Volba;
         TNFormatExportu Kod;

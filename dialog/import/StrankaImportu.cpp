@@ -122,6 +122,7 @@ StrankaImportu::StrankaImportu(TfrmUnidlg& dialog) : TNStrankaDialogu(dialog) {
     m_table37Mapovani->verticalHeader()->hide();
     m_table37Mapovani->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table37Mapovani->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table37Mapovani->horizontalHeader()->setStretchLastSection(true);
     mapovani->addWidget(m_table37Mapovani);
     svisle->addWidget(m_group37Mapovani, 1);
     connect(m_combo37Druh, &QComboBox::currentIndexChanged, this, &StrankaImportu::ZmenaMapovani);
@@ -136,6 +137,14 @@ StrankaImportu::StrankaImportu(TfrmUnidlg& dialog) : TNStrankaDialogu(dialog) {
     m_list37Preskoceno->setObjectName(QStringLiteral("list37Preskoceno"));
     m_list37Preskoceno->setMaximumHeight(90);
     svisle->addWidget(m_list37Preskoceno);
+    // Without the mapping (a file that maps itself) the lines keep together at the top.
+    svisle->addStretch(0);
+}
+
+QSize StrankaImportu::VelikostNavrhu() const {
+    // The mapping's table needs room; a file that maps itself shows only the summary.
+    const bool mapovani = Prostredi().Import != nullptr && Prostredi().Import->Vstup.Mapovani;
+    return mapovani ? QSize(680, 520) : QSize(620, 300);
 }
 
 TNNadpisyStranky StrankaImportu::Nadpisy(int32_t, int32_t) const {
@@ -237,11 +246,11 @@ void StrankaImportu::Obnov() {
                                 .arg(podleDruhu[1])
                                 .arg(podleDruhu[2]));
     m_label37Duplicity->setText(
-        Qs("Záznamů se stejným druhem, názvem a interpretem, jako už v databázi jsou: %1").arg(duplikatu));
+        Qs("Možné duplicity (stejný druh, název a interpret jako záznam v databázi): %1").arg(duplikatu));
     m_radio37Preskocit->setEnabled(duplikatu > 0);
     m_radio37Pridat->setEnabled(duplikatu > 0);
     m_label37Zmeneno->setText(
-        Qs("Upravených hodnot (znak, který databáze neumí, nahrazen nejbližším, nebo text zkrácen na délku "
+        Qs("Upravené hodnoty (znak, který databáze neumí, nahrazen nejbližším, nebo text zkrácen na délku "
            "pole): %1")
             .arg(d.Zmeneno));
     m_list37Preskoceno->clear();

@@ -27,7 +27,7 @@ public:
 
     std::string_view Nazev() const override { return stranka::Import; }
     int Cislo() const override { return 37; }
-    QSize VelikostNavrhu() const override { return {680, 520}; }
+    QSize VelikostNavrhu() const override;
     TNNadpisyStranky Nadpisy(int32_t index, int32_t druh) const override;
     void UpravTlacitka(TNTlacitkaDialogu& tlacitka, const QString& titulekOkna) const override;
     bool Otevri() override;

@@ -66,7 +66,7 @@ void ExportTest::StrankaZapiseZvolenyFormatVybranychZaznamu() {
     OknoStranky okno(p, stranka::Export, 0, 0);
     QVERIFY(okno.Otevri());
     QCOMPARE(okno.Pole<QLabel>("label38Zaznamy")->text(),
-             QStringLiteral("Exportuje se vybrané záznamy záložky „Databáze“, záznamů: 2"));
+             QStringLiteral("Co se exportuje: vybrané záznamy záložky „Databáze“, záznamů: 2"));
     QVERIFY(okno.Pole<QRadioButton>("radio38Csv")->isChecked());
     okno.Pole<QRadioButton>("radio38Html")->setChecked(true);
 

@@ -725,6 +725,23 @@ private slots:
                  std::string("Importováno záznamů: 2"));
         QCOMPARE(w.zalozky.AktualniZaznam(), 3);
         QCOMPARE(w.p->Db.Zaznamy[3].Nazev.Utf8(), std::string("Delta"));
+        QCOMPARE(w.p->Db.Zalozka, int32_t{ZalozkaDatabaze});
+
+        // A wish-list book is shown on the wish list.
+        const fs::path prani = w.domov.slozka / "prani.csv";
+        { std::ofstream(prani) << "Title;Author;Wish list\r\nZeta;Z;ano\r\n"; }
+        w.stranky.clear();
+        w.domov.dialogy.odpovedi.push_back(TNVybranySoubor{prani, 1});
+        w.naStranku = [&](const std::string&) {
+            PridejDavku(dialogy.Import->Vstup.Davka, w.p->Db, false);
+            dialogy.Import->Pridano = 1;
+            dialogy.Import->PrvniNovy = 5;
+        };
+        w.soubor.Importovat();
+        QCOMPARE(w.stranky, std::vector<std::string>{"Import"});
+        QVERIFY(w.p->Db.Zaznamy[5].NaSeznamuPrani);
+        QCOMPARE(w.p->Db.Zalozka, int32_t{ZalozkaSeznamPrani});
+        QCOMPARE(w.zalozky.AktualniZaznam(), 5);
     }
 
     // "Exportovat...": the tab's records in the list's order, or the selected ones when

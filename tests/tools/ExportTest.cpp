@@ -7,6 +7,8 @@
 
 #include "catalogue/ExportHtml.h"
 #include "catalogue/ExportJson.h"
+#include "catalogue/ImportZaznamu.h"
+#include "catalogue/SouborImportu.h"
 #include "catalogue/TNMediaList.h"
 #include "catalogue/UlozeniExportu.h"
 #include "core/Base64.h"
@@ -134,6 +136,31 @@ TEST_F(ExportTest, SelectedRecordsOnlyInTheirOrder) {
     EXPECT_NE(html.find("Záznamů: 2"), std::string::npos);
     EXPECT_NE(html.find(HtmlText(db.Zaznamy[3].Nazev.Utf8())), std::string::npos);
     EXPECT_EQ(html.find(HtmlText(db.Zaznamy[0].Nazev.Utf8())), std::string::npos);
+}
+
+// What the window exports as CSV the window's import reads back as the tool's own export,
+// with no mapping, into the same records.
+TEST_F(ExportTest, CsvFromTheWindowComesBackThroughTheImport) {
+    TNMediaList db(Common());
+    GenerujDatabazi(db, 60, 9);
+    for (TNMediaItem& z : db.Zaznamy) {
+        z.Pujceno = false;  // loans stay in their database
+    }
+    const std::vector<int32_t> vyber = {5, 1, 40, 22};
+    ASSERT_TRUE(UlozExport(db, vyber, TNFormatExportu::Csv, slozka / "v.csv").Ok);
+    TNSouborImportu s = NactiSouborImportu(slozka / "v.csv");
+    ASSERT_TRUE(s.Davka.Ok) << s.Davka.Chyba;
+    EXPECT_EQ(s.Davka.Format, "export-csv");
+    EXPECT_FALSE(s.Mapovani);
+    TNMediaList cil(Common());
+    cil.NovaDatabaze();
+    ASSERT_EQ(PridejDavku(s.Davka, cil, false).Pridano, 4);
+    ASSERT_TRUE(UlozExport(cil, Vsechny(cil), TNFormatExportu::Csv, slozka / "znovu.csv").Ok);
+    // The IDs are the new database's own; every other column comes back as it went.
+    const auto bezId = [](std::string csv) {
+        return std::regex_replace(csv, std::regex("(^|\r\n)[0-9]+,"), "$1,");
+    };
+    EXPECT_EQ(bezId(Text(slozka / "znovu.csv")), bezId(Text(slozka / "v.csv")));
 }
 
 TEST_F(ExportTest, StoppedOrFailedExportLeavesThePreviousFile) {

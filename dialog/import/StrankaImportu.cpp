@@ -21,6 +21,7 @@
 #include "dialog/TfrmUnidlg.h"
 #include "dialog/import/PripravaImportu.h"
 #include "gui/TextQt.h"
+#include "platform/IDialogySouboru.h"
 #include "platform/IZpravy.h"
 
 namespace diskotar {
@@ -277,12 +278,11 @@ bool StrankaImportu::Uloz() {
     prubeh.setMinimumDuration(500);
     prubeh.setAutoReset(false);
     prubeh.setValue(0);
-    const auto hlidac = [&prubeh](int32_t hotovo, int32_t celkem) {
+    [[maybe_unused]] const auto hlidac = [&prubeh](int32_t hotovo, int32_t celkem) {
         prubeh.setMaximum(std::max(celkem, 1));
         prubeh.setValue(hotovo);
         return !prubeh.wasCanceled();
     };
-    (void)hlidac;
     // Step before the catalogue operation: the batch's covers are copied into the covers
     // folder and thumbnailed one by one under `hlidac`; a cancel there adds nothing.
 
@@ -296,7 +296,11 @@ bool StrankaImportu::Uloz() {
     // The catalogue operation cannot be stopped halfway: from here the dialog only waits.
     prubeh.setCancelButton(nullptr);
     const auto pred = static_cast<int32_t>(db.Zaznamy.size());
-    const TNVysledekImportu v = PridejDavku(davka, db, pridatDuplikaty);
+    TNVysledekImportu v;
+    {
+        TNPresypaciHodiny hodiny(Prostredi().PresypaciHodiny);
+        v = PridejDavku(davka, db, pridatDuplikaty);
+    }
     prubeh.setValue(prubeh.maximum());
     if (!v.Ok) {
         Prostredi().Zpravy.Chyba(v.Chyba);

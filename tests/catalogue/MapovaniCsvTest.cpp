@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "catalogue/MapovaniCsv.h"
+#include "catalogue/SouborImportu.h"
 #include "core/Cp1250.h"
 #include "tests/catalogue/Pomocne.h"
+#include "tests/support/DocasnaSlozka.h"
 
 namespace diskotar::test {
 namespace {
@@ -210,6 +213,36 @@ TEST(MapovaniCsvTest, RememberedMappingComesBackOnlyForItsHeaderRow) {
     EXPECT_EQ(KlicMapovani({"Název", "Autor"}), KlicMapovani({"Název", "Autor"}));
     EXPECT_NE(KlicMapovani({"Název", "Autor"}), KlicMapovani({"Autor", "Název"}));
     EXPECT_NE(KlicMapovani({"ab", "c"}), KlicMapovani({"a", "bc"}));
+}
+
+// The window's import tells the format by what the file holds, whatever its name.
+TEST(MapovaniCsvTest, ImportFileIsToldByItsContent) {
+    DocasnaSlozka slozka;
+    struct Pripad {
+        const char* nazev;
+        std::string obsah;
+        bool ok;
+        std::string format;
+        bool mapovani;
+    };
+    const Pripad pripady[] = {
+        {"goodreads.txt", "Book Id,Title,Author,Exclusive Shelf\r\n1,A,B,to-read\r\n", true, "Goodreads",
+         false},
+        {"tabulka.xml", "Název;Autor\r\nA;B\r\n", true, "CSV", true},
+        {"sbirka.csv", "\xEF\xBB\xBF  <?xml version=\"1.0\"?><tellico/>", false, "", false},
+        {"sbirka.tc", std::string("PK\x03\x04", 4) + "zip", false, "", false},
+        {"prazdny.csv", "", false, "", false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        std::ofstream(slozka / p.nazev, std::ios::binary) << p.obsah;
+        const TNSouborImportu s = NactiSouborImportu(slozka / p.nazev);
+        EXPECT_EQ(s.Davka.Ok, p.ok) << s.Davka.Chyba;
+        EXPECT_EQ(s.Davka.Chyba.empty(), p.ok);
+        EXPECT_EQ(s.Davka.Format, p.format);
+        EXPECT_EQ(s.Mapovani, p.mapovani);
+    }
+    EXPECT_FALSE(NactiSouborImportu(slozka / "neni.csv").Davka.Ok);
 }
 
 }  // namespace

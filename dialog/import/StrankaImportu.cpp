@@ -168,6 +168,7 @@ bool StrankaImportu::Otevri() {
         return false;
     }
     SestavMapovani();
+    m_duplikaty = NajdiDuplikaty(Import().Vstup.Davka, Prostredi().Db);
     Obnov();
     return true;
 }
@@ -221,6 +222,7 @@ void StrankaImportu::ZmenaMapovani() {
         return;
     }
     Import().Vstup = std::move(s);
+    m_duplikaty = NajdiDuplikaty(Import().Vstup.Davka, Prostredi().Db);
     Obnov();
 }
 
@@ -230,7 +232,6 @@ void StrankaImportu::Obnov() {
     m_label37Soubor->setText(
         Qs("Soubor: %1 (%2)")
             .arg(QString::fromStdU16String(Import().Soubor.filename().u16string()), U8(d.Format)));
-    m_duplikaty = NajdiDuplikaty(d, Prostredi().Db);
     const bool pridatDuplikaty = m_radio37Pridat->isChecked();
     std::array<int, 3> podleDruhu{};
     int duplikatu = 0;

@@ -39,6 +39,7 @@ private:
     void SestavMapovani();
     // The file read again with the mapping the combo boxes show.
     void ZmenaMapovani();
+    // The counts and lists shown, for the batch read and the duplicates found in it.
     void Obnov();
 
     QLabel* m_label37Soubor;
@@ -52,7 +53,7 @@ private:
     std::vector<QComboBox*> m_pole;
     QLabel* m_label37Zmeneno;
     QListWidget* m_list37Preskoceno;
-    std::vector<bool> m_duplikaty;
+    std::vector<bool> m_duplikaty;  // found once per reading: the choice only changes the counts
 };
 
 }  // namespace diskotar

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -11,12 +10,16 @@
 #include <vector>
 
 #include "catalogue/CteniCsv.h"
-#include "core/Cp1250.h"
+#include "catalogue/PrevodImportu.h"
 #include "core/TNVystup.h"
 
 namespace diskotar {
 
 namespace {
+
+using prevod::Cislo;
+using prevod::Orez;
+using Prevod = prevod::TNPrevod;
 
 // The header row of the tool's export-csv, which maps itself so that export and import
 // round-trip (the tools' tests keep the two in step).
@@ -26,46 +29,6 @@ constexpr std::array<std::string_view, 20> kExport = {
     "DatumVydani",  "Jazyk",     "ZemePuvodu",    "EAN",
     "Hodnoceni",    "Umisteni",  "Smazany",       "NaSeznamuPrani",
     "MamShlednuto", "Pujceno",   "Kategorie",     "KlicovaSlova"};
-
-class Prevod {
-public:
-    int32_t Zmeneno = 0;
-
-    // The closest Windows-1250 form, cut at the field's limit; each changed value counts once.
-    TNString Text(std::string_view utf8, int bity) {
-        bool zmeneno = false;
-        std::string s = cp1250::ZUtf8Nejblizsi(utf8, &zmeneno);
-        const auto max = static_cast<size_t>(TNString::MaxDelka(bity));
-        if (s.size() > max) {
-            s.resize(max);
-            zmeneno = true;
-        }
-        Zmeneno += zmeneno ? 1 : 0;
-        TNString t;
-        t.Prirad(std::string_view(s));
-        return t;
-    }
-};
-
-std::string_view Orez(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
-std::optional<int64_t> Cislo(std::string_view s) {
-    s = Orez(s);
-    int64_t n = 0;
-    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
-    if (s.empty() || ec != std::errc() || p != s.data() + s.size()) {
-        return std::nullopt;
-    }
-    return n;
-}
 
 std::vector<std::string_view> Rozdel(std::string_view s, char oddelovac) {
     std::vector<std::string_view> casti;

@@ -2,17 +2,21 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdio>
 #include <utility>
 
 #include "catalogue/CteniCsv.h"
+#include "catalogue/PrevodImportu.h"
 #include "core/Cp1250.h"
 #include "core/TNVystup.h"
 
 namespace diskotar {
 
 namespace {
+
+using prevod::Cislo;
+using prevod::Orez;
+using Prevod = prevod::TNPrevod;
 
 constexpr std::array<TNPopisCileCsv, 28> kCile = {{
     {TNCilCsv::Nic, "(nepřevádět)"},
@@ -205,26 +209,6 @@ std::string Slozeny(std::string_view utf8) {
     return vysledek;
 }
 
-std::string_view Orez(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
-std::optional<int64_t> Cislo(std::string_view s) {
-    s = Orez(s);
-    int64_t n = 0;
-    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
-    if (s.empty() || ec != std::errc() || p != s.data() + s.size()) {
-        return std::nullopt;
-    }
-    return n;
-}
-
 // "24.12.2020", "24. 12. 2020", "2020-12-24", or a year alone (the 1st of January).
 std::optional<TNDatumCas> Datum(std::string_view s) {
     s = Orez(s);
@@ -345,26 +329,6 @@ std::vector<std::string_view> Polozky(std::string_view s) {
     }
     return casti;
 }
-
-// The closest Windows-1250 form, cut at the field's limit; each changed value counts once.
-class Prevod {
-public:
-    int32_t Zmeneno = 0;
-
-    TNString Text(std::string_view utf8, int bity) {
-        bool zmeneno = false;
-        std::string s = cp1250::ZUtf8Nejblizsi(utf8, &zmeneno);
-        const auto max = static_cast<size_t>(TNString::MaxDelka(bity));
-        if (s.size() > max) {
-            s.resize(max);
-            zmeneno = true;
-        }
-        Zmeneno += zmeneno ? 1 : 0;
-        TNString t;
-        t.Prirad(std::string_view(s));
-        return t;
-    }
-};
 
 std::string_view NazevCile(TNCilCsv cil) {
     for (const TNPopisCileCsv& p : kCile) {

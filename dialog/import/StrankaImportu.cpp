@@ -63,12 +63,17 @@ int32_t PridejVypujcovatele(TNKontakty& kontakty, const std::vector<TNMediaPujck
             break;
         }
         TNKontakt& k = kontakty.Kontakty[static_cast<size_t>(i)];
+        // The fields the loan page takes from a contact, the other way round.
         k.Ulice = p.Ulice;
         k.PSC = p.PSC;
         k.Obec = p.Obec;
+        k.Okres = p.Okres;
+        k.Kraj = p.Kraj;
         k.Stat = p.Stat;
-        k.Email = p.Email;
+        k.PevnaLinka = p.PevnaLinka;
+        k.CisloPrukazu = p.CisloPrukazu;
         k.MobilniTelefon = p.Telefon;
+        k.Email = p.Email;
         ++pridano;
     }
     kontakty.Zmeneno = kontakty.Zmeneno || pridano > 0;

@@ -206,6 +206,7 @@ void ImportTest::VypujcovatelBezKontaktuDostaneKontakt() {
         TNMediaPujcka pujcka;
         pujcka.CeleJmeno = TNString::ZUtf8(jmeno);
         pujcka.Obec = TNString::ZUtf8("Brno");
+        pujcka.Telefon = TNString::ZUtf8("603 123 456");
         z.Pujcka = pujcka;
         im.Vstup.Davka.Zaznamy.push_back(std::move(z));
     }
@@ -223,6 +224,7 @@ void ImportTest::VypujcovatelBezKontaktuDostaneKontakt() {
                      [](const TNKontakt& k) { return k.CeleJmeno == TNString::ZUtf8("Petr Malý"); });
     QVERIFY(it != p.Kontakty.Kontakty.end());
     QCOMPARE(it->Obec, TNString::ZUtf8("Brno"));
+    QCOMPARE(it->MobilniTelefon, TNString::ZUtf8("603 123 456"));
     QCOMPARE(p.Db.Pujcky.Polozky.size(), size_t{4});
 }
 

@@ -353,11 +353,13 @@ public:
         m_jinyDruh.assign(m_hlavicka.size(), 0);
         m_davka.Format = "CSV";
         int32_t bezNazvu = 0;
+        int32_t delsich = 0;
         while (m_csv.Dalsi(pole)) {
             if (m_davka.Zaznamy.size() >= static_cast<size_t>(TNMediaList::MaxZaznamu)) {
                 return Odmitnuti("Soubor má více než " + std::to_string(TNMediaList::MaxZaznamu) +
                                  " záznamů.");
             }
+            delsich += pole.size() > m_hlavicka.size() ? 1 : 0;
             pole.resize(m_hlavicka.size());
             TNPripravenyZaznam n = Zaznam(pole);
             if (n.Zaznam.Nazev.Prazdny()) {
@@ -389,6 +391,11 @@ public:
                 m_davka.Preskoceno.push_back(
                     cil + ": hodnoty u záznamů jiného druhu: " + std::to_string(m_jinyDruh[i]) + ".");
             }
+        }
+        if (delsich > 0) {
+            m_davka.Preskoceno.push_back(
+                "Řádky s více hodnotami, než má sloupců záhlaví (hodnoty navíc vynechány): " +
+                std::to_string(delsich) + ".");
         }
         if (bezNazvu > 0) {
             m_davka.Preskoceno.push_back("Řádky bez názvu: " + std::to_string(bezNazvu) + ".");

@@ -121,7 +121,8 @@ TEST(MapovaniCsvTest, ValuesAreConvertedCountedOrLeftOutWithTheReason) {
         "film,Film,2021-03-02,drahé,80,ne,80-2,95,B2,,y\r\n"
         "?,Něco ✓,32.1.2020,,,možná,,,,,\r\n"
         ",,,,,,,,,,\r\n"
-        "hudba,,,,,,,,,,\r\n";
+        "hudba,,,,,,,,,,\r\n"
+        "kniha,Navíc,,,,,,,,,,přebývá\r\n";
     TNMapovaniCsv m = OdhadniMapovani({"Druh", "Název", "Pořízeno", "Cena", "Hodnocení", "Přečteno", "ISBN",
                                        "Délka", "Police", "Poznámka", "Ignorovat"});
     ASSERT_EQ(m.Sloupce, (std::vector<C>{C::Druh, C::Nazev, C::DatumPorizeni, C::PorizovaciCena, C::Hodnoceni,
@@ -131,7 +132,7 @@ TEST(MapovaniCsvTest, ValuesAreConvertedCountedOrLeftOutWithTheReason) {
     m.Druh = TypAudio;
     const TNDavkaImportu d = Precti(csv, m);
     ASSERT_TRUE(d.Ok) << d.Chyba;
-    ASSERT_EQ(d.Zaznamy.size(), 3u);
+    ASSERT_EQ(d.Zaznamy.size(), 4u);
 
     const TNMediaItem& kniha = d.Zaznamy[0].Zaznam;
     EXPECT_EQ(kniha.Typ, TypKniha);
@@ -166,6 +167,7 @@ TEST(MapovaniCsvTest, ValuesAreConvertedCountedOrLeftOutWithTheReason) {
             "Sloupec „Přečteno“ (Mám shlédnuto (ano/ne)): hodnoty, které pole nepřečte nebo nepojme: 1.",
             "Sloupec „ISBN“ (ISBN (kniha)): hodnoty u záznamů jiného druhu: 1.",
             "Sloupec „Ignorovat“ se nepřevádí.",
+            "Řádky s více hodnotami, než má sloupců záhlaví (hodnoty navíc vynechány): 1.",
             "Řádky bez názvu: 2.",
         }));
 }

@@ -220,7 +220,11 @@ void StrankaImportu::ZmenaMapovani() {
     for (QComboBox* pole : m_pole) {
         m.Sloupce.push_back(static_cast<TNCilCsv>(pole->currentData().toInt()));
     }
-    TNSouborImportu s = NactiSouborImportu(Import().Soubor, m);
+    TNSouborImportu s;
+    {
+        TNPresypaciHodiny hodiny(Prostredi().PresypaciHodiny);
+        s = NactiSouborImportu(Import().Soubor, m);
+    }
     if (!s.Davka.Ok) {
         // The file changed on the disk since it was read: what was shown stays.
         Prostredi().Zpravy.Chyba(s.Davka.Chyba);

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -18,15 +19,21 @@
 #include <QTimer>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <utility>
 #include <vector>
 
+#include "catalogue/ExportCsv.h"
 #include "catalogue/ObrazkyObalu.h"
+#include "catalogue/UlozeniExportu.h"
 #include "contacts/TNKontakty.h"
+#include "core/Cp1250.h"
 #include "core/Soubor.h"
 #include "dialog/NazvyStranek.h"
 #include "dialog/TNProstrediDialogu.h"
+#include "dialog/export/PripravaExportu.h"
+#include "dialog/import/PripravaImportu.h"
 #include "mainwindow/TNProstredi.h"
 #include "mainwindow/TfrmMain.h"
 #include "platform/KonzoleZpravy.h"
@@ -95,6 +102,7 @@ public:
     void RokVydani1620();
     void EmailZMenu();
     void Statistika();
+    void ImportAExport(const std::filesystem::path& slozka);
 
 private:
     void Uloz(QWidget* okno, const QString& soubor) { m_chyby += !UlozSnimek(okno, m_slozka + soubor); }
@@ -424,6 +432,63 @@ void Snimkovani::Statistika() {
     });
 }
 
+// Page "Import" over two files: the tool's own export of some of the catalogue's records, a
+// few of them retitled (so some are new and the rest likely duplicates), and a spreadsheet's
+// semicolon file in Windows-1250 that needs its columns mapped. Then page "Export" of the tab,
+// and the HTML catalogue of the first records, written beside the pictures to look at.
+void Snimkovani::ImportAExport(const std::filesystem::path& slozka) {
+    using namespace diskotar;
+    TNProstrediDialogu& pd = m_okno.ProstrediDialogu();
+    std::vector<int32_t> prvni;
+    for (int32_t i = 0; i < std::min<int32_t>(m_p.Db.Pocet(), 40); ++i) {
+        prvni.push_back(i);
+    }
+    {
+        std::ofstream csv(slozka / "vlastni.csv", std::ios::binary);
+        ExportujCsv(m_p.Db, std::span<const int32_t>(prvni).first(std::min<size_t>(prvni.size(), 12)), csv);
+    }
+    TNPripravaImportu vlastni;
+    vlastni.Soubor = slozka / "vlastni.csv";
+    vlastni.Vstup = NactiImport(m_p.Setup, vlastni.Soubor);
+    for (size_t i = 0; i < vlastni.Vstup.Davka.Zaznamy.size(); i += 2) {
+        TNMediaItem& z = vlastni.Vstup.Davka.Zaznamy[i].Zaznam;
+        z.Nazev = TNString::ZUtf8(z.Nazev.Utf8() + " (2. vydání)");
+    }
+    pd.Import = &vlastni;
+    Stranka(stranka::Import, 0, 0, QStringLiteral("Import-nahled"));
+    {
+        std::ofstream csv(slozka / "tabulka.csv", std::ios::binary);
+        csv << *cp1250::ZUtf8(
+            "Název;Autor;Rok;Cena;Žánr;Police;Poznámka\r\n"
+            "Babička;Božena Němcová;1855;199,00;Klasika;A1;Dárek od babičky\r\n"
+            "R.U.R.;Karel Čapek;1920;149,50;Drama;A2;\r\n"
+            "Krakatit;Karel Čapek;1924;drahé;Sci-fi;B1;Půjčit Petrovi\r\n"
+            "Saturnin;Zdeněk Jirotka;1942;99;Humor;B2;\r\n");
+    }
+    TNPripravaImportu tabulka;
+    tabulka.Soubor = slozka / "tabulka.csv";
+    tabulka.Vstup = NactiImport(m_p.Setup, tabulka.Soubor);
+    pd.Import = &tabulka;
+    Stranka(stranka::Import, 0, 0, QStringLiteral("Import-mapovani"));
+    pd.Import = nullptr;
+
+    TNPripravaExportu ex;
+    ex.Zaznamy = prvni;
+    ex.Popis = "záložka „Databáze“";
+    ex.NazevSouboru = "Databáze";
+    pd.Export = &ex;
+    Stranka(stranka::Export, 0, 0, QStringLiteral("Export"), [](QWidget* dialog) {
+        if (auto* html = dialog->findChild<QRadioButton*>(QStringLiteral("radio38Html"))) {
+            html->setChecked(true);
+        }
+    });
+    pd.Export = nullptr;
+    const auto html = UlozExport(m_p.Db, prvni, TNFormatExportu::Html,
+                                 std::filesystem::path(m_slozka.toStdString()) / "export.html");
+    std::printf("%s %s/export.html\n", html.Ok ? "zapsáno" : "CHYBA", qPrintable(m_slozka));
+    m_chyby += html.Ok ? 0 : 1;
+}
+
 // The e-mail account page as the user reaches it: from the menu "Nastavení".
 void Snimkovani::EmailZMenu() {
     QTimer::singleShot(0, [this] {
@@ -473,6 +538,7 @@ int main(int argc, char** argv) {
     snimky.RokVydani1620();
     snimky.EmailZMenu();
     snimky.Statistika();
+    snimky.ImportAExport(databaze.parent_path());
 
     // Leave without the closing questions: nothing of this run is to be kept.
     prostredi.Db.Zmenena = false;

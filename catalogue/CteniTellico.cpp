@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "catalogue/ObrazkyObalu.h"
+#include "catalogue/PrevodImportu.h"
 #include "catalogue/TNMediaList.h"
 #include "core/TNVystup.h"
 
@@ -311,7 +312,7 @@ private:
     bool m_konec = false;
     int32_t m_typ = 0;  // the record kind of the collection
     int m_sbirek = 0;
-    TNPrevodImportu m_prevod;
+    prevod::TNPrevod m_prevod;
     TNDavkaImportu m_davka;
 
     struct TNUroven {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -11,12 +10,16 @@
 #include <vector>
 
 #include "catalogue/CteniCsv.h"
-#include "core/Cp1250.h"
+#include "catalogue/PrevodImportu.h"
 #include "core/TNVystup.h"
 
 namespace diskotar {
 
 namespace {
+
+using prevod::Cislo;
+using prevod::Orez;
+using Prevod = prevod::TNPrevod;
 
 // The header row of the tool's export-csv, which maps itself so that export and import
 // round-trip (the tools' tests keep the two in step).
@@ -26,28 +29,6 @@ constexpr std::array<std::string_view, 20> kExport = {
     "DatumVydani",  "Jazyk",     "ZemePuvodu",    "EAN",
     "Hodnoceni",    "Umisteni",  "Smazany",       "NaSeznamuPrani",
     "MamShlednuto", "Pujceno",   "Kategorie",     "KlicovaSlova"};
-
-using Prevod = TNPrevodImportu;
-
-std::string_view Orez(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
-std::optional<int64_t> Cislo(std::string_view s) {
-    s = Orez(s);
-    int64_t n = 0;
-    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
-    if (s.empty() || ec != std::errc() || p != s.data() + s.size()) {
-        return std::nullopt;
-    }
-    return n;
-}
 
 std::vector<std::string_view> Rozdel(std::string_view s, char oddelovac) {
     std::vector<std::string_view> casti;
@@ -144,18 +125,13 @@ public:
         for (size_t i = 0; i < hlavicka.size(); ++i) {
             m_sloupce.emplace(hlavicka[i], i);
         }
-        bool vlastni = hlavicka.size() == kExport.size();
-        for (size_t i = 0; vlastni && i < kExport.size(); ++i) {
-            vlastni = hlavicka[i] == kExport[i];
-        }
-        const bool goodreads = m_sloupce.contains("Title") && m_sloupce.contains("Author") &&
-                               m_sloupce.contains("Exclusive Shelf") && m_sloupce.contains("Book Id");
-        if (!vlastni && !goodreads) {
+        m_davka.Format = FormatCsv(hlavicka);
+        if (m_davka.Format.empty()) {
             return Odmitnuti(
                 "Soubor není export knihovny Goodreads ani soubor příkazu export-csv; jiný formát "
                 "zatím nelze importovat.");
         }
-        m_davka.Format = vlastni ? "export-csv" : "Goodreads";
+        const bool vlastni = m_davka.Format == "export-csv";
         std::vector<std::string> pole;
         int64_t radek = 1;
         while (m_csv.Dalsi(pole)) {
@@ -349,18 +325,14 @@ private:
 
 }  // namespace
 
-TNString TNPrevodImportu::Text(std::string_view utf8, int bity) {
-    bool zmeneno = false;
-    std::string s = cp1250::ZUtf8Nejblizsi(utf8, &zmeneno);
-    const auto max = static_cast<size_t>(TNString::MaxDelka(bity));
-    if (s.size() > max) {
-        s.resize(max);
-        zmeneno = true;
+std::string FormatCsv(const std::vector<std::string>& hlavicka) {
+    if (std::equal(hlavicka.begin(), hlavicka.end(), kExport.begin(), kExport.end())) {
+        return "export-csv";
     }
-    Zmeneno += zmeneno ? 1 : 0;
-    TNString t;
-    t.Prirad(std::string_view(s));
-    return t;
+    const auto ma = [&](std::string_view nazev) {
+        return std::find(hlavicka.begin(), hlavicka.end(), nazev) != hlavicka.end();
+    };
+    return ma("Title") && ma("Author") && ma("Exclusive Shelf") && ma("Book Id") ? "Goodreads" : "";
 }
 
 TNDavkaImportu NactiCsvImport(std::istream& vstup) {

@@ -34,14 +34,8 @@ struct TNDavkaImportu {
     std::vector<std::string> Preskoceno;  // what the input held that is not taken, and why (Czech)
 };
 
-// The conversion every import reader gives its texts: the closest Windows-1250 form, cut at
-// the field's limit (TNString::MaxDelka of its width in bits); each value changed counts once.
-class TNPrevodImportu {
-public:
-    int32_t Zmeneno = 0;
-
-    TNString Text(std::string_view utf8, int bity);
-};
+// The format a CSV header row names: "export-csv", "Goodreads", or empty for any other file.
+std::string FormatCsv(const std::vector<std::string>& hlavicka);
 
 // Reads a CSV file whose format its header row tells: a Goodreads library export (books) or
 // the tool's own export-csv.

@@ -35,5 +35,7 @@ inline constexpr char NovyKontakt[] = "NovyKontakt";
 inline constexpr char SkupinyKontaktu[] = "SkupinyKontaktu";
 inline constexpr char Narozeniny[] = "Narozeniny";
 inline constexpr char Statistika[] = "Statistika";
+inline constexpr char Import[] = "Import";
+inline constexpr char Export[] = "Export";
 
 }  // namespace diskotar::stranka

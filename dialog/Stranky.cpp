@@ -6,6 +6,8 @@
 #include "dialog/StrankaCiselniku.h"
 #include "dialog/StrankaPridatZaznam.h"
 #include "dialog/StrankaSloupce.h"
+#include "dialog/export/StrankaExportu.h"
+#include "dialog/import/StrankaImportu.h"
 #include "dialog/kontakty/StrankaAdresare.h"
 #include "dialog/kontakty/StrankaKontaktu.h"
 #include "dialog/kontakty/StrankaNarozenin.h"
@@ -80,6 +82,8 @@ TNRegistrStranek VytvorStrankyProgramu() {
     r.Pridej(stranka::NovyKontakt, Tovarna<StrankaKontaktu>());
     r.Pridej(stranka::SkupinyKontaktu, Tovarna<StrankaSkupinKontaktu>());
     r.Pridej(stranka::Statistika, Tovarna<StrankaStatistiky>());
+    r.Pridej(stranka::Import, Tovarna<StrankaImportu>());
+    r.Pridej(stranka::Export, Tovarna<StrankaExportu>());
     r.Pridej(stranka::Narozeniny, Tovarna<StrankaNarozenin>());
     return r;
 }

@@ -23,6 +23,8 @@ class TNMediaList;
 class TNRegistrStranek;
 class TNSetup;
 class TNUzivatele;
+struct TNPripravaExportu;
+struct TNPripravaImportu;
 
 // What a page hands back to the code that opened it, read after the dialog is gone.
 struct TNVysledekDialogu {
@@ -106,6 +108,10 @@ struct TNProstrediDialogu {
     std::optional<TNDotazVyhledani> DotazVyhledani;
     // The last online lookup's found record, whose summary page "AutomatickyZaznam" shows.
     TNNalezenyZaznam NalezenyZaznam;
+    // The file page "Import" shows, set by the import command while the page is open.
+    TNPripravaImportu* Import = nullptr;
+    // The records page "Export" writes, set by the export command while the page is open.
+    TNPripravaExportu* Export = nullptr;
 };
 
 }  // namespace diskotar

@@ -9,6 +9,7 @@ namespace diskotar {
 
 class PrikazyZalozek;
 class TNProstredi;
+struct TNProstrediDialogu;
 struct TNVysledekOtevreni;
 
 // The commands on the database file: new, open, save, save as, the portable-mode
@@ -36,6 +37,16 @@ public:
     void Tisk();
     void NahledTisku();
     bool ExportovatDoPdf();
+    // "Importovat...": a file chosen and read, then page "Import" with what it will add; the
+    // records added are shown in the database tab and counted in the information bar
+    // (PrikazySouboruImport.cpp).
+    void Importovat();
+    // "Exportovat...": the current tab's records, or the selected ones when several are
+    // selected, through page "Export" into a CSV, JSON or HTML file (PrikazySouboruExport.cpp).
+    void Exportovat();
+    // Where pages "Import" and "Export" find what the commands hand them, and how the
+    // information bar shows a message.
+    void NastavImport(TNProstrediDialogu* dialogy, std::function<void(int32_t informace)> zobrazInformaci);
     void PrepniFlashDisk();
     void UkazCestu();
     // The database's properties page; a saved change of the name shows in the heading.
@@ -66,6 +77,8 @@ private:
     std::function<void()> m_poUlozeni;
     std::function<void()> m_poZmene;
     std::function<void()> m_zadatHeslo;
+    TNProstrediDialogu* m_dialogy = nullptr;
+    std::function<void(int32_t)> m_zobrazInformaci;
 };
 
 }  // namespace diskotar

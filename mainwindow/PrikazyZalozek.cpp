@@ -7,6 +7,7 @@
 #include <QTabBar>
 #include <QToolTip>
 #include <algorithm>
+#include <numeric>
 #include <optional>
 
 #include "catalogue/Hledani.h"
@@ -137,6 +138,23 @@ void PrikazyZalozek::PouzijSloupce(int32_t zaznam) {
 int32_t PrikazyZalozek::AktualniZaznam() const {
     const SeznamZaznamu* seznam = m_o.Plocha->Seznam();
     return seznam->Model().IndexZaznamu(seznam->AktualniRadek());
+}
+
+std::vector<int32_t> PrikazyZalozek::ZobrazeneZaznamy() const {
+    const SeznamZaznamu* seznam = m_o.Plocha->Seznam();
+    std::vector<int32_t> radky = seznam->OznaceneRadky();
+    if (radky.size() < 2) {
+        radky.resize(static_cast<size_t>(seznam->Model().rowCount()));
+        std::iota(radky.begin(), radky.end(), 0);
+    }
+    std::vector<int32_t> indexy;
+    indexy.reserve(radky.size());
+    for (const int32_t radek : radky) {
+        if (const int32_t i = seznam->Model().IndexZaznamu(radek); i >= 0 && i < m_p.Db.Pocet()) {
+            indexy.push_back(i);
+        }
+    }
+    return indexy;
 }
 
 void PrikazyZalozek::PrizpusobSirceHlavicky() {

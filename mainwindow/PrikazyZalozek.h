@@ -57,6 +57,9 @@ public:
     void PouzijSloupce(int32_t zaznam = -1);
     // The catalogue index of the record in the list's current row; -1 when there is none.
     int32_t AktualniZaznam() const;
+    // The catalogue indexes of the selected rows when several are selected, else of every
+    // row of the current tab, in the list's order.
+    std::vector<int32_t> ZobrazeneZaznamy() const;
     // Fits the current mode's columns to the header's width, as its resizing does.
     void PrizpusobSirceHlavicky();
     // The catalogue was replaced: the list shows no row of the records that are gone

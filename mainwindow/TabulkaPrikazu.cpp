@@ -154,6 +154,8 @@ std::vector<TNRadekPrikazu> TabulkaPrikazu(const TNSkupinyPrikazu& s) {
     pridej(Radek(M::Soubor, "mnuNahledTisku", "Ná&hled tisku...", [&soubor] { soubor.NahledTisku(); }));
     pridej(
         Radek(M::Soubor, "mnuExportPdf", "&Exportovat do PDF...", [&soubor] { soubor.ExportovatDoPdf(); }));
+    pridej(
+        Radek(M::Soubor, "mnuImportovat", "I&mportovat...", [&soubor] { soubor.Importovat(); }).Oddelovac());
     pridej(Radek(M::Soubor, "mnuFlashDisk", "&Tato instalace je umístěna na přenosném flash disku...",
                  [&soubor] { soubor.PrepniFlashDisk(); })
                .Zaskrtnuto([&p] { return p.Slozky.Prenosna(); })

@@ -190,6 +190,7 @@ void TfrmMain::VytvorSkupinyPrikazu() {
     m_soubor = std::make_unique<PrikazySouboru>(
         m_p, *m_zalozky, otevri, [this] { AktualizujStav(); }, [this] { AktualizujPrikazy(); },
         [this] { m_timerHeslo->start(); });
+    m_soubor->NastavImport(m_prostrediDialogu.get(), [this](int32_t i) { m_o.pInfo->ZobrazInformaci(i); });
     m_kontakty = std::make_unique<PrikazyKontaktu>(m_p, otevri);
     TNRozvrzeniOkna rozvrzeni;
     rozvrzeni.Sidebar = [this] { PouzijSidebar(); };

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "catalogue/PopisPoli.h"
+#include "core/Base64.h"
 #include "core/Cp1250.h"
 #include "core/TNCommon.h"
-#include "tools/Base64.h"
 
 namespace diskotar::nastroj {
 
@@ -37,67 +37,13 @@ int64_t Maximum(Sirka s) {
     return INT32_MAX;
 }
 
-// Both directions walk the descriptions of catalogue/PopisPoli.h. JSON has no
+// The document walks the descriptions of catalogue/PopisPoli.h; JSON has no
 // layout versions: every field is present, so the version marks are ignored.
 
-constexpr const char* kDruhy[] = {"Audio", "Video", "Kniha"};
-constexpr const char* kCiselniky[] = {"Kategorie", "KlicovaSlova", "Regiony", "Zvuky", "Titulky"};
-constexpr int kUlozeneSady = 5;  // column sets 0 to 4 are stored; 5 is the columns page's working copy
-
-// --- model to JSON ---
-
-class Zapisovac {
-public:
-    Json Objekt_ = Json::object();
-
-    int32_t Verze() const noexcept { return pole::KazdaVerze; }
-    void Cislo(const char* k, int32_t h, Sirka, Od = {}) { Objekt_[k] = h; }
-    void CisloKdyz(const char* k, int32_t h, Sirka s, bool, int32_t) { Cislo(k, h, s); }
-    void Bajt(const char* k, uint8_t h) { Objekt_[k] = h; }
-    void Bool(const char* k, bool h, Od = {}) { Objekt_[k] = h; }
-    void Text(const char* k, const TNString& t, int, Od = {}) { Objekt_[k] = cp1250::DoUtf8(t.Pohled()); }
-    void Binarni(const char* k, const TNString& t, int) { Objekt_[k] = base64::Zakoduj(t.Pohled()); }
-    void Datum(const char* k, const TNDatumCas& d) { Objekt_[k] = d.TextDatum(); }
-    void DatumCas(const char* k, const TNDatumCas& d) { Objekt_[k] = d.TextDatumCas(); }
-    void Cisla(const char* k, const std::vector<int32_t>& v) { Objekt_[k] = v; }
-
-    template <class T, class F>
-    void Objekt(const char* k, const T& o, F popis) {
-        Zapisovac z;
-        popis(z, o);
-        Objekt_[k] = std::move(z.Objekt_);
-    }
-    template <class T, class F>
-    void Objekty(const char* k, std::span<const T> prvky, F popis) {
-        Json a = Json::array();
-        for (const T& p : prvky) {
-            Zapisovac z;
-            popis(z, p);
-            a.push_back(std::move(z.Objekt_));
-        }
-        Objekt_[k] = std::move(a);
-    }
-    template <class T, class F>
-    void Objekty(const char* k, const std::vector<T>& prvky, F popis) {
-        Objekty(k, std::span<const T>(prvky), popis);
-    }
-    template <class T>
-    void Kolekce(const char* k, const TNKolekce<T>& kolekce, Od = {}) {
-        Objekty(k, kolekce.Polozky, [](auto& w, auto& x) { pole::Popis(w, x); });
-    }
-
-    void CastDruhu(const TNMediaItem& z) {
-        if (z.Audio) {
-            Objekt(kDruhy[0], *z.Audio, [](auto& w, auto& x) { pole::Popis(w, x); });
-        }
-        if (z.Video) {
-            Objekt(kDruhy[1], *z.Video, [](auto& w, auto& x) { pole::Popis(w, x); });
-        }
-        if (z.Kniha) {
-            Objekt(kDruhy[2], *z.Kniha, [](auto& w, auto& x) { pole::Popis(w, x); });
-        }
-    }
-};
+using json::Ciselniky;
+using json::Druhy;
+using json::UlozeneSady;
+using json::Zaznamy;
 
 // --- JSON to model ---
 
@@ -374,11 +320,11 @@ public:
     void CastDruhu(TNMediaItem& z) {
         z.NastavTyp(z.Typ);
         for (int i = 0; i < 3; ++i) {
-            const Json* j = Najdi(kDruhy[i]);
+            const Json* j = Najdi(Druhy[i]);
             if (!j) {
                 continue;
             }
-            const Cesta c{&m_cesta, kDruhy[i]};
+            const Cesta c{&m_cesta, Druhy[i]};
             if (z.Typ != i + 1) {
                 Odmitni("Pole %1 nepatří k záznamu typu %2 (část Audio má typ 1, Video typ 2, Kniha typ 3).",
                         c, std::to_string(z.Typ));
@@ -499,51 +445,6 @@ private:
 // value per level; no database needs more than a handful of levels.
 constexpr int kMaxZanoreni = 64;
 
-// The header, the column sets, the loans and the code lists: everything but the records.
-Json HlavickaNaJson(const TNMediaList& db) {
-    Zapisovac z;
-    z.Cislo("Verze", db.Verze, Sirka::U16);
-    z.Text("Aplikace", db.Aplikace, 8);
-    z.DatumCas("Vytvorena", db.Vytvorena);
-    z.DatumCas("Ulozena", db.Ulozena);
-    z.Text("NazevDatabaze", db.NazevDatabaze, 8);
-    z.Text("Vlastnik", db.Vlastnik, 8);
-    z.Bool("ChranenaHeslem", db.ChranenaHeslem);
-    z.Bool("HesloNastaveno", !db.Heslo.Prazdny());
-    z.Text("PoznamkaDatabaze", db.PoznamkaDatabaze, 16);
-    z.Cislo("DalsiID", db.DalsiID, Sirka::I32);
-    z.Objekty("Sloupce", std::span<const TNSloupce>(db.Sloupce.data(), kUlozeneSady),
-              [](auto& w, auto& x) { pole::PopisSadySloupcu(w, x); });
-    z.Objekt("Pujcky", db.Pujcky, [](auto& w, auto& x) { pole::PopisPujcek(w, x); });
-    const TNCiselnik* ciselniky[] = {&db.Kategorie, &db.KlicovaSlova, &db.Regiony, &db.Zvuky, &db.Titulky};
-    for (int i = 0; i < 5; ++i) {
-        z.Objekt(kCiselniky[i], *ciselniky[i], [](auto& w, auto& x) { pole::PopisCiselniku(w, x); });
-    }
-    return std::move(z.Objekt_);
-}
-
-Json ZaznamNaJson(const TNMediaItem& zaznam) {
-    Zapisovac z;
-    pole::Popis(z, zaznam);
-    return std::move(z.Objekt_);
-}
-
-// A value's pretty form placed at a deeper level: JSON strings hold no raw line
-// breaks, so every line break is one of the layout.
-std::string Odsad(const std::string& text, std::string_view odsazeni) {
-    std::string s;
-    s.reserve(text.size() + text.size() / 8);
-    for (char c : text) {
-        s += c;
-        if (c == '\n') {
-            s += odsazeni;
-        }
-    }
-    return s;
-}
-
-constexpr const char* kZaznamy = "records";
-
 // Takes the records out of the document while it is parsed, one at a time, so
 // that a document of a hundred thousand records never stands in memory as a
 // whole: each record becomes a model record and its JSON is thrown away.
@@ -563,10 +464,10 @@ public:
             if (udalost == U::key) {
                 m_klic = hodnota.get<std::string>();
             } else if (udalost == U::array_start) {
-                m_vZaznamech = m_klic == kZaznamy;
+                m_vZaznamech = m_klic == Zaznamy;
                 // A second list would silently join the first; a document means one of them.
                 if (m_vZaznamech && m_zaznamyVidene) {
-                    throw ChybaDokumentu{std::string("Pole ") + kZaznamy + " je v dokumentu vícekrát."};
+                    throw ChybaDokumentu{std::string("Pole ") + Zaznamy + " je v dokumentu vícekrát."};
                 }
                 m_zaznamyVidene = m_zaznamyVidene || m_vZaznamech;
             } else if (udalost == U::array_end) {
@@ -578,7 +479,7 @@ public:
                 return false;
             }
             if (udalost == U::value || udalost == U::array_end) {
-                const Cesta seznam{nullptr, kZaznamy};
+                const Cesta seznam{nullptr, Zaznamy};
                 ChybnyTyp(hodnota, Cesta{&seznam, {}, static_cast<int64_t>(m_db.Zaznamy.size())}, "objekt");
             }
         }
@@ -593,7 +494,7 @@ private:
     bool m_zaznamyVidene = false;
 
     void Zaznam(const Json& j) {
-        const Cesta seznam{nullptr, kZaznamy};
+        const Cesta seznam{nullptr, Zaznamy};
         if (m_db.Zaznamy.size() >= static_cast<size_t>(INT32_MAX)) {
             Odmitni("Seznam %1 je delší, než soubor pojme.", seznam);
         }
@@ -604,30 +505,6 @@ private:
 };
 
 }  // namespace
-
-Json DatabazeNaJson(const TNMediaList& db) {
-    Json j = HlavickaNaJson(db);
-    Json zaznamy = Json::array();
-    for (const TNMediaItem& z : db.Zaznamy) {
-        zaznamy.push_back(ZaznamNaJson(z));
-    }
-    j[kZaznamy] = std::move(zaznamy);
-    return j;
-}
-
-void ZapisJson(const TNMediaList& db, std::ostream& vystup) {
-    // The same text as DatabazeNaJson(db).dump(2), written record by record.
-    const Json hlavicka = HlavickaNaJson(db);
-    vystup << '{';
-    for (const auto& [klic, hodnota] : hlavicka.items()) {
-        vystup << "\n  " << Json(klic).dump() << ": " << Odsad(hodnota.dump(2), "  ") << ',';
-    }
-    vystup << "\n  \"" << kZaznamy << "\": [";
-    for (size_t i = 0; i < db.Zaznamy.size(); ++i) {
-        vystup << (i > 0 ? ",\n    " : "\n    ") << Odsad(ZaznamNaJson(db.Zaznamy[i]).dump(2), "    ");
-    }
-    vystup << (db.Zaznamy.empty() ? "]" : "\n  ]") << "\n}\n";
-}
 
 TNVysledekJson JsonNaDatabazi(std::istream& text, TNMediaList& db) {
     TNVysledekJson v;
@@ -665,16 +542,16 @@ TNVysledekJson JsonNaDatabazi(std::istream& text, TNMediaList& db) {
         r.Bool("HesloNastaveno", hesloNastaveno);
         r.Text("PoznamkaDatabaze", db.PoznamkaDatabaze, 16);
         r.Cislo("DalsiID", db.DalsiID, Sirka::I32);
-        r.PevneObjekty("Sloupce", std::span<TNSloupce>(db.Sloupce.data(), kUlozeneSady),
+        r.PevneObjekty("Sloupce", std::span<TNSloupce>(db.Sloupce.data(), UlozeneSady),
                        [](auto& w, auto& x) { pole::PopisSadySloupcu(w, x); });
         r.Objekt("Pujcky", db.Pujcky, [](auto& w, auto& x) { pole::PopisPujcek(w, x); });
         TNCiselnik* ciselniky[] = {&db.Kategorie, &db.KlicovaSlova, &db.Regiony, &db.Zvuky, &db.Titulky};
         for (int i = 0; i < 5; ++i) {
-            r.Objekt(kCiselniky[i], *ciselniky[i], [](auto& w, auto& x) { pole::PopisCiselniku(w, x); });
+            r.Objekt(Ciselniky[i], *ciselniky[i], [](auto& w, auto& x) { pole::PopisCiselniku(w, x); });
         }
         // The records were taken while parsing; what is left is the emptied list.
-        if (const Json* seznam = r.Najdi(kZaznamy); seznam && !seznam->is_array()) {
-            ChybnyTyp(*seznam, Cesta{&koren, kZaznamy}, "seznam");
+        if (const Json* seznam = r.Najdi(Zaznamy); seznam && !seznam->is_array()) {
+            ChybnyTyp(*seznam, Cesta{&koren, Zaznamy}, "seznam");
         }
         r.Konec();
         v.PotrebujeHeslo = db.ChranenaHeslem || hesloNastaveno;

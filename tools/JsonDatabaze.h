@@ -3,22 +3,10 @@
 #include <iosfwd>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "catalogue/ExportJson.h"
 #include "catalogue/TNMediaList.h"
 
 namespace diskotar::nastroj {
-
-// Keys keep the order in which the file holds the fields, so a dump reads like the file.
-using Json = nlohmann::ordered_json;
-
-// The whole database as one JSON document (texts UTF-8, keys the model's field
-// names; tools/README-json.md describes it). The password never leaves the model:
-// the document says only whether one is set.
-Json DatabazeNaJson(const TNMediaList& db);
-// The same document as DatabazeNaJson(db).dump(2) and a line end, written record
-// by record, so a large database never stands in memory as one JSON tree.
-void ZapisJson(const TNMediaList& db, std::ostream& vystup);
 
 struct TNVysledekJson {
     bool Ok = false;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <istream>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -11,12 +12,14 @@
 #include <system_error>
 
 #include "catalogue/CteniTellico.h"
+#include "catalogue/ExportCsv.h"
 #include "catalogue/IHodnotyDatabaze.h"
 #include "catalogue/ImportZaznamu.h"
 #include "catalogue/ObalyImportu.h"
 #include "catalogue/SlozkaObalu.h"
 #include "catalogue/Statistika.h"
 #include "catalogue/TNMediaList.h"
+#include "catalogue/UlozeniExportu.h"
 #include "contacts/IHodnotyKontaktu.h"
 #include "contacts/TNKontakty.h"
 #include "core/Cp1250.h"
@@ -28,7 +31,6 @@
 #include "platform/KonzoleZpravy.h"
 #include "platform/OchranaDatSodium.h"
 #include "settings/TNSetup.h"
-#include "tools/ExportCsv.h"
 #include "tools/Generator.h"
 #include "tools/Heslo.h"
 #include "tools/JsonDatabaze.h"
@@ -153,6 +155,7 @@ public:
             {"from-json", 2, "from-json JSON VÝSTUP", &Prikaz::ZJson},
             {"resave", 2, "resave VSTUP VÝSTUP", &Prikaz::Preuloz},
             {"export-csv", 1, "export-csv SOUBOR", &Prikaz::Csv},
+            {"export-html", 2, "export-html SOUBOR VÝSTUP.html", &Prikaz::Html},
             {"check", 1, "check SOUBOR", &Prikaz::Kontrola},
             {"stats", 1, "stats SOUBOR", &Prikaz::Statistiky},
             {"print", 2, "print SOUBOR VÝSTUP.pdf", &Prikaz::Tisk},
@@ -351,6 +354,20 @@ private:
         m_vystup.flush();
         if (!m_vystup) {
             return Chyba("Export se nepodařilo zapsat na standardní výstup.");
+        }
+        return KodOk;
+    }
+
+    int Html(const std::vector<std::string>& a) {
+        TNMediaList db(m_common);
+        StrazHesla straz(db);
+        if (const int k = Nacti(a[0], db); k != KodOk) {
+            return k;
+        }
+        std::vector<int32_t> vsechny(db.Zaznamy.size());
+        std::iota(vsechny.begin(), vsechny.end(), 0);
+        if (const TNVysledekExportu v = UlozExport(db, vsechny, TNFormatExportu::Html, a[1]); !v.Ok) {
+            return Chyba(v.Chyba);
         }
         return KodOk;
     }
@@ -817,6 +834,9 @@ Použití:
   diskotar-cli from-json JSON VÝSTUP  zapíše databázi (verze 2) z dokumentu JSON
   diskotar-cli resave VSTUP VÝSTUP    přečte databázi a zapíše ji znovu (soubor verze 1 vyjde ve verzi 2)
   diskotar-cli export-csv SOUBOR      záznamy jako CSV (UTF-8, řádky CRLF) na standardní výstup
+  diskotar-cli export-html SOUBOR VÝSTUP.html
+                                      katalog záznamů jako jedna stránka HTML s náhledy obalů,
+                                      čitelná bez připojení (jako Exportovat... v okně)
   diskotar-cli check SOUBOR           ověří, že soubor lze přečíst
   diskotar-cli stats SOUBOR           statistika sbírky (počty, ceny v haléřích, výpůjčky) jako JSON
   diskotar-cli print SOUBOR VÝSTUP.pdf

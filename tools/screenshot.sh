@@ -1,6 +1,8 @@
 #!/bin/bash
-# Screenshots of the main window in each display mode, of the dialogs and of the record editor on each
+# Screenshots of the main window in each display mode, of the dialogs (the import preview, its mapping
+# step and the export page among them) and of the record editor on each
 # kind's tabs, taken from the real window on an X server of its own (Xvfb), over a generated catalogue.
+# The HTML catalogue of the first records is written beside them (export.html) to look at in a browser.
 # Usage: tools/screenshot.sh [OUTPUT_FOLDER]   (default: build/snimky)
 set -euo pipefail
 cd "$(dirname "$0")/.."

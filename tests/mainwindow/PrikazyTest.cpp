@@ -27,6 +27,8 @@
 #include "dialog/PrikazyUprav.h"
 #include "dialog/Stranky.h"
 #include "dialog/TNProstrediDialogu.h"
+#include "dialog/export/PripravaExportu.h"
+#include "dialog/import/PripravaImportu.h"
 #include "gui/PrechodovyPanel.h"
 #include "mainwindow/Pracovnici.h"
 #include "mainwindow/PrikazyKontaktu.h"
@@ -38,6 +40,7 @@
 #include "mainwindow/RelaceUzivatele.h"
 #include "mainwindow/TabulkaPrikazu.h"
 #include "mainwindow/ZavreniProgramu.h"
+#include "mainwindow/seznam/ModelSeznamu.h"
 #include "mainwindow/seznam/PlochaSeznamu.h"
 #include "mainwindow/seznam/SeznamZaznamu.h"
 #include "platform/qt/ZpravyQt.h"
@@ -681,6 +684,102 @@ private slots:
         for (const char* nazev : {"Žluťoučký kůň", "Beta", "Gama", "Strana 1 z 1"}) {
             QVERIFY2(text.contains(QString::fromUtf8(nazev)), nazev);
         }
+    }
+
+    // "Importovat...": a refused file says why and opens nothing; a readable one opens page
+    // "Import" with its batch, and what the page added is counted in the information bar
+    // and becomes the current row of the database tab.
+    void souborImport() {
+        Pracoviste w;
+        TNProstrediDialogu dialogy(w.p->Db, w.p->Setup, w.p->Zpravy());
+        std::vector<int32_t> informace;
+        w.soubor.NastavImport(&dialogy, [&informace](int32_t i) { informace.push_back(i); });
+        const fs::path xml = w.domov.slozka / "sbirka.xml";
+        { std::ofstream(xml) << "<?xml version=\"1.0\"?><tellico/>"; }
+        const fs::path csv = w.domov.slozka / "knihy.csv";
+        { std::ofstream(csv) << "Title;Author\r\nDelta;X\r\nEpsilon;Y\r\n"; }
+
+        w.domov.dialogy.odpovedi.push_back(TNVybranySoubor{xml, 1});
+        w.soubor.Importovat();
+        QCOMPARE(w.domov.dialogy.dotazy.back().Titulek, std::string("Importovat..."));
+        QVERIFY(w.stranky.empty());
+        QVERIFY2(w.PosledniZprava().starts_with("Soubor nelze importovat.\n"), w.PosledniZprava().c_str());
+        QCOMPARE(w.p->Db.Zaznamy.size(), size_t{3});
+
+        w.naStranku = [&](const std::string& stranka) {
+            QCOMPARE(stranka, std::string("Import"));
+            QVERIFY(dialogy.Import != nullptr);
+            QCOMPARE(dialogy.Import->Vstup.Davka.Zaznamy.size(), size_t{2});
+            // The page's "Importovat", as it adds the batch.
+            const TNVysledekImportu v = PridejDavku(dialogy.Import->Vstup.Davka, w.p->Db, false);
+            dialogy.Import->Pridano = v.Pridano;
+            dialogy.Import->PrvniNovy = 3;
+        };
+        w.domov.dialogy.odpovedi.push_back(TNVybranySoubor{csv, 1});
+        w.soubor.Importovat();
+        QCOMPARE(w.stranky, std::vector<std::string>{"Import"});
+        QVERIFY(dialogy.Import == nullptr);
+        QCOMPARE(w.p->Db.Zaznamy.size(), size_t{5});
+        QCOMPARE(informace.size(), size_t{1});
+        QCOMPARE(w.p->Global.Informace.Informace(informace[0])->Titulek.Utf8(),
+                 std::string("Importováno záznamů: 2"));
+        QCOMPARE(w.zalozky.AktualniZaznam(), 3);
+        QCOMPARE(w.p->Db.Zaznamy[3].Nazev.Utf8(), std::string("Delta"));
+        QCOMPARE(w.p->Db.Zalozka, int32_t{ZalozkaDatabaze});
+
+        // A wish-list book is shown on the wish list.
+        const fs::path prani = w.domov.slozka / "prani.csv";
+        { std::ofstream(prani) << "Title;Author;Wish list\r\nZeta;Z;ano\r\n"; }
+        w.stranky.clear();
+        w.domov.dialogy.odpovedi.push_back(TNVybranySoubor{prani, 1});
+        w.naStranku = [&](const std::string&) {
+            PridejDavku(dialogy.Import->Vstup.Davka, w.p->Db, false);
+            dialogy.Import->Pridano = 1;
+            dialogy.Import->PrvniNovy = 5;
+        };
+        w.soubor.Importovat();
+        QCOMPARE(w.stranky, std::vector<std::string>{"Import"});
+        QVERIFY(w.p->Db.Zaznamy[5].NaSeznamuPrani);
+        QCOMPARE(w.p->Db.Zalozka, int32_t{ZalozkaSeznamPrani});
+        QCOMPARE(w.zalozky.AktualniZaznam(), 5);
+    }
+
+    // "Exportovat...": the tab's records in the list's order, or the selected ones when
+    // several are selected; a saved page is counted in the information bar.
+    void souborExport() {
+        Pracoviste w;
+        TNProstrediDialogu dialogy(w.p->Db, w.p->Setup, w.p->Zpravy());
+        std::vector<int32_t> informace;
+        w.soubor.NastavImport(&dialogy, [&informace](int32_t i) { informace.push_back(i); });
+        std::vector<std::vector<int32_t>> zaznamy;
+        std::vector<std::string> popisy;
+        w.naStranku = [&](const std::string& stranka) {
+            QCOMPARE(stranka, std::string("Export"));
+            QVERIFY(dialogy.Export != nullptr);
+            zaznamy.push_back(dialogy.Export->Zaznamy);
+            popisy.push_back(dialogy.Export->Popis);
+            dialogy.Export->Ulozeno = w.domov.slozka / "seznam.csv";
+        };
+        std::vector<int32_t> vsechny;
+        for (int r = 0; r < w.Radku(); ++r) {
+            vsechny.push_back(w.o.Plocha->Seznam()->Model().IndexZaznamu(r));
+        }
+        QCOMPARE(vsechny.size(), size_t{3});
+        w.Vyber(1);
+        w.soubor.Exportovat();
+        auto* seznam = w.o.Plocha->Seznam();
+        seznam->selectionModel()->select(seznam->model()->index(0, 0),
+                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        seznam->selectionModel()->select(seznam->model()->index(2, 0),
+                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        w.soubor.Exportovat();
+        QCOMPARE(zaznamy, (std::vector<std::vector<int32_t>>{vsechny, {vsechny[0], vsechny[2]}}));
+        QCOMPARE(popisy,
+                 (std::vector<std::string>{"záložka „Databáze“", "vybrané záznamy záložky „Databáze“"}));
+        QCOMPARE(informace.size(), size_t{2});
+        QCOMPARE(w.p->Global.Informace.Informace(informace[1])->Titulek.Utf8(),
+                 std::string("Exportováno záznamů: 2"));
+        QVERIFY(dialogy.Export == nullptr);
     }
 
     // The table is what menus, tool bar and sidebar are built from: every command has

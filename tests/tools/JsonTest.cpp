@@ -15,7 +15,6 @@
 namespace diskotar::test {
 namespace {
 
-using nastroj::Json;
 namespace fs = std::filesystem;
 
 const TNDatumCas kTed = [] {
@@ -256,8 +255,8 @@ TEST_F(NastrojJsonTest, StreamedDumpIsTheWholeDocumentPrettyPrinted) {
         TNMediaList db(Common());
         GenerujDatabazi(db, pocet, 3);
         std::ostringstream proud;
-        nastroj::ZapisJson(db, proud);
-        EXPECT_EQ(proud.str(), nastroj::DatabazeNaJson(db).dump(2) + "\n");
+        ZapisJson(db, proud);
+        EXPECT_EQ(proud.str(), DatabazeNaJson(db).dump(2) + "\n");
     }
 }
 
@@ -280,7 +279,7 @@ TEST_P(NastrojOdmitnutiTest, RefusesNamingTheFieldAndWritesNothing) {
     TNMediaList db(Common());
     db.NovaDatabaze();
     PridejKrajniHodnoty(db);
-    Json dokument = nastroj::DatabazeNaJson(db);
+    Json dokument = DatabazeNaJson(db);
     std::string text;
     if (p.Text) {
         text = p.Text;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "catalogue/ExportCsv.h"
 #include "catalogue/TNMediaList.h"
 #include "core/Soubor.h"
 #include "core/TNCommon.h"
@@ -12,7 +13,6 @@
 #include "platform/HesloHash.h"
 #include "tests/support/DocasnaSlozka.h"
 #include "tests/tools/Pomocne.h"
-#include "tools/ExportCsv.h"
 #include "tools/Generator.h"
 
 namespace diskotar::test {
@@ -578,7 +578,7 @@ TEST(NastrojCsvTest, QuotesWhatRfc4180AndTheCzechSeparatorNeed) {
     };
     for (const auto& [vstup, vystup] : pripady) {
         SCOPED_TRACE(vstup);
-        EXPECT_EQ(nastroj::PoleCsv(vstup), vystup);
+        EXPECT_EQ(PoleCsv(vstup), vystup);
     }
 }
 
@@ -607,7 +607,7 @@ TEST(NastrojCsvTest, TextsThatBeginLikeAFormulaAreShownAsText) {
     };
     for (const auto& [vstup, vystup] : pripady) {
         SCOPED_TRACE(vstup);
-        EXPECT_EQ(nastroj::BezVzorce(vstup), vystup);
+        EXPECT_EQ(BezVzorce(vstup), vystup);
     }
 }
 

@@ -1,10 +1,10 @@
-#include "tools/Base64.h"
+#include "core/Base64.h"
 
 #include <sodium.h>
 
 #include <vector>
 
-namespace diskotar::nastroj::base64 {
+namespace diskotar::base64 {
 
 std::string Zakoduj(std::string_view bajty) {
     const int varianta = sodium_base64_VARIANT_ORIGINAL;
@@ -35,4 +35,4 @@ std::optional<std::string> Dekoduj(std::string_view text) {
     return out;
 }
 
-}  // namespace diskotar::nastroj::base64
+}  // namespace diskotar::base64

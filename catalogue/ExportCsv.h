@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <iosfwd>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "catalogue/TNMediaList.h"
 
-namespace diskotar::nastroj {
+namespace diskotar {
 
 // One field of a CSV line by RFC 4180: quoted when it holds a comma, a quote, CR
 // or LF, with every quote doubled; and when it holds a semicolon, the separator a
@@ -24,5 +27,10 @@ std::string BezVzorce(std::string text);
 // The records in catalogue order, one CRLF-terminated line each after a header
 // line, texts in UTF-8 and guarded by BezVzorce.
 void ExportujCsv(const TNMediaList& db, std::ostream& vystup);
+// The same for the records at these catalogue indexes, in the order given.
+// prubeh is told how far it is (records written of all); its false stops the export, which
+// is then false and what it wrote is to be thrown away.
+bool ExportujCsv(const TNMediaList& db, std::span<const int32_t> zaznamy, std::ostream& vystup,
+                 const std::function<bool(int64_t hotovo, int64_t celkem)>& prubeh = {});
 
-}  // namespace diskotar::nastroj
+}  // namespace diskotar

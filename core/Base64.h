@@ -5,7 +5,7 @@
 #include <string_view>
 
 // Base64 of RFC 4648 (standard alphabet, padded) for the thumbnail bytes in JSON.
-namespace diskotar::nastroj::base64 {
+namespace diskotar::base64 {
 
 std::string Zakoduj(std::string_view bajty);
 // Nothing for anything but the canonical form Zakoduj produces: a length that is
@@ -14,4 +14,4 @@ std::string Zakoduj(std::string_view bajty);
 // one byte string, which the byte-for-byte round trip of a database relies on.
 std::optional<std::string> Dekoduj(std::string_view text);
 
-}  // namespace diskotar::nastroj::base64
+}  // namespace diskotar::base64

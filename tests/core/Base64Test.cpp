@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "tools/Base64.h"
+#include "core/Base64.h"
 
-namespace diskotar::nastroj {
+namespace diskotar::test {
 namespace {
 
-TEST(NastrojBase64Test, TestVectorsOfRfc4648GoBothWays) {
+TEST(Base64Test, TestVectorsOfRfc4648GoBothWays) {
     const std::pair<std::string_view, std::string_view> pripady[] = {
         {"", ""},
         {"f", "Zg=="},
@@ -23,7 +23,7 @@ TEST(NastrojBase64Test, TestVectorsOfRfc4648GoBothWays) {
     }
 }
 
-TEST(NastrojBase64Test, EveryByteValueSurvives) {
+TEST(Base64Test, EveryByteValueSurvives) {
     std::string bajty;
     for (int i = 0; i < 3 * 256 + 1; ++i) {
         bajty.push_back(static_cast<char>(i * 7));
@@ -33,7 +33,7 @@ TEST(NastrojBase64Test, EveryByteValueSurvives) {
 
 // Only the canonical form is taken, so a decoded thumbnail is always written back
 // as the same text and a database round trip stays byte for byte.
-TEST(NastrojBase64Test, RefusesAnythingButTheCanonicalForm) {
+TEST(Base64Test, RefusesAnythingButTheCanonicalForm) {
     const std::string_view chybne[] = {
         "Zg",        // length not a multiple of four
         "Zg=",       // likewise
@@ -52,4 +52,4 @@ TEST(NastrojBase64Test, RefusesAnythingButTheCanonicalForm) {
 }
 
 }  // namespace
-}  // namespace diskotar::nastroj
+}  // namespace diskotar::test

@@ -1,6 +1,7 @@
-#include "tools/ExportCsv.h"
+#include "catalogue/ExportCsv.h"
 
 #include <cstdio>
+#include <numeric>
 #include <ostream>
 #include <string_view>
 #include <utility>
@@ -8,7 +9,7 @@
 
 #include "core/Cp1250.h"
 
-namespace diskotar::nastroj {
+namespace diskotar {
 
 namespace {
 
@@ -101,9 +102,21 @@ std::string PoleCsv(std::string_view utf8) {
 }
 
 void ExportujCsv(const TNMediaList& db, std::ostream& vystup) {
+    std::vector<int32_t> vsechny(db.Zaznamy.size());
+    std::iota(vsechny.begin(), vsechny.end(), 0);
+    (void)ExportujCsv(db, vsechny, vystup);
+}
+
+bool ExportujCsv(const TNMediaList& db, std::span<const int32_t> zaznamy, std::ostream& vystup,
+                 const std::function<bool(int64_t, int64_t)>& prubeh) {
     Radek(vystup, std::vector<std::string>(std::begin(kHlavicka), std::end(kHlavicka)));
     std::vector<std::string> pole;
-    for (const TNMediaItem& z : db.Zaznamy) {
+    const auto celkem = static_cast<int64_t>(zaznamy.size());
+    for (size_t n = 0; n < zaznamy.size(); ++n) {
+        if (prubeh && n % 1024 == 0 && !prubeh(static_cast<int64_t>(n), celkem)) {
+            return false;
+        }
+        const TNMediaItem& z = db.Zaznamy[static_cast<size_t>(zaznamy[n])];
         pole.clear();
         pole.push_back(std::to_string(z.ID));
         pole.push_back(std::to_string(z.Typ));
@@ -128,6 +141,7 @@ void ExportujCsv(const TNMediaList& db, std::ostream& vystup) {
         pole.push_back(Nazvy(z.KlicovaSlova, db.KlicovaSlova));
         Radek(vystup, pole);
     }
+    return !prubeh || prubeh(celkem, celkem);
 }
 
-}  // namespace diskotar::nastroj
+}  // namespace diskotar

@@ -7,7 +7,6 @@
 #include "core/TNCommon.h"
 #include "core/TNVstup.h"
 #include "core/TNVystup.h"
-#include "core/VelkaPamet.h"
 #include "core/VymazTajne.h"
 
 namespace diskotar {
@@ -131,12 +130,9 @@ TNVysledekNacteni TNMediaList::NactiKatalog(TNVstup& vstup, int32_t verze, const
         return selhani(TNVysledekNacteni::Poskozen);
     }
 
-    // The records' long texts come from the catalogue's pool (freed with the records),
-    // their other pieces from heap prepared for them: in memory they take up to twice
-    // as much again as on file, and heap set aside but never touched costs nothing.
+    // The records' long texts come from the catalogue's pool (freed with the records).
     const TNZasobnikTextu::Aktivni zasobnik(m_texty);
     m_texty.Ocekavej(vstup.Zbyva());
-    const TNHaldaProNacteni halda(vstup.Zbyva() * 3);
     for (auto& z : Zaznamy) {
         if (!z.Nacti(vstup, verze)) {
             return selhani(TNVysledekNacteni::Poskozen);

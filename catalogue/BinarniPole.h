@@ -81,12 +81,12 @@ public:
             return;
         }
         if (z.Typ >= TypAudio && z.Typ <= TypKniha && m_vstup.NactiBool()) {
-            if (z.Audio) {
-                Popis(*this, *z.Audio);
-            } else if (z.Video) {
-                Popis(*this, *z.Video);
+            if (z.Audio()) {
+                Popis(*this, *z.UpravAudio());
+            } else if (z.Video()) {
+                Popis(*this, *z.UpravVideo());
             } else {
-                Popis(*this, *z.Kniha);
+                Popis(*this, *z.UpravKniha());
             }
         }
     }
@@ -149,18 +149,18 @@ public:
         }
         // A record without its part (never the case after NastavTyp) is stored as
         // "defaults", which is what reading it back gives.
-        const bool pritomna = (z.Typ == TypAudio && z.Audio) || (z.Typ == TypVideo && z.Video) ||
-                              (z.Typ == TypKniha && z.Kniha);
+        const bool pritomna = (z.Typ == TypAudio && z.Audio()) || (z.Typ == TypVideo && z.Video()) ||
+                              (z.Typ == TypKniha && z.Kniha());
         m_vystup.UlozBool(pritomna);
         if (!pritomna) {
             return;
         }
         if (z.Typ == TypAudio) {
-            Popis(*this, *z.Audio);
+            Popis(*this, *z.Audio());
         } else if (z.Typ == TypVideo) {
-            Popis(*this, *z.Video);
+            Popis(*this, *z.Video());
         } else {
-            Popis(*this, *z.Kniha);
+            Popis(*this, *z.Kniha());
         }
     }
 

@@ -22,7 +22,10 @@ bool StejneCasti(const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) {
 }  // namespace
 
 TNMediaItem::TNMediaItem(const TNMediaItem& jiny)
-    : TNMediaItemPole(jiny), Audio(Klon(jiny.Audio)), Video(Klon(jiny.Video)), Kniha(Klon(jiny.Kniha)) {}
+    : TNMediaItemPole(jiny),
+      m_audio(Klon(jiny.m_audio)),
+      m_video(Klon(jiny.m_video)),
+      m_kniha(Klon(jiny.m_kniha)) {}
 
 TNMediaItem& TNMediaItem::operator=(const TNMediaItem& jiny) {
     if (this != &jiny) {
@@ -41,18 +44,18 @@ void TNMediaItem::Obnov() {
 }
 
 void TNMediaItem::NastavTyp(int32_t typ) {
-    Audio.reset();
-    Video.reset();
-    Kniha.reset();
+    m_audio.reset();
+    m_video.reset();
+    m_kniha.reset();
     switch (typ) {
         case TypAudio:
-            Audio = std::make_unique<TNMediaAudio>();
+            m_audio = std::make_unique<TNMediaAudio>();
             break;
         case TypVideo:
-            Video = std::make_unique<TNMediaVideo>();
+            m_video = std::make_unique<TNMediaVideo>();
             break;
         case TypKniha:
-            Kniha = std::make_unique<TNMediaKniha>();
+            m_kniha = std::make_unique<TNMediaKniha>();
             break;
         default:
             break;
@@ -70,14 +73,14 @@ bool TNMediaItem::Kopiruj(const TNMediaItem& zdroj, bool sIdentitou) {
         static_cast<TNMediaItemPole&>(*this) = zdroj;
         // A fresh part of the source's kind, then the source's part over it.
         NastavTyp(zdroj.Typ);
-        if (Audio && zdroj.Audio) {
-            *Audio = *zdroj.Audio;
+        if (m_audio && zdroj.m_audio) {
+            *m_audio = *zdroj.m_audio;
         }
-        if (Video && zdroj.Video) {
-            *Video = *zdroj.Video;
+        if (m_video && zdroj.m_video) {
+            *m_video = *zdroj.m_video;
         }
-        if (Kniha && zdroj.Kniha) {
-            *Kniha = *zdroj.Kniha;
+        if (m_kniha && zdroj.m_kniha) {
+            *m_kniha = *zdroj.m_kniha;
         }
     } catch (const std::bad_alloc&) {
         return false;
@@ -124,7 +127,8 @@ bool TNMediaItem::Uloz(TNVystup& vystup) const {
 
 bool operator==(const TNMediaItem& a, const TNMediaItem& b) {
     return static_cast<const TNMediaItemPole&>(a) == static_cast<const TNMediaItemPole&>(b) &&
-           StejneCasti(a.Audio, b.Audio) && StejneCasti(a.Video, b.Video) && StejneCasti(a.Kniha, b.Kniha);
+           StejneCasti(a.m_audio, b.m_audio) && StejneCasti(a.m_video, b.m_video) &&
+           StejneCasti(a.m_kniha, b.m_kniha);
 }
 
 }  // namespace diskotar

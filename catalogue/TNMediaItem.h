@@ -71,9 +71,14 @@ struct TNMediaItemPole {
 // chapter being edited) are held by the editor pages, not by every record.
 class TNMediaItem : public TNMediaItemPole {
 public:
-    std::unique_ptr<TNMediaAudio> Audio;
-    std::unique_ptr<TNMediaVideo> Video;
-    std::unique_ptr<TNMediaKniha> Kniha;
+    // The kind part of the record's kind, for reading; nullptr for another kind.
+    const TNMediaAudio* Audio() const noexcept { return m_audio.get(); }
+    const TNMediaVideo* Video() const noexcept { return m_video.get(); }
+    const TNMediaKniha* Kniha() const noexcept { return m_kniha.get(); }
+    // The same part for a change.
+    TNMediaAudio* UpravAudio() noexcept { return m_audio.get(); }
+    TNMediaVideo* UpravVideo() noexcept { return m_video.get(); }
+    TNMediaKniha* UpravKniha() noexcept { return m_kniha.get(); }
 
     // A default record as the catalogue appends it: every date 1.1.1980, every
     // time 12:00:00, no kind part.
@@ -104,6 +109,11 @@ public:
     bool Uloz(TNVystup& vystup) const;
 
     friend bool operator==(const TNMediaItem& a, const TNMediaItem& b);
+
+private:
+    std::unique_ptr<TNMediaAudio> m_audio;
+    std::unique_ptr<TNMediaVideo> m_video;
+    std::unique_ptr<TNMediaKniha> m_kniha;
 };
 
 }  // namespace diskotar

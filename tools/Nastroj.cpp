@@ -745,7 +745,7 @@ Dokument JSON:
   "records" (záznamy v pořadí katalogu), "Sloupce" (pět uložených sad sloupců, každá s "DalsiID"
   a seznamem "Sloupce"), "Polozky" (položky číselníků a výpůjčky v "Pujcky"), "Barva" jako
   {"R", "G", "B"}. Chybějící klíč má výchozí hodnotu, neznámý klíč je chyba. from-json odmítne
-  hodnotu, kterou soubor neumí uložit, a uvede její cestu (např. records[3].Audio.Media[0]
+  hodnotu, kterou soubor neumí uložit, a uvede její cestu (např. records[3].Audio().Media[0]
   .Stopy[2].DelkaMinuty); soubor VÝSTUP pak nezapíše ani nezmění. Podrobný popis je v
   tools/README-json.md (v instalaci share/doc/diskotar/README-json.md).
 

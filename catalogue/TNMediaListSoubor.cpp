@@ -231,6 +231,21 @@ bool TNMediaList::Uloz(TNVystup& vystup) {
     return true;
 }
 
+bool TNMediaList::CastiNecitelne() const noexcept {
+    // Nearly always one file for all of them: each is asked once in a row.
+    const TNZdrojBajtu* overeny = nullptr;
+    for (const TNMediaItem& z : Zaznamy) {
+        const TNZdrojBajtu* zdroj = z.CastVSouboru().Zdroj.get();
+        if (zdroj && zdroj != overeny) {
+            if (!zdroj->Nezmeneny()) {
+                return true;
+            }
+            overeny = zdroj;
+        }
+    }
+    return false;
+}
+
 TNZprava ZpravaNacteni(TNVysledekNacteni vysledek, const std::string& cesta) {
     switch (vysledek) {
         case TNVysledekNacteni::Uspech:
@@ -264,6 +279,14 @@ TNZprava ZpravaUlozeni(const std::string& cesta) {
             "dané složky.\n\nDoporučujeme uložit databázi do jiného souboru položkou menu Soubor - Uložit "
             "jako...",
         "Soubor nelze uložit"};
+}
+
+TNZprava ZpravaZmenenehoSouboru(const std::string& cesta) {
+    return {"Soubor " + cesta +
+                " byl po otevření změněn jiným programem.\nÚdaje záznamů, které z něj program dosud nenačetl "
+                "(média, stopy, obsazení, kapitoly), z něj již nelze načíst, a proto se databáze neuloží, "
+                "aby se nic nepřepsalo.\n\nOtevřete databázi znovu.",
+            "Soubor byl změněn"};
 }
 
 }  // namespace diskotar

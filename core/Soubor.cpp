@@ -14,6 +14,7 @@
 #ifdef _WIN32
 #include <io.h>
 #include <sys/stat.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -139,6 +140,72 @@ TNNacteniSouboru NactiOmezenySoubor(const fs::path& cesta, size_t maxBajtu, std:
     return TNNacteniSouboru::Nacteno;
 }
 
+bool TNOtevrenySoubor::Zjisti(int fd, Stav& stav) noexcept {
+#ifdef _WIN32
+    struct _stat64 st {};
+    if (_fstat64(fd, &st) != 0) {
+        return false;
+    }
+    stav = Stav{static_cast<int64_t>(st.st_size), static_cast<int64_t>(st.st_mtime), 0};
+#else
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        return false;
+    }
+    stav = Stav{static_cast<int64_t>(st.st_size), static_cast<int64_t>(st.st_mtim.tv_sec),
+                static_cast<int64_t>(st.st_mtim.tv_nsec)};
+#endif
+    return true;
+}
+
+TNOtevrenySoubor::~TNOtevrenySoubor() {
+#ifdef _WIN32
+    _close(m_fd);
+#else
+    ::close(m_fd);
+#endif
+}
+
+bool TNOtevrenySoubor::Nezmeneny() const noexcept {
+    Stav ted;
+    return Zjisti(m_fd, ted) && ted == m_stav;
+}
+
+bool TNOtevrenySoubor::Precti(uint64_t pozice, std::span<uint8_t> cil) const noexcept {
+    const auto velikost = static_cast<uint64_t>(m_stav.Velikost);
+    if (pozice > velikost || cil.size() > velikost - pozice) {
+        return false;
+    }
+    // Positioned reads: other threads may read the same descriptor at the same time.
+    size_t mame = 0;
+    while (mame < cil.size()) {
+#ifdef _WIN32
+        OVERLAPPED kde{};
+        const uint64_t od = pozice + mame;
+        kde.Offset = static_cast<DWORD>(od);
+        kde.OffsetHigh = static_cast<DWORD>(od >> 32);
+        DWORD k = 0;
+        const DWORD chceme = static_cast<DWORD>(std::min<size_t>(cil.size() - mame, 1u << 30));
+        if (!ReadFile(reinterpret_cast<HANDLE>(_get_osfhandle(m_fd)), cil.data() + mame, chceme, &k, &kde) ||
+            k == 0) {
+            return false;
+        }
+#else
+        const ssize_t k =
+            ::pread(m_fd, cil.data() + mame, cil.size() - mame, static_cast<off_t>(pozice + mame));
+        if (k < 0 && errno == EINTR) {
+            continue;
+        }
+        if (k <= 0) {
+            return false;
+        }
+#endif
+        mame += static_cast<size_t>(k);
+    }
+    // A change in place, before or while the bytes were read, shows afterwards.
+    return Nezmeneny();
+}
+
 TNVstupZeSouboru::TNVstupZeSouboru(const fs::path& cesta, size_t okno) {
     if (Selhani(TNKrokSouboru::OtevreniCteni, cesta) != 0) {
         return;
@@ -171,6 +238,29 @@ TNVstupZeSouboru::TNVstupZeSouboru(const fs::path& cesta, size_t okno) {
     }
     m_otevreny = true;
     NastavOkno(m_okno.data(), 0, m_celkem);
+    // A descriptor of its own, so that the file stays open as long as anyone needs its
+    // bytes. Without one the reader takes in everything at once, as it can.
+#ifdef _WIN32
+    const int kopie = _dup(_fileno(m_soubor));
+#else
+    const int kopie = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
+#endif
+    TNOtevrenySoubor::Stav stav;
+    if (kopie < 0) {
+        return;
+    }
+    if (TNOtevrenySoubor::Zjisti(kopie, stav)) {
+        try {
+            NastavZdroj(std::shared_ptr<const TNZdrojBajtu>(new TNOtevrenySoubor(kopie, stav)));
+            return;
+        } catch (const std::bad_alloc&) {
+        }
+    }
+#ifdef _WIN32
+    _close(kopie);
+#else
+    ::close(kopie);
+#endif
 }
 
 TNVstupZeSouboru::~TNVstupZeSouboru() {

@@ -141,6 +141,8 @@ private:
     std::ostream& m_vystup;
     std::ostream& m_chyby;
     const TNProstredi& m_prostredi;
+    // The database last read, which the messages of its save name.
+    fs::path m_nacteny;
     TNCommon m_common;
 
     int Pouziti(const std::string& text) {
@@ -158,6 +160,7 @@ private:
 
     // Reads a whole database; a protected one asks for its password once.
     int Nacti(const fs::path& cesta, TNMediaList& db, TNHlavicka* hlavicka = nullptr) {
+        m_nacteny = cesta;
         TNString kandidat;
         TNVysledekNacteni v = db.NactiSoubor(cesta, kandidat);
         if (v == TNVysledekNacteni::SpatneHeslo) {
@@ -201,6 +204,9 @@ private:
             auto& davka = vystup.Data();
             davka.resize(davka.capacity());
             VymazTajne(davka);
+        }
+        if (!ok && db.CastiNecitelne()) {
+            return Chyba(ZpravaZmenenehoSouboru(m_nacteny.string()));
         }
         if (!ok) {
             return Chyba(ZpravaHodnoty(vystup.ChybaZapisu()), "Soubor nelze uložit");

@@ -412,6 +412,10 @@ bool StrankaZaznamu::Otevri() {
         db.AktivniZaznam.Obnov();
         db.AktivniZaznam.NastavTyp(m_typ);
     } else if (!db.AktivniZaznam.Kopiruj(db.Zaznamy[static_cast<size_t>(index)], true)) {
+        if (!db.Zaznamy[static_cast<size_t>(index)].CastCitelna()) {
+            const TNZprava z = ZpravaZmenenehoSouboru(db.SouborDatabaze.Utf8());
+            Prostredi().Zpravy.Zobraz(z.Text, z.Titulek, TNIkona::Chyba, TNTlacitka::OK);
+        }
         return false;
     }
     // A record whose kind part is missing (a damaged file) gets an empty one, so

@@ -250,11 +250,11 @@ public:
         if (z.Typ < TypAudio || z.Typ > TypKniha) {
             return;
         }
-        // A part as it was read goes back byte for byte; one whose file no longer holds it
-        // fails the save (TNMediaList::CastiNecitelne tells why).
+        // A part as it was read goes back byte for byte. Whether its file still holds it is
+        // asked once the whole catalogue is written (TNMediaList::UlozKatalog).
         if (const TNCastVSouboru& s = z.CastVSouboru(); s.Zdroj && s.Typ == z.Typ) {
             uint8_t* cil = m_vystup.Pripoj(static_cast<size_t>(s.Delka));
-            if (!s.Zdroj->Precti(s.Pozice, {cil, static_cast<size_t>(s.Delka)})) {
+            if (!s.Zdroj->PrectiBezOvereni(s.Pozice, {cil, static_cast<size_t>(s.Delka)})) {
                 m_vystup.NastavChybu("CastDruhu", 0, false);
             }
             return;

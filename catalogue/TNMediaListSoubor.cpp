@@ -173,6 +173,11 @@ bool TNMediaList::UlozKatalog(TNVystup& vystup) {
     for (const auto& z : Zaznamy) {
         ok &= z.Uloz(vystup);
     }
+    // The parts copied from the file were read from it as it was opened only if it has not
+    // been changed in place since, up to now (CastiNecitelne).
+    if (ok && !vystup.Chyba() && CastiNecitelne()) {
+        vystup.NastavChybu("CastDruhu", 0, false);
+    }
     if (!ok || vystup.Chyba()) {
         // Nothing was saved: the catalogue keeps its state, and the buffer holds
         // nothing anybody could write by mistake.

@@ -171,7 +171,7 @@ bool TNOtevrenySoubor::Nezmeneny() const noexcept {
     return Zjisti(m_fd, ted) && ted == m_stav;
 }
 
-bool TNOtevrenySoubor::Precti(uint64_t pozice, std::span<uint8_t> cil) const noexcept {
+bool TNOtevrenySoubor::PrectiBezOvereni(uint64_t pozice, std::span<uint8_t> cil) const noexcept {
     const auto velikost = static_cast<uint64_t>(m_stav.Velikost);
     if (pozice > velikost || cil.size() > velikost - pozice) {
         return false;
@@ -202,8 +202,7 @@ bool TNOtevrenySoubor::Precti(uint64_t pozice, std::span<uint8_t> cil) const noe
 #endif
         mame += static_cast<size_t>(k);
     }
-    // A change in place, before or while the bytes were read, shows afterwards.
-    return Nezmeneny();
+    return true;
 }
 
 TNVstupZeSouboru::TNVstupZeSouboru(const fs::path& cesta, size_t okno) {

@@ -101,7 +101,7 @@ public:
     TNOtevrenySoubor(const TNOtevrenySoubor&) = delete;
     TNOtevrenySoubor& operator=(const TNOtevrenySoubor&) = delete;
 
-    bool Precti(uint64_t pozice, std::span<uint8_t> cil) const noexcept override;
+    bool PrectiBezOvereni(uint64_t pozice, std::span<uint8_t> cil) const noexcept override;
     bool Nezmeneny() const noexcept override;
 
 private:

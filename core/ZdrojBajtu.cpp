@@ -4,7 +4,7 @@
 
 namespace diskotar {
 
-bool TNBajtyVPameti::Precti(uint64_t pozice, std::span<uint8_t> cil) const noexcept {
+bool TNBajtyVPameti::PrectiBezOvereni(uint64_t pozice, std::span<uint8_t> cil) const noexcept {
     if (pozice > m_data.size() || cil.size() > m_data.size() - pozice) {
         return false;
     }

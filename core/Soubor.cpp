@@ -14,7 +14,6 @@
 #ifdef _WIN32
 #include <io.h>
 #include <sys/stat.h>
-#include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -176,18 +175,17 @@ bool TNOtevrenySoubor::PrectiBezOvereni(uint64_t pozice, std::span<uint8_t> cil)
     if (pozice > velikost || cil.size() > velikost - pozice) {
         return false;
     }
-    // Positioned reads: other threads may read the same descriptor at the same time.
+    // Other threads may read the same descriptor at the same time.
     size_t mame = 0;
     while (mame < cil.size()) {
 #ifdef _WIN32
-        OVERLAPPED kde{};
-        const uint64_t od = pozice + mame;
-        kde.Offset = static_cast<DWORD>(od);
-        kde.OffsetHigh = static_cast<DWORD>(od >> 32);
-        DWORD k = 0;
-        const DWORD chceme = static_cast<DWORD>(std::min<size_t>(cil.size() - mame, 1u << 30));
-        if (!ReadFile(reinterpret_cast<HANDLE>(_get_osfhandle(m_fd)), cil.data() + mame, chceme, &k, &kde) ||
-            k == 0) {
+        // The C runtime has no positioned read: seeking and reading go together.
+        const std::lock_guard zamek(m_zamek);
+        const unsigned chceme = static_cast<unsigned>(std::min<size_t>(cil.size() - mame, 1u << 30));
+        const int k = _lseeki64(m_fd, static_cast<__int64>(pozice + mame), SEEK_SET) < 0
+                          ? -1
+                          : _read(m_fd, cil.data() + mame, chceme);
+        if (k <= 0) {
             return false;
         }
 #else

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -117,6 +118,9 @@ private:
 
     int m_fd;
     Stav m_stav;
+#ifdef _WIN32
+    mutable std::mutex m_zamek;
+#endif
 };
 
 class TNVstupZeSouboru : public TNVstup {

@@ -111,6 +111,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The kept ranges go back as they were read, which may differ from the parts encoded
     // afresh (a flag stored as 2); both save the same catalogue, and the file and the memory
     // ranges give the same bytes.
+    // A plain password of an older file is saved as a hash with a salt of its own each
+    // time: the other saves take the one the first save made.
+    lina.Heslo = db.Heslo;
+    zOkna.Heslo = db.Heslo;
     TNVystup zRozsahu;
     TNVystup zeSouboru;
     if (!lina.Uloz(zRozsahu) || !zOkna.Uloz(zeSouboru) || zeSouboru.Data() != zRozsahu.Data()) {

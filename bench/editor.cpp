@@ -35,8 +35,8 @@ struct Prostredi {
         TNMediaItem& z = Db.Zaznamy[static_cast<size_t>(i)];
         z.Nazev = TNString::ZUtf8("Souborné dílo");
         for (int m = 0; m < 100; ++m) {
-            z.Audio->Media.Pridej(TNString::ZUtf8("CD " + std::to_string(m + 1)));
-            TNMediaAudioMedium& medium = z.Audio->Media[m];
+            z.UpravAudio()->Media.Pridej(TNString::ZUtf8("CD " + std::to_string(m + 1)));
+            TNMediaAudioMedium& medium = z.UpravAudio()->Media[m];
             medium.TypMedia = 1;
             for (int s = 0; s < 500; ++s) {
                 medium.Stopy.Pridej(TNString::ZUtf8("Skladba číslo " + std::to_string(s + 1)));
@@ -61,7 +61,7 @@ void OtevreniEditoru(benchmark::State& stav) {
         }
         dialog.show();
         QApplication::processEvents();
-        benchmark::DoNotOptimize(P().Db.AktivniZaznam.Audio->Media.Pocet());
+        benchmark::DoNotOptimize(P().Db.AktivniZaznam.Audio()->Media.Pocet());
     }
 }
 BENCHMARK(OtevreniEditoru)->Unit(benchmark::kMillisecond);

@@ -13,6 +13,100 @@
 // smallest size of a block. Each is a plain template walked at compile time.
 namespace diskotar::pole {
 
+// Walks a block as CtenarPoli reads it and accepts exactly what that accepts, but builds
+// nothing: a kind part is checked when its file is read and decoded only when asked for.
+class OverovacPoli {
+public:
+    OverovacPoli(TNVstup& vstup, int32_t verze) noexcept : m_vstup(vstup), m_verze(verze) {}
+
+    int32_t Verze() const noexcept { return m_verze; }
+    bool Ok() const noexcept { return m_ok && !m_vstup.Preteceni(); }
+
+    void Cislo(const char*, int32_t, Sirka s, Od od = {}) {
+        if (Ma(od)) {
+            m_vstup.NactiCislo(Bajtu(s));
+        }
+    }
+    void Bajt(const char*, uint8_t) { m_vstup.NactiCislo(1); }
+    void Bool(const char*, bool, Od od = {}) {
+        if (Ma(od)) {
+            m_vstup.NactiCislo(1);
+        }
+    }
+    void Text(const char*, const TNString&, int bity, Od od = {}) {
+        if (m_ok && Ma(od)) {
+            m_ok = PreskocText(bity);
+        }
+    }
+    void Binarni(const char*, const TNString&, int bity) {
+        if (m_ok) {
+            m_ok = PreskocText(bity);
+        }
+    }
+    void Datum(const char*, const TNDatumCas&) { PreskocCisla(4); }
+    void DatumCas(const char*, const TNDatumCas&) { PreskocCisla(7); }
+    void Cisla(const char*, const std::vector<int32_t>&) {
+        if (!m_ok) {
+            return;
+        }
+        const int32_t pocet = m_vstup.NactiCislo(4);
+        m_ok = !m_vstup.Preteceni() && m_vstup.MuzeObsahovat(pocet, 4) &&
+               m_vstup.Vezmi(static_cast<size_t>(pocet) * 4).size() == static_cast<size_t>(pocet) * 4;
+    }
+    template <class T, class F>
+    void Objekt(const char*, const T& o, F popis) {
+        popis(*this, o);
+    }
+    template <class T>
+    void Kolekce(const char*, const TNKolekce<T>&, Od od = {}) {
+        if (!m_ok || !Ma(od)) {
+            return;
+        }
+        // As TNKolekce::Nacti: a block of another version is passed over.
+        if (m_vstup.NactiCislo(2) != 1) {
+            m_ok = !m_vstup.Preteceni();
+            return;
+        }
+        const int32_t pocet = m_vstup.NactiCislo(4);
+        if (!m_vstup.MuzeObsahovat(pocet, T::MinVelikost)) {
+            m_ok = false;
+            return;
+        }
+        const T prvek{};
+        for (int32_t i = 0; i < pocet && Ok(); ++i) {
+            Popis(*this, prvek);
+        }
+        m_ok = Ok();
+    }
+    void CisloKdyz(const char*, int32_t, Sirka s, bool ulozeno, int32_t) {
+        if (ulozeno) {
+            m_vstup.NactiCislo(Bajtu(s));
+        }
+    }
+
+private:
+    TNVstup& m_vstup;
+    int32_t m_verze;
+    bool m_ok = true;
+
+    bool Ma(Od od) const noexcept { return od.Verze <= 1 || m_verze >= od.Verze; }
+    // As TNString::Nacti with a length prefix.
+    bool PreskocText(int bity) {
+        if (TNString::MaxDelka(bity) < 0) {
+            return false;
+        }
+        const int32_t n = m_vstup.NactiCislo(bity / 8);
+        return n >= 0 && m_vstup.Vezmi(static_cast<size_t>(n)).size() == static_cast<size_t>(n);
+    }
+    void PreskocCisla(size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            m_vstup.NactiCislo(1);
+        }
+    }
+};
+
+bool OverCastDruhu(TNVstup& vstup, int32_t typ);
+
 // Reads a block of the given layout version. The first text, list or collection
 // that fails stops the reading of those: they keep what they held. Numbers may
 // still be read after it, which is harmless: the block is refused as a whole.
@@ -69,9 +163,18 @@ public:
         h = ulozeno ? m_vstup.NactiCislo(Bajtu(s)) : jinak;
     }
     // A presence byte and the block for the three kinds, nothing at all for
-    // another kind; an absent block leaves the defaults of the kind.
+    // another kind; an absent block leaves the defaults of the kind. From a reader
+    // whose bytes can be had again the block is only checked, and kept as its range.
     void CastDruhu(TNMediaItem& z) {
         if (!m_ok) {
+            return;
+        }
+        if (z.Typ >= TypAudio && z.Typ <= TypKniha && m_vstup.Zdroj()) {
+            const uint64_t od = m_vstup.Pozice();
+            m_ok = OverCastDruhu(m_vstup, z.Typ);
+            if (m_ok) {
+                z.NastavCastVSouboru(TNCastVSouboru{m_vstup.Zdroj(), od, m_vstup.Pozice() - od, z.Typ});
+            }
             return;
         }
         try {
@@ -81,12 +184,12 @@ public:
             return;
         }
         if (z.Typ >= TypAudio && z.Typ <= TypKniha && m_vstup.NactiBool()) {
-            if (z.Audio) {
-                Popis(*this, *z.Audio);
-            } else if (z.Video) {
-                Popis(*this, *z.Video);
+            if (z.Audio()) {
+                Popis(*this, *z.UpravAudio());
+            } else if (z.Video()) {
+                Popis(*this, *z.UpravVideo());
             } else {
-                Popis(*this, *z.Kniha);
+                Popis(*this, *z.UpravKniha());
             }
         }
     }
@@ -147,20 +250,29 @@ public:
         if (z.Typ < TypAudio || z.Typ > TypKniha) {
             return;
         }
+        // A part as it was read goes back byte for byte. Whether its file still holds it is
+        // asked once the whole catalogue is written (TNMediaList::UlozKatalog).
+        if (const TNCastVSouboru& s = z.CastVSouboru(); s.Zdroj && s.Typ == z.Typ) {
+            uint8_t* cil = m_vystup.Pripoj(static_cast<size_t>(s.Delka));
+            if (!s.Zdroj->PrectiBezOvereni(s.Pozice, {cil, static_cast<size_t>(s.Delka)})) {
+                m_vystup.NastavChybu("CastDruhu", 0, false);
+            }
+            return;
+        }
         // A record without its part (never the case after NastavTyp) is stored as
         // "defaults", which is what reading it back gives.
-        const bool pritomna = (z.Typ == TypAudio && z.Audio) || (z.Typ == TypVideo && z.Video) ||
-                              (z.Typ == TypKniha && z.Kniha);
+        const bool pritomna = (z.Typ == TypAudio && z.Audio()) || (z.Typ == TypVideo && z.Video()) ||
+                              (z.Typ == TypKniha && z.Kniha());
         m_vystup.UlozBool(pritomna);
         if (!pritomna) {
             return;
         }
         if (z.Typ == TypAudio) {
-            Popis(*this, *z.Audio);
+            Popis(*this, *z.Audio());
         } else if (z.Typ == TypVideo) {
-            Popis(*this, *z.Video);
+            Popis(*this, *z.Video());
         } else {
-            Popis(*this, *z.Kniha);
+            Popis(*this, *z.Kniha());
         }
     }
 
@@ -171,6 +283,26 @@ private:
 
     const char* Jmeno(const char* k) const noexcept { return m_jmeno ? m_jmeno : k; }
 };
+
+// Checks the kind part of a record of the kind (1 to 3) as CtenarPoli::CastDruhu would
+// read it: the presence byte and, when present, the block.
+inline bool OverCastDruhu(TNVstup& vstup, int32_t typ) {
+    if (!vstup.NactiBool()) {
+        return !vstup.Preteceni();
+    }
+    static const TNMediaAudio audio;
+    static const TNMediaVideo video;
+    static const TNMediaKniha kniha;
+    OverovacPoli o(vstup, 1);
+    if (typ == TypAudio) {
+        Popis(o, audio);
+    } else if (typ == TypVideo) {
+        Popis(o, video);
+    } else {
+        Popis(o, kniha);
+    }
+    return o.Ok();
+}
 
 // The smallest block of a layout version: fixed fields, empty texts and lists, a
 // collection of a version that is skipped (its version alone), no loan ID and no

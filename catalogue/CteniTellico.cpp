@@ -731,7 +731,7 @@ private:
     }
 
     void Kniha(TNMediaItem& z) {
-        TNMediaKniha& k = *z.Kniha;
+        TNMediaKniha& k = *z.UpravKniha();
         z.Interpret = T8(Seznam("author", ", "));
         k.Nakladatelstvi = T8(Seznam("publisher", ", "));
         k.ISBN = T8(Prvni("isbn"));
@@ -755,7 +755,7 @@ private:
     }
 
     void Video(TNMediaItem& z) {
-        TNMediaVideo& v = *z.Video;
+        TNMediaVideo& v = *z.UpravVideo();
         z.Interpret = T8(Seznam("director", ", "));
         v.Producent = T8(Seznam("producer", ", "));
         v.Scenar = T8(Seznam("writer", ", "));
@@ -791,7 +791,7 @@ private:
     }
 
     void Audio(TNMediaItem& z) {
-        TNMediaAudio& a = *z.Audio;
+        TNMediaAudio& a = *z.UpravAudio();
         z.Interpret = T8(Seznam("artist", ", "));
         a.Vydavatel = T8(Seznam("label", ", "));
         if (const auto r = RokPole("year")) {

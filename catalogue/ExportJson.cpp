@@ -63,14 +63,14 @@ public:
     }
 
     void CastDruhu(const TNMediaItem& z) {
-        if (z.Audio) {
-            Objekt(Druhy[0], *z.Audio, [](auto& w, auto& x) { pole::Popis(w, x); });
+        if (z.Audio()) {
+            Objekt(Druhy[0], *z.Audio(), [](auto& w, auto& x) { pole::Popis(w, x); });
         }
-        if (z.Video) {
-            Objekt(Druhy[1], *z.Video, [](auto& w, auto& x) { pole::Popis(w, x); });
+        if (z.Video()) {
+            Objekt(Druhy[1], *z.Video(), [](auto& w, auto& x) { pole::Popis(w, x); });
         }
-        if (z.Kniha) {
-            Objekt(Druhy[2], *z.Kniha, [](auto& w, auto& x) { pole::Popis(w, x); });
+        if (z.Kniha()) {
+            Objekt(Druhy[2], *z.Kniha(), [](auto& w, auto& x) { pole::Popis(w, x); });
         }
     }
 };

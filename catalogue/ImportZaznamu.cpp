@@ -240,7 +240,7 @@ private:
         TNPripravenyZaznam n;
         TNMediaItem& z = n.Zaznam;
         z.NastavTyp(TypKniha);
-        TNMediaKniha& k = *z.Kniha;
+        TNMediaKniha& k = *z.UpravKniha();
         z.Nazev = m_prevod.Text(hodnota("Title"), 8);
         std::string autori(hodnota("Author"));
         if (const std::string_view dalsi = hodnota("Additional Authors"); !dalsi.empty()) {

@@ -555,34 +555,34 @@ private:
             case TNCilCsv::ISBN:
             case TNCilCsv::Nakladatelstvi:
             case TNCilCsv::PocetStran:
-                if (!z.Kniha) {
+                if (!z.Kniha()) {
                     return false;
                 }
                 if (cil == TNCilCsv::ISBN) {
-                    z.Kniha->ISBN = m_prevod.Text(h, 8);
+                    z.UpravKniha()->ISBN = m_prevod.Text(h, 8);
                 } else if (cil == TNCilCsv::Nakladatelstvi) {
-                    z.Kniha->Nakladatelstvi = m_prevod.Text(h, 8);
+                    z.UpravKniha()->Nakladatelstvi = m_prevod.Text(h, 8);
                 } else if (const auto s = Cislo(h); s && *s >= 0 && *s <= 65535) {
-                    z.Kniha->PocetStran = static_cast<int32_t>(*s);
+                    z.UpravKniha()->PocetStran = static_cast<int32_t>(*s);
                 } else {
                     precteno = false;
                 }
                 return true;
             case TNCilCsv::Vydavatel:
-                if (!z.Audio) {
+                if (!z.Audio()) {
                     return false;
                 }
-                z.Audio->Vydavatel = m_prevod.Text(h, 8);
+                z.UpravAudio()->Vydavatel = m_prevod.Text(h, 8);
                 return true;
             case TNCilCsv::Distributor:
             case TNCilCsv::Delka:
-                if (!z.Video) {
+                if (!z.Video()) {
                     return false;
                 }
                 if (cil == TNCilCsv::Distributor) {
-                    z.Video->Distributor = m_prevod.Text(h, 8);
+                    z.UpravVideo()->Distributor = m_prevod.Text(h, 8);
                 } else if (const auto d = Cislo(h); d && *d >= 0 && *d <= 100000) {
-                    z.Video->Delka = static_cast<int32_t>(*d);
+                    z.UpravVideo()->Delka = static_cast<int32_t>(*d);
                 } else {
                     precteno = false;
                 }

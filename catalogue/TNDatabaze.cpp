@@ -223,7 +223,10 @@ bool TNDatabaze::UlozDatabazi(const fs::path& zadana, bool zobrazitChyby, bool j
     // Written aside as it is made and renamed: a failed save leaves the previous file whole.
     TNVystupDoSouboru vystup(cesta);
     if (!m_db.Uloz(vystup)) {
-        if (zobrazitChyby) {
+        if (zobrazitChyby && m_db.CastiNecitelne()) {
+            const TNZprava z = ZpravaZmenenehoSouboru(Utf8(m_soubor));
+            m_zpravy.Zobraz(z.Text, z.Titulek, TNIkona::Chyba, TNTlacitka::OK);
+        } else if (zobrazitChyby) {
             m_zpravy.Chyba(ZpravaHodnoty(vystup.ChybaZapisu()));
         }
         return false;

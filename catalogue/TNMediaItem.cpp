@@ -10,19 +10,126 @@ namespace diskotar {
 namespace {
 
 template <class T>
-std::unique_ptr<T> Klon(const std::unique_ptr<T>& zdroj) {
-    return zdroj ? std::make_unique<T>(*zdroj) : nullptr;
+T* Klon(const std::atomic<T*>& zdroj) {
+    const T* p = zdroj.load(std::memory_order_acquire);
+    return p ? new T(*p) : nullptr;
 }
 
 template <class T>
-bool StejneCasti(const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) {
+bool StejneCasti(const T* a, const T* b) {
     return a && b ? *a == *b : !a && !b;
+}
+
+// The part from its bytes in the file; nullptr when they cannot be read or (which the check
+// at load rules out unless the file changed) do not decode.
+template <class T>
+std::unique_ptr<T> DekodujCast(const TNCastVSouboru& s) noexcept {
+    try {
+        std::vector<uint8_t> bajty(static_cast<size_t>(s.Delka));
+        if (!s.Zdroj->Precti(s.Pozice, bajty)) {
+            return nullptr;
+        }
+        TNVstup vstup(bajty);
+        auto cast = std::make_unique<T>();
+        if (vstup.NactiBool() && !pole::Nacti(vstup, *cast)) {
+            return nullptr;
+        }
+        return vstup.NaKonci() && !vstup.Preteceni() ? std::move(cast) : nullptr;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 
 }  // namespace
 
-TNMediaItem::TNMediaItem(const TNMediaItem& jiny)
-    : TNMediaItemPole(jiny), Audio(Klon(jiny.Audio)), Video(Klon(jiny.Video)), Kniha(Klon(jiny.Kniha)) {}
+template <class T>
+const T* TNMediaItem::Cast(const std::atomic<T*>& cast, int32_t typ) const noexcept {
+    if (const T* hotova = cast.load(std::memory_order_acquire)) {
+        return hotova;
+    }
+    if (m_soubor.Typ != typ || !m_soubor.Zdroj) {
+        return nullptr;
+    }
+    std::unique_ptr<T> nova = DekodujCast<T>(m_soubor);
+    if (!nova) {
+        return nullptr;
+    }
+    // Two threads may decode the same part at once: the first one published stays.
+    T* drivejsi = nullptr;
+    if (const_cast<std::atomic<T*>&>(cast).compare_exchange_strong(
+            drivejsi, nova.get(), std::memory_order_acq_rel, std::memory_order_acquire)) {
+        return nova.release();
+    }
+    return drivejsi;
+}
+
+template <class T>
+T* TNMediaItem::Uprav(std::atomic<T*>& cast, int32_t typ) noexcept {
+    T* p = const_cast<T*>(Cast(cast, typ));
+    if (p && m_soubor.Typ == typ) {
+        m_soubor = {};
+    }
+    return p;
+}
+
+const TNMediaAudio* TNMediaItem::Audio() const noexcept {
+    return Cast(m_audio, TypAudio);
+}
+
+TNMediaAudio* TNMediaItem::UpravAudio() noexcept {
+    return Uprav(m_audio, TypAudio);
+}
+
+const TNMediaVideo* TNMediaItem::Video() const noexcept {
+    return Cast(m_video, TypVideo);
+}
+
+TNMediaVideo* TNMediaItem::UpravVideo() noexcept {
+    return Uprav(m_video, TypVideo);
+}
+
+const TNMediaKniha* TNMediaItem::Kniha() const noexcept {
+    return Cast(m_kniha, TypKniha);
+}
+
+TNMediaKniha* TNMediaItem::UpravKniha() noexcept {
+    return Uprav(m_kniha, TypKniha);
+}
+
+void TNMediaItem::ZrusCasti() noexcept {
+    delete m_audio.exchange(nullptr);
+    delete m_video.exchange(nullptr);
+    delete m_kniha.exchange(nullptr);
+    m_soubor = {};
+}
+
+bool TNMediaItem::CastCitelna() const noexcept {
+    switch (m_soubor.Zdroj ? m_soubor.Typ : 0) {
+        case TypAudio:
+            return Audio() != nullptr;
+        case TypVideo:
+            return Video() != nullptr;
+        case TypKniha:
+            return Kniha() != nullptr;
+        default:
+            return true;
+    }
+}
+
+void TNMediaItem::NastavCastVSouboru(TNCastVSouboru cast) noexcept {
+    ZrusCasti();
+    m_soubor = std::move(cast);
+}
+
+TNMediaItem::TNMediaItem(const TNMediaItem& jiny) : TNMediaItemPole(jiny), m_soubor(jiny.m_soubor) {
+    // A part is copied only when decoded already; otherwise the copy decodes it itself.
+    std::unique_ptr<TNMediaAudio> audio(Klon(jiny.m_audio));
+    std::unique_ptr<TNMediaVideo> video(Klon(jiny.m_video));
+    std::unique_ptr<TNMediaKniha> kniha(Klon(jiny.m_kniha));
+    m_audio.store(audio.release());
+    m_video.store(video.release());
+    m_kniha.store(kniha.release());
+}
 
 TNMediaItem& TNMediaItem::operator=(const TNMediaItem& jiny) {
     if (this != &jiny) {
@@ -30,6 +137,32 @@ TNMediaItem& TNMediaItem::operator=(const TNMediaItem& jiny) {
         *this = std::move(kopie);
     }
     return *this;
+}
+
+TNMediaItem::TNMediaItem(TNMediaItem&& jiny) noexcept
+    : TNMediaItemPole(std::move(jiny)),
+      m_audio(jiny.m_audio.exchange(nullptr)),
+      m_video(jiny.m_video.exchange(nullptr)),
+      m_kniha(jiny.m_kniha.exchange(nullptr)),
+      m_soubor(std::move(jiny.m_soubor)) {
+    jiny.m_soubor = {};
+}
+
+TNMediaItem& TNMediaItem::operator=(TNMediaItem&& jiny) noexcept {
+    if (this != &jiny) {
+        static_cast<TNMediaItemPole&>(*this) = std::move(jiny);
+        ZrusCasti();
+        m_audio.store(jiny.m_audio.exchange(nullptr));
+        m_video.store(jiny.m_video.exchange(nullptr));
+        m_kniha.store(jiny.m_kniha.exchange(nullptr));
+        m_soubor = std::move(jiny.m_soubor);
+        jiny.m_soubor = {};
+    }
+    return *this;
+}
+
+TNMediaItem::~TNMediaItem() {
+    ZrusCasti();
 }
 
 void TNMediaItem::Obnov() {
@@ -41,18 +174,16 @@ void TNMediaItem::Obnov() {
 }
 
 void TNMediaItem::NastavTyp(int32_t typ) {
-    Audio.reset();
-    Video.reset();
-    Kniha.reset();
+    ZrusCasti();
     switch (typ) {
         case TypAudio:
-            Audio = std::make_unique<TNMediaAudio>();
+            m_audio.store(new TNMediaAudio());
             break;
         case TypVideo:
-            Video = std::make_unique<TNMediaVideo>();
+            m_video.store(new TNMediaVideo());
             break;
         case TypKniha:
-            Kniha = std::make_unique<TNMediaKniha>();
+            m_kniha.store(new TNMediaKniha());
             break;
         default:
             break;
@@ -64,21 +195,26 @@ bool TNMediaItem::Kopiruj(const TNMediaItem& zdroj, bool sIdentitou) {
     if (this == &zdroj) {
         return true;
     }
+    if (!zdroj.CastCitelna()) {
+        return false;
+    }
     const int32_t id = ID;
     const int32_t idPujcky = IDPujcky;
     try {
         static_cast<TNMediaItemPole&>(*this) = zdroj;
-        // A fresh part of the source's kind, then the source's part over it.
+        // A fresh part of the source's kind, then the source's part over it; while that is
+        // as it was read, the copy is saved from the same bytes.
         NastavTyp(zdroj.Typ);
-        if (Audio && zdroj.Audio) {
-            *Audio = *zdroj.Audio;
+        if (const TNMediaAudio* a = zdroj.Audio(); a && m_audio.load()) {
+            *m_audio.load() = *a;
         }
-        if (Video && zdroj.Video) {
-            *Video = *zdroj.Video;
+        if (const TNMediaVideo* v = zdroj.Video(); v && m_video.load()) {
+            *m_video.load() = *v;
         }
-        if (Kniha && zdroj.Kniha) {
-            *Kniha = *zdroj.Kniha;
+        if (const TNMediaKniha* k = zdroj.Kniha(); k && m_kniha.load()) {
+            *m_kniha.load() = *k;
         }
+        m_soubor = zdroj.m_soubor;
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -124,7 +260,8 @@ bool TNMediaItem::Uloz(TNVystup& vystup) const {
 
 bool operator==(const TNMediaItem& a, const TNMediaItem& b) {
     return static_cast<const TNMediaItemPole&>(a) == static_cast<const TNMediaItemPole&>(b) &&
-           StejneCasti(a.Audio, b.Audio) && StejneCasti(a.Video, b.Video) && StejneCasti(a.Kniha, b.Kniha);
+           StejneCasti(a.Audio(), b.Audio()) && StejneCasti(a.Video(), b.Video()) &&
+           StejneCasti(a.Kniha(), b.Kniha());
 }
 
 }  // namespace diskotar

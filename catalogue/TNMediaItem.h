@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/TNBarva.h"
 #include "core/TNDatumCas.h"
 #include "core/TNString.h"
+#include "core/ZdrojBajtu.h"
 
 namespace diskotar {
 
@@ -64,32 +66,63 @@ struct TNMediaItemPole {
     friend bool operator==(const TNMediaItemPole&, const TNMediaItemPole&) = default;
 };
 
+// Where a record's kind part lies in the file it was read from: its presence byte and
+// block, exactly as read (and checked) then.
+struct TNCastVSouboru {
+    std::shared_ptr<const TNZdrojBajtu> Zdroj;
+    uint64_t Pozice = 0;
+    uint64_t Delka = 0;
+    int32_t Typ = 0;
+};
+
 // One catalogue record: the fields common to every record and exactly the one
 // kind part of its Typ. Records are plain values kept in one contiguous array.
+//
+// A record read from a file keeps its kind part (media and tracks, cast, chapters: most
+// of the file and nothing a start needs) as its bytes in that file, checked when read,
+// and decodes it the first time something asks for it. Until the part is changed, a
+// save writes those bytes back as they are.
 //
 // The editors' working sub-records (the cover, medium, track, cast entry and
 // chapter being edited) are held by the editor pages, not by every record.
 class TNMediaItem : public TNMediaItemPole {
 public:
-    std::unique_ptr<TNMediaAudio> Audio;
-    std::unique_ptr<TNMediaVideo> Video;
-    std::unique_ptr<TNMediaKniha> Kniha;
+    // The kind part of the record's kind, for reading; nullptr for another kind, and for a
+    // part left in a file that has been changed in place since it was read (CastCitelna).
+    // Safe on several threads at once: the first part decoded is published and never
+    // changes afterwards, except through Uprav*, which only the record's owner calls (for
+    // the catalogue's records, its own operations under its lock).
+    const TNMediaAudio* Audio() const noexcept;
+    const TNMediaVideo* Video() const noexcept;
+    const TNMediaKniha* Kniha() const noexcept;
+    // The same part for a change: from then on a save writes it from its fields.
+    TNMediaAudio* UpravAudio() noexcept;
+    TNMediaVideo* UpravVideo() noexcept;
+    TNMediaKniha* UpravKniha() noexcept;
+    // False when the kind part is still in its file and cannot be had from it any more.
+    bool CastCitelna() const noexcept;
+    // The part's bytes in its file while it is as it was read (no Zdroj otherwise).
+    const TNCastVSouboru& CastVSouboru() const noexcept { return m_soubor; }
+    // The reader's: the kind part is these checked bytes of a file, decoded when asked for.
+    void NastavCastVSouboru(TNCastVSouboru cast) noexcept;
 
     // A default record as the catalogue appends it: every date 1.1.1980, every
     // time 12:00:00, no kind part.
     TNMediaItem() = default;
     TNMediaItem(const TNMediaItem& jiny);  // deep copy with identity
     TNMediaItem& operator=(const TNMediaItem& jiny);
-    TNMediaItem(TNMediaItem&&) noexcept = default;
-    TNMediaItem& operator=(TNMediaItem&&) noexcept = default;
-    ~TNMediaItem() = default;
+    TNMediaItem(TNMediaItem&& jiny) noexcept;
+    TNMediaItem& operator=(TNMediaItem&& jiny) noexcept;
+    ~TNMediaItem();
 
     // Reset to a new record of the editor: defaults, Vytvoreno now, DatumPorizeni
     // today, DatumVydani with Rok 0; no kind until NastavTyp.
     void Obnov();
     // Replace the kind part by a default part of the kind (none for another value).
     void NastavTyp(int32_t typ);
-    // Deep copy; ID and IDPujcky only with identity. False on exhausted memory.
+    // Deep copy; ID and IDPujcky only with identity. False on exhausted memory and when
+    // the source's kind part cannot be read (CastCitelna), so that an editor never gets
+    // an empty part in place of one it could not read.
     bool Kopiruj(const TNMediaItem& zdroj, bool sIdentitou);
 
     bool NastavPocetKategorii(int32_t n);
@@ -104,6 +137,19 @@ public:
     bool Uloz(TNVystup& vystup) const;
 
     friend bool operator==(const TNMediaItem& a, const TNMediaItem& b);
+
+private:
+    template <class T>
+    const T* Cast(const std::atomic<T*>& cast, int32_t typ) const noexcept;
+    template <class T>
+    T* Uprav(std::atomic<T*>& cast, int32_t typ) noexcept;
+    void ZrusCasti() noexcept;
+
+    // Owned; decoded from m_soubor on first use, or made by NastavTyp.
+    mutable std::atomic<TNMediaAudio*> m_audio{nullptr};
+    mutable std::atomic<TNMediaVideo*> m_video{nullptr};
+    mutable std::atomic<TNMediaKniha*> m_kniha{nullptr};
+    TNCastVSouboru m_soubor;
 };
 
 }  // namespace diskotar

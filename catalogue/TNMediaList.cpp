@@ -1,7 +1,6 @@
 #include "catalogue/TNMediaList.h"
 
 #include "core/NastavPocet.h"
-#include "core/VelkaPamet.h"
 
 #include <algorithm>
 #include <array>
@@ -86,17 +85,6 @@ int32_t TNMediaList::Pridej(int32_t typ) {
 }
 
 bool TNMediaList::NastavPocetZaznamu(int32_t n) {
-    // A loaded catalogue's records come in one fresh block, advised before it is touched.
-    if (n > 0 && Zaznamy.empty() && Zaznamy.capacity() < static_cast<size_t>(n)) {
-        try {
-            std::vector<TNMediaItem> nove;
-            nove.reserve(static_cast<size_t>(n));
-            PoradVelkouPamet(nove.data(), nove.capacity() * sizeof(TNMediaItem));
-            Zaznamy.swap(nove);
-        } catch (const std::bad_alloc&) {
-            return false;
-        }
-    }
     return diskotar::NastavPocet(Zaznamy, n);
 }
 

@@ -238,6 +238,10 @@ public:
     // opened or reading it fails.
     TNVysledekNacteni NactiSoubor(const std::filesystem::path& cesta, const TNString& kandidat);
     bool Uloz(TNVystup& vystup);
+    // Whether a record's kind part lies in a file that has been changed in place since it was
+    // read (by another program): such a part can be neither decoded nor saved, and the save
+    // fails (ZpravaZmenenehoSouboru).
+    bool CastiNecitelne() const noexcept;
 
 private:
     friend class THledani;
@@ -258,5 +262,9 @@ private:
 TNZprava ZpravaNacteni(TNVysledekNacteni vysledek, const std::string& cesta);
 // The program's message for a database that could not be written.
 TNZprava ZpravaUlozeni(const std::string& cesta);
+// The program's message when the database file at cesta was changed in place by another
+// program after it was opened, so that the parts of records not yet read from it are lost to
+// this catalogue: they are not shown, and the catalogue is not saved.
+TNZprava ZpravaZmenenehoSouboru(const std::string& cesta);
 
 }  // namespace diskotar

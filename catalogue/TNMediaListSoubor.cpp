@@ -7,7 +7,6 @@
 #include "core/TNCommon.h"
 #include "core/TNVstup.h"
 #include "core/TNVystup.h"
-#include "core/VelkaPamet.h"
 #include "core/VymazTajne.h"
 
 namespace diskotar {
@@ -131,12 +130,9 @@ TNVysledekNacteni TNMediaList::NactiKatalog(TNVstup& vstup, int32_t verze, const
         return selhani(TNVysledekNacteni::Poskozen);
     }
 
-    // The records' long texts come from the catalogue's pool (freed with the records),
-    // their other pieces from heap prepared for them: in memory they take up to twice
-    // as much again as on file, and heap set aside but never touched costs nothing.
+    // The records' long texts come from the catalogue's pool (freed with the records).
     const TNZasobnikTextu::Aktivni zasobnik(m_texty);
     m_texty.Ocekavej(vstup.Zbyva());
-    const TNHaldaProNacteni halda(vstup.Zbyva() * 3);
     for (auto& z : Zaznamy) {
         if (!z.Nacti(vstup, verze)) {
             return selhani(TNVysledekNacteni::Poskozen);
@@ -176,6 +172,11 @@ bool TNMediaList::UlozKatalog(TNVystup& vystup) {
     ok &= Titulky.Uloz(vystup, "Titulky");
     for (const auto& z : Zaznamy) {
         ok &= z.Uloz(vystup);
+    }
+    // The parts copied from the file were read from it as it was opened only if it has not
+    // been changed in place since, up to now (CastiNecitelne).
+    if (ok && !vystup.Chyba() && CastiNecitelne()) {
+        vystup.NastavChybu("CastDruhu", 0, false);
     }
     if (!ok || vystup.Chyba()) {
         // Nothing was saved: the catalogue keeps its state, and the buffer holds
@@ -235,6 +236,21 @@ bool TNMediaList::Uloz(TNVystup& vystup) {
     return true;
 }
 
+bool TNMediaList::CastiNecitelne() const noexcept {
+    // Nearly always one file for all of them: each is asked once in a row.
+    const TNZdrojBajtu* overeny = nullptr;
+    for (const TNMediaItem& z : Zaznamy) {
+        const TNZdrojBajtu* zdroj = z.CastVSouboru().Zdroj.get();
+        if (zdroj && zdroj != overeny) {
+            if (!zdroj->Nezmeneny()) {
+                return true;
+            }
+            overeny = zdroj;
+        }
+    }
+    return false;
+}
+
 TNZprava ZpravaNacteni(TNVysledekNacteni vysledek, const std::string& cesta) {
     switch (vysledek) {
         case TNVysledekNacteni::Uspech:
@@ -268,6 +284,14 @@ TNZprava ZpravaUlozeni(const std::string& cesta) {
             "dané složky.\n\nDoporučujeme uložit databázi do jiného souboru položkou menu Soubor - Uložit "
             "jako...",
         "Soubor nelze uložit"};
+}
+
+TNZprava ZpravaZmenenehoSouboru(const std::string& cesta) {
+    return {"Soubor " + cesta +
+                " byl po otevření změněn jiným programem.\nÚdaje záznamů, které z něj program dosud nenačetl "
+                "(média, stopy, obsazení, kapitoly), z něj již nelze načíst, a proto se databáze neuloží, "
+                "aby se nic nepřepsalo.\n\nOtevřete databázi znovu.",
+            "Soubor byl změněn"};
 }
 
 }  // namespace diskotar

@@ -139,6 +139,70 @@ TNNacteniSouboru NactiOmezenySoubor(const fs::path& cesta, size_t maxBajtu, std:
     return TNNacteniSouboru::Nacteno;
 }
 
+bool TNOtevrenySoubor::Zjisti(int fd, Stav& stav) noexcept {
+#ifdef _WIN32
+    struct _stat64 st {};
+    if (_fstat64(fd, &st) != 0) {
+        return false;
+    }
+    stav = Stav{static_cast<int64_t>(st.st_size), static_cast<int64_t>(st.st_mtime), 0};
+#else
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        return false;
+    }
+    stav = Stav{static_cast<int64_t>(st.st_size), static_cast<int64_t>(st.st_mtim.tv_sec),
+                static_cast<int64_t>(st.st_mtim.tv_nsec)};
+#endif
+    return true;
+}
+
+TNOtevrenySoubor::~TNOtevrenySoubor() {
+#ifdef _WIN32
+    _close(m_fd);
+#else
+    ::close(m_fd);
+#endif
+}
+
+bool TNOtevrenySoubor::Nezmeneny() const noexcept {
+    Stav ted;
+    return Zjisti(m_fd, ted) && ted == m_stav;
+}
+
+bool TNOtevrenySoubor::PrectiBezOvereni(uint64_t pozice, std::span<uint8_t> cil) const noexcept {
+    const auto velikost = static_cast<uint64_t>(m_stav.Velikost);
+    if (pozice > velikost || cil.size() > velikost - pozice) {
+        return false;
+    }
+    // Other threads may read the same descriptor at the same time.
+    size_t mame = 0;
+    while (mame < cil.size()) {
+#ifdef _WIN32
+        // The C runtime has no positioned read: seeking and reading go together.
+        const std::lock_guard zamek(m_zamek);
+        const unsigned chceme = static_cast<unsigned>(std::min<size_t>(cil.size() - mame, 1u << 30));
+        const int k = _lseeki64(m_fd, static_cast<__int64>(pozice + mame), SEEK_SET) < 0
+                          ? -1
+                          : _read(m_fd, cil.data() + mame, chceme);
+        if (k <= 0) {
+            return false;
+        }
+#else
+        const ssize_t k =
+            ::pread(m_fd, cil.data() + mame, cil.size() - mame, static_cast<off_t>(pozice + mame));
+        if (k < 0 && errno == EINTR) {
+            continue;
+        }
+        if (k <= 0) {
+            return false;
+        }
+#endif
+        mame += static_cast<size_t>(k);
+    }
+    return true;
+}
+
 TNVstupZeSouboru::TNVstupZeSouboru(const fs::path& cesta, size_t okno) {
     if (Selhani(TNKrokSouboru::OtevreniCteni, cesta) != 0) {
         return;
@@ -171,6 +235,29 @@ TNVstupZeSouboru::TNVstupZeSouboru(const fs::path& cesta, size_t okno) {
     }
     m_otevreny = true;
     NastavOkno(m_okno.data(), 0, m_celkem);
+    // A descriptor of its own, so that the file stays open as long as anyone needs its
+    // bytes. Without one the reader takes in everything at once, as it can.
+#ifdef _WIN32
+    const int kopie = _dup(_fileno(m_soubor));
+#else
+    const int kopie = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
+#endif
+    TNOtevrenySoubor::Stav stav;
+    if (kopie < 0) {
+        return;
+    }
+    if (TNOtevrenySoubor::Zjisti(kopie, stav)) {
+        try {
+            NastavZdroj(std::shared_ptr<const TNZdrojBajtu>(new TNOtevrenySoubor(kopie, stav)));
+            return;
+        } catch (const std::bad_alloc&) {
+        }
+    }
+#ifdef _WIN32
+    _close(kopie);
+#else
+    ::close(kopie);
+#endif
 }
 
 TNVstupZeSouboru::~TNVstupZeSouboru() {

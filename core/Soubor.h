@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "core/TNVstup.h"
 #include "core/TNVystup.h"
+#include "core/ZdrojBajtu.h"
 
 namespace diskotar {
 
@@ -88,7 +90,39 @@ TNNacteniSouboru NactiOmezenySoubor(const std::filesystem::path& cesta, size_t m
 // so that a large database is parsed without a buffer of its own size (and without
 // the cost of touching that much fresh memory). Only a regular file is opened, as by
 // NactiCelySoubor; the size seen when it is opened is what the reader may expect.
-// A file that ends sooner (truncated meanwhile) reads as a truncated file.
+// A file that ends sooner (truncated meanwhile) reads as a truncated file. Its Zdroj is
+// the file kept open (TNOtevrenySoubor).
+// A file opened for reading and kept open, so that its bytes can be read again long after
+// (the source TNVstupZeSouboru gives). A file that another program has since replaced by
+// renaming (a save) still serves its old bytes; one changed in place (its size or modification
+// time differ from those seen when it was opened) is never read from again.
+class TNOtevrenySoubor final : public TNZdrojBajtu {
+public:
+    ~TNOtevrenySoubor() override;
+    TNOtevrenySoubor(const TNOtevrenySoubor&) = delete;
+    TNOtevrenySoubor& operator=(const TNOtevrenySoubor&) = delete;
+
+    bool PrectiBezOvereni(uint64_t pozice, std::span<uint8_t> cil) const noexcept override;
+    bool Nezmeneny() const noexcept override;
+
+private:
+    friend class TNVstupZeSouboru;
+    struct Stav {
+        int64_t Velikost = 0;
+        int64_t Sekundy = 0;
+        int64_t Nanosekundy = 0;
+        bool operator==(const Stav&) const = default;
+    };
+    TNOtevrenySoubor(int fd, Stav stav) noexcept : m_fd(fd), m_stav(stav) {}
+    static bool Zjisti(int fd, Stav& stav) noexcept;
+
+    int m_fd;
+    Stav m_stav;
+#ifdef _WIN32
+    mutable std::mutex m_zamek;
+#endif
+};
+
 class TNVstupZeSouboru : public TNVstup {
 public:
     static constexpr size_t VychoziOkno = size_t{1} << 20;

@@ -2,8 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
+#include <utility>
+
+#include "core/ZdrojBajtu.h"
 
 namespace diskotar {
 
@@ -56,6 +60,10 @@ public:
     // A window of a file goes back only as far as the bytes it still holds.
     void Presun(size_t pozice) noexcept;
     bool Preteceni() const noexcept { return m_preteceni; }
+    // Where the bytes being read (at the positions Pozice gives) can be read again after
+    // this reader is gone; nullptr when nowhere, and a reader then takes in everything now.
+    const std::shared_ptr<const TNZdrojBajtu>& Zdroj() const noexcept { return m_zdroj; }
+    void NastavZdroj(std::shared_ptr<const TNZdrojBajtu> zdroj) noexcept { m_zdroj = std::move(zdroj); }
 
     // True when count elements of at least minVelikost bytes each can still follow.
     // Readers ask this before they allocate anything for a count read from a file.
@@ -94,6 +102,7 @@ private:
     size_t m_pred = 0;  // bytes of the source before the window
     size_t m_za = 0;    // bytes of the source after the window
     bool m_preteceni = false;
+    std::shared_ptr<const TNZdrojBajtu> m_zdroj;
 };
 
 }  // namespace diskotar

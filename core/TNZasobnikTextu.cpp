@@ -1,7 +1,5 @@
 #include "core/TNZasobnikTextu.h"
 
-#include "core/VelkaPamet.h"
-
 #include <algorithm>
 #include <new>
 
@@ -25,18 +23,11 @@ char* TNZasobnikTextu::Alokuj(size_t n) noexcept {
         } catch (const std::bad_alloc&) {
             return nullptr;
         }
-        // Large blocks start on a huge page and are advised as such before first use.
-        const bool velky = velikost >= VelkaStranka;
-        char* blok =
-            static_cast<char*>(velky ? ::operator new (velikost, std::align_val_t{VelkaStranka}, std::nothrow)
-                                     : ::operator new(velikost, std::nothrow));
+        char* blok = static_cast<char*>(::operator new(velikost, std::nothrow));
         if (!blok) {
             return nullptr;
         }
-        if (velky) {
-            PoradVelkouPamet(blok, velikost);
-        }
-        m_bloky.push_back(Blok{blok, velky});
+        m_bloky.push_back(blok);
         m_obsazeno += velikost;
         if (vlastni) {
             return blok;
@@ -55,12 +46,8 @@ TNZasobnikTextu::~TNZasobnikTextu() {
 }
 
 void TNZasobnikTextu::Vymaz() noexcept {
-    for (const Blok& b : m_bloky) {
-        if (b.Zarovnany) {
-            ::operator delete (b.Data, std::align_val_t{VelkaStranka});
-        } else {
-            ::operator delete(b.Data);
-        }
+    for (char* b : m_bloky) {
+        ::operator delete(b);
     }
     m_bloky.clear();
     m_bloky.shrink_to_fit();

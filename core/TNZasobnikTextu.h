@@ -47,11 +47,7 @@ private:
     static constexpr size_t kPrvniBlok = 1 << 14;
     static constexpr size_t kBlok = size_t{8} << 20;
 
-    struct Blok {
-        char* Data;
-        bool Zarovnany;
-    };
-    std::vector<Blok> m_bloky;
+    std::vector<char*> m_bloky;
     char* m_volne = nullptr;
     size_t m_zbyva = 0;
     size_t m_obsazeno = 0;

@@ -115,6 +115,11 @@ void PrikazyZaznamu::Duplikovat() {
         m_p.Zpravy().Chyba("Není vybrána položka k duplikaci!");
         return;
     }
+    if (!m_p.Db.Zaznamy[static_cast<size_t>(index)].CastCitelna()) {
+        const TNZprava z = ZpravaZmenenehoSouboru(m_p.Db.SouborDatabaze.Utf8());
+        m_p.Zpravy().Zobraz(z.Text, z.Titulek, TNIkona::Chyba, TNTlacitka::OK);
+        return;
+    }
     if (!m_p.Db.Duplikuj(index).Zmeneno) {
         m_p.Zpravy().Chyba(
             "Došlo k chybě při přidávání nové položky!\nProgram nemá pravděpodobně dostatek paměti pro "

@@ -65,13 +65,13 @@ std::string SestavOdeslani(const TNMediaList& db, const TNSpojeniSluzby& spojeni
         .Text("&FanClubHomepage=", z.FanClubHomepage)
         .Text("&Kategorie=", SeznamKategorii(db, index))
         .Text("&Keywords=", SeznamKlicovychSlov(db, index));
-    if (z.Typ == TypAudio && z.Audio) {
-        const TNMediaAudio& a = *z.Audio;
+    if (z.Typ == TypAudio && z.Audio()) {
+        const TNMediaAudio& a = *z.Audio();
         d.Text("&Vydavatel=", a.Vydavatel)
             .Text("&WwwStrankyVydavatele=", a.WwwStrankyVydavatele)
             .Text("&OSA=", a.OSA);
-    } else if (z.Typ == TypVideo && z.Video) {
-        const TNMediaVideo& v = *z.Video;
+    } else if (z.Typ == TypVideo && z.Video()) {
+        const TNMediaVideo& v = *z.Video();
         d.Text("&Distributor=", v.Distributor)
             .Text("&WwwStrankyDistributora=", v.WwwStrankyDistributora)
             .Text("&Producent=", v.Producent)
@@ -84,8 +84,8 @@ std::string SestavOdeslani(const TNMediaList& db, const TNSpojeniSluzby& spojeni
             .Text("&WwwStrankyIMDB=", v.WwwStrankyIMDB)
             .Cislo("&Delka=", v.Delka)
             .Cislo("&Barevny=", v.Barevny ? 1 : 0);
-    } else if (z.Typ == TypKniha && z.Kniha) {
-        const TNMediaKniha& k = *z.Kniha;
+    } else if (z.Typ == TypKniha && z.Kniha()) {
+        const TNMediaKniha& k = *z.Kniha();
         d.Cislo("&TypKnihy=", k.TypKnihy)
             .Text("&WwwStrankyAutora=", k.WwwStrankyAutora)
             .Text("&NarodnostAutora=", k.NarodnostAutora)

@@ -132,14 +132,14 @@ void ObnovNalezeny(TNMediaItem& z, int32_t druh) {
     z.NastavTyp(druh);
     z.DatumVydani.Den = 0;
     z.DatumVydani.Mesic = 0;
-    if (z.Video) {
-        z.Video->Barevny = false;
+    if (z.Video()) {
+        z.UpravVideo()->Barevny = false;
     }
-    if (z.Kniha) {
-        z.Kniha->DatumNarozeniAutora = TNDatumCas::Datum(0, 0, 0);
-        z.Kniha->DatumVydaniOriginalu = TNDatumCas::Datum(0, 0, 0);
-        z.Kniha->CisloVydani = 0;
-        z.Kniha->PocetSvazku = 0;
+    if (z.Kniha()) {
+        z.UpravKniha()->DatumNarozeniAutora = TNDatumCas::Datum(0, 0, 0);
+        z.UpravKniha()->DatumVydaniOriginalu = TNDatumCas::Datum(0, 0, 0);
+        z.UpravKniha()->CisloVydani = 0;
+        z.UpravKniha()->PocetSvazku = 0;
     }
 }
 
@@ -182,16 +182,16 @@ void PouzijHodnoty(const TNMediaItem& n, TNMediaItem& z) {
     Kladne(n.Hodnoceni, z.Hodnoceni);
     Text(n.Homepage, z.Homepage);
     Text(n.FanClubHomepage, z.FanClubHomepage);
-    if (n.Audio && z.Audio) {
-        const TNMediaAudio& a = *n.Audio;
-        TNMediaAudio& c = *z.Audio;
+    if (n.Audio() && z.Audio()) {
+        const TNMediaAudio& a = *n.Audio();
+        TNMediaAudio& c = *z.UpravAudio();
         Text(a.Vydavatel, c.Vydavatel);
         Text(a.WwwStrankyVydavatele, c.WwwStrankyVydavatele);
         Text(a.OSA, c.OSA);
     }
-    if (n.Video && z.Video) {
-        const TNMediaVideo& v = *n.Video;
-        TNMediaVideo& c = *z.Video;
+    if (n.Video() && z.Video()) {
+        const TNMediaVideo& v = *n.Video();
+        TNMediaVideo& c = *z.UpravVideo();
         Text(v.Distributor, c.Distributor);
         Text(v.WwwStrankyDistributora, c.WwwStrankyDistributora);
         Text(v.Producent, c.Producent);
@@ -205,9 +205,9 @@ void PouzijHodnoty(const TNMediaItem& n, TNMediaItem& z) {
         Kladne(v.Delka, c.Delka);
         Priznak(v.Barevny, c.Barevny);
     }
-    if (n.Kniha && z.Kniha) {
-        const TNMediaKniha& k = *n.Kniha;
-        TNMediaKniha& c = *z.Kniha;
+    if (n.Kniha() && z.Kniha()) {
+        const TNMediaKniha& k = *n.Kniha();
+        TNMediaKniha& c = *z.UpravKniha();
         Kladne(k.TypKnihy, c.TypKnihy);
         Text(k.WwwStrankyAutora, c.WwwStrankyAutora);
         Text(k.NarodnostAutora, c.NarodnostAutora);
@@ -294,11 +294,11 @@ int PrevezmiNalezenyZaznam(const TNWebData& polozky, int32_t druh, TNNalezenyZaz
     c.Text("FanClubHomepage", "Www stránka fanklubu: ", &z.FanClubHomepage);
     nahled += "\r\n";
 
-    if (TNMediaAudio* a = z.Audio.get()) {
+    if (TNMediaAudio* a = z.UpravAudio()) {
         c.Text("Vydavatel", "Vydavatel: ", &a->Vydavatel);
         c.Text("WwwStrankyVydavatele", "Www stránky vydavatele: ", &a->WwwStrankyVydavatele);
         c.Text("OSA", "OSA: ", &a->OSA);
-    } else if (TNMediaVideo* v = z.Video.get()) {
+    } else if (TNMediaVideo* v = z.UpravVideo()) {
         c.Text("Distributor", "Distributor: ", &v->Distributor);
         c.Text("WwwStrankyDistributora", "Www stránky distributora: ", &v->WwwStrankyDistributora);
         c.Text("Producent", "Producent: ", &v->Producent);
@@ -316,7 +316,7 @@ int PrevezmiNalezenyZaznam(const TNWebData& polozky, int32_t druh, TNNalezenyZaz
                 c.Radek(p->Cislo == 1 ? "Barevný: ANO" : "Barevný: NE");
             }
         }
-    } else if (TNMediaKniha* k = z.Kniha.get()) {
+    } else if (TNMediaKniha* k = z.UpravKniha()) {
         c.Kod("TypKnihy", "Typ knihy: ", k->TypKnihy, moznosti::TypKnihy);
         c.Text("WwwStrankyAutora", "Www stránky autora: ", &k->WwwStrankyAutora);
         c.Text("NarodnostAutora", "Národnost autora: ", &k->NarodnostAutora);

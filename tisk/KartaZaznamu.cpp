@@ -81,23 +81,23 @@ void PridejPole(Karta& k, const TNMediaList& db, const TNMediaItem& z) {
     k.Pole("Pořizovací cena:",
            z.PorizovaciCena > 0 ? Bunka(z, db, TNKlicSloupce::PorizovaciCena) : QString());
     k.Pole("Půjčeno:", Bunka(z, db, TNKlicSloupce::Pujcujici));
-    if (z.Audio) {
-        k.Pole("Vydavatel:", Text(z.Audio->Vydavatel));
+    if (z.Audio()) {
+        k.Pole("Vydavatel:", Text(z.Audio()->Vydavatel));
     }
-    if (z.Video) {
-        k.Pole("Distributor:", Text(z.Video->Distributor));
-        k.Pole("Producent:", Text(z.Video->Producent));
-        k.Pole("Scénář:", Text(z.Video->Scenar));
-        k.Pole("Kamera:", Text(z.Video->Kamera));
-        k.Pole("Hudba:", Text(z.Video->Hudba));
-        k.Pole("Délka:", z.Video->Delka > 0 ? QStringLiteral("%1 min").arg(z.Video->Delka) : QString());
+    if (z.Video()) {
+        k.Pole("Distributor:", Text(z.Video()->Distributor));
+        k.Pole("Producent:", Text(z.Video()->Producent));
+        k.Pole("Scénář:", Text(z.Video()->Scenar));
+        k.Pole("Kamera:", Text(z.Video()->Kamera));
+        k.Pole("Hudba:", Text(z.Video()->Hudba));
+        k.Pole("Délka:", z.Video()->Delka > 0 ? QStringLiteral("%1 min").arg(z.Video()->Delka) : QString());
     }
-    if (z.Kniha) {
-        k.Pole("Nakladatelství:", Text(z.Kniha->Nakladatelstvi));
-        k.Pole("ISBN:", Text(z.Kniha->ISBN));
-        k.Pole("Překladatel:", Text(z.Kniha->JmenoPrekladatele));
-        k.Pole("Ilustrátor:", Text(z.Kniha->JmenoIlustratora));
-        k.Pole("Počet stran:", Cislo(z.Kniha->PocetStran));
+    if (z.Kniha()) {
+        k.Pole("Nakladatelství:", Text(z.Kniha()->Nakladatelstvi));
+        k.Pole("ISBN:", Text(z.Kniha()->ISBN));
+        k.Pole("Překladatel:", Text(z.Kniha()->JmenoPrekladatele));
+        k.Pole("Ilustrátor:", Text(z.Kniha()->JmenoIlustratora));
+        k.Pole("Počet stran:", Cislo(z.Kniha()->PocetStran));
     }
     k.Pole("Www:", Text(z.Homepage));
     k.Pole("Popis:", Text(z.Popis));
@@ -116,9 +116,9 @@ QString Medium(int32_t i, const TNString& oznaceni, const TNString& nazev) {
 
 void PridejSeznamy(Karta& k, const TNMediaItem& z) {
     const auto c = [](const char* text) { return QString::fromUtf8(text); };
-    if (z.Audio) {
-        for (int32_t m = 0; m < z.Audio->Media.Pocet(); ++m) {
-            const TNMediaAudioMedium& medium = z.Audio->Media[m];
+    if (z.Audio()) {
+        for (int32_t m = 0; m < z.Audio()->Media.Pocet(); ++m) {
+            const TNMediaAudioMedium& medium = z.Audio()->Media[m];
             k.Oddil(Medium(m, medium.Oznaceni, medium.Nazev));
             k.Tabulka({c("Č."), c("Název"), c("Interpret"), c("Délka")}, {8, 52, 30, 10});
             for (int32_t s = 0; s < medium.Stopy.Pocet(); ++s) {
@@ -133,9 +133,9 @@ void PridejSeznamy(Karta& k, const TNMediaItem& z) {
             }
         }
     }
-    if (z.Video) {
-        for (int32_t m = 0; m < z.Video->Media.Pocet(); ++m) {
-            const TNMediaVideoMedium& medium = z.Video->Media[m];
+    if (z.Video()) {
+        for (int32_t m = 0; m < z.Video()->Media.Pocet(); ++m) {
+            const TNMediaVideoMedium& medium = z.Video()->Media[m];
             k.Oddil(Medium(m, medium.Oznaceni, medium.Nazev));
             k.Tabulka({c("Č."), c("Název"), c("Rozlišení"), c("Délka")}, {8, 62, 18, 12});
             for (int32_t s = 0; s < medium.Stopy.Pocet(); ++s) {
@@ -144,19 +144,19 @@ void PridejSeznamy(Karta& k, const TNMediaItem& z) {
                          st.Delka > 0 ? QStringLiteral("%1 min").arg(st.Delka) : QString()});
             }
         }
-        if (z.Video->Postavy.Pocet() > 0) {
+        if (z.Video()->Postavy.Pocet() > 0) {
             k.Oddil(c("Obsazení"));
             k.Tabulka({c("Herec"), c("Postava"), c("Hlavní role")}, {45, 40, 15});
-            for (const TNMediaVideoPostava& p : z.Video->Postavy.Polozky) {
+            for (const TNMediaVideoPostava& p : z.Video()->Postavy.Polozky) {
                 k.Radek({Text(p.Herec), Text(p.Postava), p.HlavniRole ? c("ano") : QString()});
             }
         }
     }
-    if (z.Kniha && z.Kniha->Kapitoly.Pocet() > 0) {
+    if (z.Kniha() && z.Kniha()->Kapitoly.Pocet() > 0) {
         k.Oddil(c("Kapitoly"));
         k.Tabulka({c("Č."), c("Název"), c("Od strany"), c("Stran")}, {8, 66, 14, 12});
-        for (int32_t i = 0; i < z.Kniha->Kapitoly.Pocet(); ++i) {
-            const TNMediaKnihaKapitola& kap = z.Kniha->Kapitoly[i];
+        for (int32_t i = 0; i < z.Kniha()->Kapitoly.Pocet(); ++i) {
+            const TNMediaKnihaKapitola& kap = z.Kniha()->Kapitoly[i];
             k.Radek({QString::number(kap.Cislo > 0 ? kap.Cislo : i + 1), Text(kap.Nazev),
                      Cislo(kap.OdStranky), Cislo(kap.PocetStran)});
         }

@@ -472,15 +472,15 @@ private:
         switch (z.Typ) {
             case TypAudio:
                 z.Interpret.Prirad(m_n.Sance(500) ? m_n.Vyber(m_s.Skupiny) : Osoba(false));
-                Audio(*z.Audio, z);
+                Audio(*z.UpravAudio(), z);
                 break;
             case TypVideo:
                 z.Interpret.Prirad(Osoba(false));
-                Video(*z.Video, z);
+                Video(*z.UpravVideo(), z);
                 break;
             default:
                 z.Interpret.Prirad(Osoba(true));
-                Kniha(*z.Kniha);
+                Kniha(*z.UpravKniha());
                 break;
         }
 

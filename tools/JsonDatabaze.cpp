@@ -329,12 +329,12 @@ public:
                 Odmitni("Pole %1 nepatří k záznamu typu %2 (část Audio má typ 1, Video typ 2, Kniha typ 3).",
                         c, std::to_string(z.Typ));
             }
-            if (z.Audio) {
-                CtiObjekt(*j, c, *z.Audio, [](auto& w, auto& x) { pole::Popis(w, x); });
-            } else if (z.Video) {
-                CtiObjekt(*j, c, *z.Video, [](auto& w, auto& x) { pole::Popis(w, x); });
-            } else if (z.Kniha) {
-                CtiObjekt(*j, c, *z.Kniha, [](auto& w, auto& x) { pole::Popis(w, x); });
+            if (z.Audio()) {
+                CtiObjekt(*j, c, *z.UpravAudio(), [](auto& w, auto& x) { pole::Popis(w, x); });
+            } else if (z.Video()) {
+                CtiObjekt(*j, c, *z.UpravVideo(), [](auto& w, auto& x) { pole::Popis(w, x); });
+            } else if (z.Kniha()) {
+                CtiObjekt(*j, c, *z.UpravKniha(), [](auto& w, auto& x) { pole::Popis(w, x); });
             }
         }
     }

@@ -176,6 +176,8 @@ private:
     std::ostream& m_vystup;
     std::ostream& m_chyby;
     const TNProstredi& m_prostredi;
+    // The database last read, which the messages of its save name.
+    fs::path m_nacteny;
     TNCommon m_common;
 
     int Pouziti(const std::string& text) {
@@ -193,6 +195,7 @@ private:
 
     // Reads a whole database; a protected one asks for its password once.
     int Nacti(const fs::path& cesta, TNMediaList& db, TNHlavicka* hlavicka = nullptr) {
+        m_nacteny = cesta;
         TNString kandidat;
         TNVysledekNacteni v = db.NactiSoubor(cesta, kandidat);
         if (v == TNVysledekNacteni::SpatneHeslo) {
@@ -236,6 +239,9 @@ private:
             auto& davka = vystup.Data();
             davka.resize(davka.capacity());
             VymazTajne(davka);
+        }
+        if (!ok && db.CastiNecitelne()) {
+            return Chyba(ZpravaZmenenehoSouboru(m_nacteny.string()));
         }
         if (!ok) {
             return Chyba(ZpravaHodnoty(vystup.ChybaZapisu()), "Soubor nelze uložit");
@@ -869,7 +875,7 @@ Dokument JSON:
   "records" (záznamy v pořadí katalogu), "Sloupce" (pět uložených sad sloupců, každá s "DalsiID"
   a seznamem "Sloupce"), "Polozky" (položky číselníků a výpůjčky v "Pujcky"), "Barva" jako
   {"R", "G", "B"}. Chybějící klíč má výchozí hodnotu, neznámý klíč je chyba. from-json odmítne
-  hodnotu, kterou soubor neumí uložit, a uvede její cestu (např. records[3].Audio.Media[0]
+  hodnotu, kterou soubor neumí uložit, a uvede její cestu (např. records[3].Audio().Media[0]
   .Stopy[2].DelkaMinuty); soubor VÝSTUP pak nezapíše ani nezmění. Podrobný popis je v
   tools/README-json.md (v instalaci share/doc/diskotar/README-json.md).
 

@@ -94,7 +94,7 @@ EditorKapitol::EditorKapitol(TNKontextEditoru& k, QWidget* tab) : QObject(tab), 
 }
 
 TNMediaKniha* EditorKapitol::Kniha() const {
-    return m_k.Zaznam().Kniha.get();
+    return m_k.Zaznam().UpravKniha();
 }
 
 int32_t EditorKapitol::Vybrana() const {

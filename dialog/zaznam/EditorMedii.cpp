@@ -248,12 +248,12 @@ template <class F>
 bool EditorMedii::SMedii(F&& f) const {
     TNMediaItem& z = m_k.Zaznam();
     if (m_druh == TNDruhMedii::Audio) {
-        if (z.Audio) {
-            f(z.Audio->Media);
+        if (TNMediaAudio* a = z.UpravAudio()) {
+            f(a->Media);
             return true;
         }
-    } else if (z.Video) {
-        f(z.Video->Media);
+    } else if (TNMediaVideo* v = z.UpravVideo()) {
+        f(v->Media);
         return true;
     }
     return false;

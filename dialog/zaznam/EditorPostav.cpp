@@ -118,7 +118,7 @@ EditorPostav::EditorPostav(TNKontextEditoru& k, QWidget* tab) : QObject(tab), m_
 }
 
 TNMediaVideo* EditorPostav::Video() const {
-    return m_k.Zaznam().Video.get();
+    return m_k.Zaznam().UpravVideo();
 }
 
 int32_t EditorPostav::Vybrana() const {

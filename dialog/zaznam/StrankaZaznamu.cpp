@@ -412,12 +412,17 @@ bool StrankaZaznamu::Otevri() {
         db.AktivniZaznam.Obnov();
         db.AktivniZaznam.NastavTyp(m_typ);
     } else if (!db.AktivniZaznam.Kopiruj(db.Zaznamy[static_cast<size_t>(index)], true)) {
+        if (!db.Zaznamy[static_cast<size_t>(index)].CastCitelna()) {
+            const TNZprava z = ZpravaZmenenehoSouboru(db.SouborDatabaze.Utf8());
+            Prostredi().Zpravy.Zobraz(z.Text, z.Titulek, TNIkona::Chyba, TNTlacitka::OK);
+        }
         return false;
     }
     // A record whose kind part is missing (a damaged file) gets an empty one, so
     // that every tab of its kind has something to edit.
-    if ((m_typ == TypAudio && !db.AktivniZaznam.Audio) || (m_typ == TypVideo && !db.AktivniZaznam.Video) ||
-        (m_typ == TypKniha && !db.AktivniZaznam.Kniha)) {
+    if ((m_typ == TypAudio && !db.AktivniZaznam.Audio()) ||
+        (m_typ == TypVideo && !db.AktivniZaznam.Video()) ||
+        (m_typ == TypKniha && !db.AktivniZaznam.Kniha())) {
         db.AktivniZaznam.NastavTyp(m_typ);
     }
     NastavTextyDruhu();
@@ -488,16 +493,16 @@ void StrankaZaznamu::ZobrazAktivniZaznamAudioVideoKniha() {
     m_obaly->Zobraz();
 
     ZobrazZalozkyDruhu();
-    if (m_typ == TypAudio && z.Audio) {
-        m_audio->Zobraz(*z.Audio, z.Popis);
+    if (m_typ == TypAudio && z.Audio()) {
+        m_audio->Zobraz(*z.Audio(), z.Popis);
         m_audioMedia->Zobraz();
-    } else if (m_typ == TypVideo && z.Video) {
-        m_film->Zobraz(*z.Video);
+    } else if (m_typ == TypVideo && z.Video()) {
+        m_film->Zobraz(*z.Video());
         m_zvukFilmu->Zobraz();
         m_postavy->Zobraz();
         m_videoMedia->Zobraz();
-    } else if (m_typ == TypKniha && z.Kniha) {
-        m_kniha->Zobraz(*z.Kniha);
+    } else if (m_typ == TypKniha && z.Kniha()) {
+        m_kniha->Zobraz(*z.Kniha());
         m_kapitoly->Zobraz();
     }
 }
@@ -654,13 +659,13 @@ void StrankaZaznamu::PrevezmiPole() {
     z.Original = m_combo15Original->currentIndex();
     z.MamShlednuto = m_check15MamShlednuto->isChecked();
     z.Umisteni = Text(m_edit15Umisteni);
-    if (m_typ == TypAudio && z.Audio) {
+    if (m_typ == TypAudio && z.Audio()) {
         z.Popis = TextMemo(*m_audio->Popis());
-        m_audio->Uloz(*z.Audio);
-    } else if (m_typ == TypVideo && z.Video) {
-        m_film->Uloz(*z.Video);
-    } else if (m_typ == TypKniha && z.Kniha) {
-        m_kniha->Uloz(*z.Kniha);
+        m_audio->Uloz(*z.UpravAudio());
+    } else if (m_typ == TypVideo && z.Video()) {
+        m_film->Uloz(*z.UpravVideo());
+    } else if (m_typ == TypKniha && z.Kniha()) {
+        m_kniha->Uloz(*z.UpravKniha());
     }
 }
 

@@ -49,7 +49,7 @@ ZalozkaZvukFilmu::ZalozkaZvukFilmu(TNKontextEditoru& k, QWidget* tab) : QObject(
         *cile[i] = new SeznamCiselniku(
             *seznam, [ciselnik, i]() -> const TNCiselnik& { return ciselnik(i); },
             [this, id = s.Id]() -> std::vector<int32_t>& {
-                TNMediaVideo* v = m_k.Zaznam().Video.get();
+                TNMediaVideo* v = m_k.Zaznam().UpravVideo();
                 return v != nullptr ? v->*id : m_zadne;
             });
         connect(Tlacitko(tab, s.Tlacitko, s.TextTlacitka, x, 262, Sirka), &QPushButton::clicked, this,
@@ -59,7 +59,7 @@ ZalozkaZvukFilmu::ZalozkaZvukFilmu(TNKontextEditoru& k, QWidget* tab) : QObject(
 
 void ZalozkaZvukFilmu::Zobraz() {
     for (SeznamCiselniku* s : {m_zvuky, m_titulky, m_regiony}) {
-        if (m_k.Zaznam().Video) {
+        if (m_k.Zaznam().Video()) {
             s->Vypis();
         } else {
             s->Seznam().clear();
@@ -71,7 +71,7 @@ void ZalozkaZvukFilmu::Uprav(const char* stranka, SeznamCiselniku& seznam) {
     if (m_k.OtevriVnorenou) {
         m_k.OtevriVnorenou(stranka);
     }
-    if (m_k.Zaznam().Video) {
+    if (m_k.Zaznam().Video()) {
         seznam.Vypis();
     }
 }

@@ -78,12 +78,12 @@ TEST(CteniTellico, BooksArchiveGivesFieldsCodeListNamesCoversAndTheLoan) {
     EXPECT_EQ(z.PuvodniNazev, T("Zażółć gęślą jaźń"));
     EXPECT_EQ(z.Interpret, T("Božena Němcová, Adne Sorensen"));
     EXPECT_EQ(z.DatumVydani.Rok, 1998);
-    EXPECT_EQ(z.Kniha->DatumVydaniOriginalu.Rok, 1855);
-    EXPECT_EQ(z.Kniha->ISBN, T("80-7252-012-1"));
-    EXPECT_EQ(z.Kniha->PocetStran, 312);
-    EXPECT_EQ(z.Kniha->FormatKnihy, T("Hardback"));
-    EXPECT_EQ(z.Kniha->Nakladatelstvi, T("Nakladatelství Práh"));
-    EXPECT_EQ(z.Kniha->JmenoPrekladatele, T("Jan Größe"));
+    EXPECT_EQ(z.Kniha()->DatumVydaniOriginalu.Rok, 1855);
+    EXPECT_EQ(z.Kniha()->ISBN, T("80-7252-012-1"));
+    EXPECT_EQ(z.Kniha()->PocetStran, 312);
+    EXPECT_EQ(z.Kniha()->FormatKnihy, T("Hardback"));
+    EXPECT_EQ(z.Kniha()->Nakladatelstvi, T("Nakladatelství Práh"));
+    EXPECT_EQ(z.Kniha()->JmenoPrekladatele, T("Jan Größe"));
     EXPECT_EQ(z.Jazyk, T("Czech"));
     EXPECT_TRUE(z.MamShlednuto);
     EXPECT_EQ(z.Hodnoceni, 80);  // 4 of 5
@@ -117,10 +117,10 @@ TEST(CteniTellico, MusicTracksMakeOneMediumAndALoanWithoutDueDateIsDueThatDay) {
     const TNMediaItem& z = Podle(tc, "Mezi horami").Zaznam;
     EXPECT_EQ(z.Typ, TypAudio);
     EXPECT_EQ(z.Interpret, T("Čechomor, Jaromír Nohavica"));
-    EXPECT_EQ(z.Audio->Vydavatel, T("Universal Music"));
+    EXPECT_EQ(z.Audio()->Vydavatel, T("Universal Music"));
     EXPECT_EQ(z.Hodnoceni, 60);
-    ASSERT_EQ(z.Audio->Media.Pocet(), 1);
-    const TNMediaAudioMedium& m = z.Audio->Media[0];
+    ASSERT_EQ(z.Audio()->Media.Pocet(), 1);
+    const TNMediaAudioMedium& m = z.Audio()->Media[0];
     EXPECT_EQ(m.TypMedia, 1);  // CD
     ASSERT_EQ(m.Stopy.Pocet(), 3);
     EXPECT_EQ(m.Stopy[2].Cislo, 3);
@@ -128,7 +128,7 @@ TEST(CteniTellico, MusicTracksMakeOneMediumAndALoanWithoutDueDateIsDueThatDay) {
     EXPECT_EQ(m.Stopy[2].Interpret, T("Jaromír Nohavica"));
     EXPECT_EQ(m.Stopy[2].DelkaMinuty, 12);
     EXPECT_EQ(m.Stopy[2].DelkaSekundy, 7);
-    EXPECT_EQ(Podle(tc, "Kind of Blue").Zaznam.Audio->Media[0].TypMedia, 12);  // vinyl
+    EXPECT_EQ(Podle(tc, "Kind of Blue").Zaznam.Audio()->Media[0].TypMedia, 12);  // vinyl
 
     const TNDavkaImportu xml = NactiTellico(Soubor("music.xml"));
     ASSERT_TRUE(xml.Ok) << xml.Chyba;
@@ -153,15 +153,15 @@ TEST(CteniTellico, VideoArchiveAndBareXmlGiveTheSameRecords) {
     EXPECT_EQ(z.ZemePuvodu, T("Czech Republic"));
     EXPECT_EQ(z.DatumVydani.Rok, 1999);
     EXPECT_EQ(z.Hodnoceni, 80);
-    EXPECT_EQ(z.Video->Delka, 115);
-    EXPECT_EQ(z.Video->Scenar, T("Petr Šabach"));
-    ASSERT_EQ(z.Video->Media.Pocet(), 1);
-    EXPECT_EQ(z.Video->Media[0].TypMedia, 4);  // DVD
-    ASSERT_EQ(z.Video->Postavy.Pocet(), 2);
-    EXPECT_EQ(z.Video->Postavy[1].Herec, T("Jiří Kodet"));
-    EXPECT_EQ(z.Video->Postavy[1].Postava, T("Kraus"));
+    EXPECT_EQ(z.Video()->Delka, 115);
+    EXPECT_EQ(z.Video()->Scenar, T("Petr Šabach"));
+    ASSERT_EQ(z.Video()->Media.Pocet(), 1);
+    EXPECT_EQ(z.Video()->Media[0].TypMedia, 4);  // DVD
+    ASSERT_EQ(z.Video()->Postavy.Pocet(), 2);
+    EXPECT_EQ(z.Video()->Postavy[1].Herec, T("Jiří Kodet"));
+    EXPECT_EQ(z.Video()->Postavy[1].Postava, T("Kraus"));
     EXPECT_EQ(a.Kategorie, (std::vector<TNString>{T("Comedy"), T("Drama")}));
-    EXPECT_EQ(Podle(tc, "Das Boot").Zaznam.Video->Media[0].TypMedia, 6);  // Blu-ray
+    EXPECT_EQ(Podle(tc, "Das Boot").Zaznam.Video()->Media[0].TypMedia, 6);  // Blu-ray
     for (size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(tc.Zaznamy[i].Zaznam, xml.Zaznamy[i].Zaznam);
     }

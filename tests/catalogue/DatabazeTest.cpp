@@ -388,6 +388,36 @@ TEST_F(DatabazeTest, NeuspesneUlozeniHlasiZpravuANemeniNazev) {
 
 // Another program (the command-line tool, a second window) wrote the file after it was
 // opened here: the save asks before it replaces that work, and No leaves it on disk.
+TEST_F(DatabazeTest, AFileChangedInPlaceBeforeItsPartsWereReadIsNotSavedOver) {
+    const fs::path cesta = Uloz("sdilena.dtb");
+    ASSERT_TRUE(Otevri(cesta, true));
+    {
+        std::fstream f(cesta, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(0, std::ios::end);
+        f.put('\x7f');
+    }
+    const std::string cizi = Obsah(cesta);
+    EXPECT_EQ(db.Zaznamy[0].Audio(), nullptr);
+
+    db.Pridej(2);
+    db.NastavZmeny(true, true);
+    zpravy.Vymaz();
+    zpravy.Odpovez(TNOdpoved::Ano);
+    EXPECT_FALSE(databaze.UlozDatabazi(cesta, true, true));
+    // The question, then why the answer cannot be carried out.
+    ASSERT_EQ(zpravy.Zpravy().size(), 2u);
+    const TNZprava z = ZpravaZmenenehoSouboru(cesta.string());
+    EXPECT_EQ(zpravy.Zpravy()[1], test::OcekavanaZprava(z.Text, z.Titulek, TNIkona::Chyba));
+    EXPECT_EQ(Obsah(cesta), cizi);
+    EXPECT_TRUE(db.Zmenena);
+    // Nor under another name: the parts are gone.
+    zpravy.Vymaz();
+    EXPECT_FALSE(databaze.UlozDatabazi(slozka / "jinam.dtb", true, false));
+    EXPECT_FALSE(fs::exists(slozka / "jinam.dtb"));
+    ASSERT_EQ(zpravy.Zpravy().size(), 1u);
+    EXPECT_EQ(zpravy.Zpravy()[0].Titulek, z.Titulek);
+}
+
 TEST_F(DatabazeTest, ASaveAsksBeforeItReplacesAFileAnotherProgramChanged) {
     struct Pripad {
         const char* Nazev;

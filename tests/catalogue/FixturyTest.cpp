@@ -104,12 +104,12 @@ TEST(Fixtury, Verze2MaHodnotyZapsaneRucne) {
               std::string_view("\xFF\xD8\x00\x01\xFE\xFF\xD9", 7));  // not inverted
     EXPECT_EQ(a.Obaly[0].Nazev, T("Přední strana"));
     EXPECT_EQ(a.Umisteni, T("Obývák, police 2"));
-    ASSERT_NE(a.Audio, nullptr);
-    EXPECT_EQ(a.Audio->Vydavatel, T("Supraphon"));
-    EXPECT_TRUE(a.Audio->OchranaProtiKopirovani);
-    EXPECT_EQ(a.Audio->Rezerva2, T("rez A2"));
-    ASSERT_EQ(a.Audio->Media.Pocet(), 1);
-    const TNMediaAudioMedium& m = a.Audio->Media[0];
+    ASSERT_NE(a.Audio(), nullptr);
+    EXPECT_EQ(a.Audio()->Vydavatel, T("Supraphon"));
+    EXPECT_TRUE(a.Audio()->OchranaProtiKopirovani);
+    EXPECT_EQ(a.Audio()->Rezerva2, T("rez A2"));
+    ASSERT_EQ(a.Audio()->Media.Pocet(), 1);
+    const TNMediaAudioMedium& m = a.Audio()->Media[0];
     EXPECT_EQ(m.TypMedia, 1);
     EXPECT_EQ(m.Rezerva3, 9);
     EXPECT_EQ(m.Rezerva4, T("rez M4"));
@@ -123,52 +123,52 @@ TEST(Fixtury, Verze2MaHodnotyZapsaneRucne) {
     EXPECT_TRUE(m.Stopy[1].Nazev == T("Finále"));
 
     const TNMediaItem& v = db.Zaznamy[1];
-    ASSERT_NE(v.Video, nullptr);
+    ASSERT_NE(v.Video(), nullptr);
     EXPECT_EQ(v.IDZaznamu, -2);
     EXPECT_EQ(v.Odeslano, 0);
     EXPECT_EQ(v.Kategorie, (std::vector<int32_t>{12, 5}));
     EXPECT_FALSE(v.Pujceno);
     EXPECT_EQ(v.IDPujcky, -1);
-    EXPECT_EQ(v.Video->WwwStrankyIMDB, T("imdb.example/tt1"));
-    EXPECT_EQ(v.Video->Delka, 128);
-    EXPECT_FALSE(v.Video->Barevny);
-    EXPECT_TRUE(v.Video->ObsahujeMenu);
-    EXPECT_EQ(v.Video->KvalitaObrazu, 3);
-    EXPECT_EQ(v.Video->Regiony, (std::vector<int32_t>{1, 3}));
-    EXPECT_EQ(v.Video->Zvuky, (std::vector<int32_t>{2}));
-    EXPECT_EQ(v.Video->Titulky, (std::vector<int32_t>{1, 2}));
-    ASSERT_EQ(v.Video->Postavy.Pocet(), 2);
-    EXPECT_TRUE(v.Video->Postavy[0].HlavniRole);
-    EXPECT_EQ(v.Video->Postavy[1].Postava, T("Padouch"));
-    EXPECT_EQ(v.Video->Postavy[1].TypPostavy, 2);
-    ASSERT_EQ(v.Video->Media.Pocet(), 1);
-    const TNMediaVideoStopa& vs = v.Video->Media[0].Stopy.Polozky.at(0);
+    EXPECT_EQ(v.Video()->WwwStrankyIMDB, T("imdb.example/tt1"));
+    EXPECT_EQ(v.Video()->Delka, 128);
+    EXPECT_FALSE(v.Video()->Barevny);
+    EXPECT_TRUE(v.Video()->ObsahujeMenu);
+    EXPECT_EQ(v.Video()->KvalitaObrazu, 3);
+    EXPECT_EQ(v.Video()->Regiony, (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(v.Video()->Zvuky, (std::vector<int32_t>{2}));
+    EXPECT_EQ(v.Video()->Titulky, (std::vector<int32_t>{1, 2}));
+    ASSERT_EQ(v.Video()->Postavy.Pocet(), 2);
+    EXPECT_TRUE(v.Video()->Postavy[0].HlavniRole);
+    EXPECT_EQ(v.Video()->Postavy[1].Postava, T("Padouch"));
+    EXPECT_EQ(v.Video()->Postavy[1].TypPostavy, 2);
+    ASSERT_EQ(v.Video()->Media.Pocet(), 1);
+    const TNMediaVideoStopa& vs = v.Video()->Media[0].Stopy.Polozky.at(0);
     EXPECT_EQ(vs.Delka, 128);
     EXPECT_EQ(vs.DatovyTokZvuku, 448);
     EXPECT_EQ(vs.VelikostSouboru, 4200);
     EXPECT_EQ(vs.Rozliseni, T("720x576"));
 
     const TNMediaItem& k = db.Zaznamy[2];
-    ASSERT_NE(k.Kniha, nullptr);
+    ASSERT_NE(k.Kniha(), nullptr);
     EXPECT_EQ(k.DatumVydani, Cas(1, 1, 0));
-    EXPECT_EQ(k.Kniha->DatumNarozeniAutora, Cas(7, 8, 1950));
-    EXPECT_EQ(k.Kniha->WwwStrankyNakladatelstvi, T("www.nakladatel.example"));
-    EXPECT_EQ(k.Kniha->CisloVydani, 3);
-    EXPECT_EQ(k.Kniha->PocetStran, 412);
-    EXPECT_EQ(k.Kniha->PocetSvazku, 2);
-    EXPECT_EQ(k.Kniha->StavKnihy, 5);
-    EXPECT_FALSE(k.Kniha->Zalozka);
-    ASSERT_EQ(k.Kniha->Kapitoly.Pocet(), 2);
-    EXPECT_EQ(k.Kniha->Kapitoly[1].OdStranky, 21);
-    EXPECT_EQ(k.Kniha->Kapitoly[0].Popis, T("Začátek příběhu"));
+    EXPECT_EQ(k.Kniha()->DatumNarozeniAutora, Cas(7, 8, 1950));
+    EXPECT_EQ(k.Kniha()->WwwStrankyNakladatelstvi, T("www.nakladatel.example"));
+    EXPECT_EQ(k.Kniha()->CisloVydani, 3);
+    EXPECT_EQ(k.Kniha()->PocetStran, 412);
+    EXPECT_EQ(k.Kniha()->PocetSvazku, 2);
+    EXPECT_EQ(k.Kniha()->StavKnihy, 5);
+    EXPECT_FALSE(k.Kniha()->Zalozka);
+    ASSERT_EQ(k.Kniha()->Kapitoly.Pocet(), 2);
+    EXPECT_EQ(k.Kniha()->Kapitoly[1].OdStranky, 21);
+    EXPECT_EQ(k.Kniha()->Kapitoly[0].Popis, T("Začátek příběhu"));
 
     const TNMediaItem& jiny = db.Zaznamy[3];
     EXPECT_EQ(jiny.Typ, 7);
     EXPECT_TRUE(jiny.Smazany);
     EXPECT_TRUE(jiny.NaSeznamuPrani);
-    EXPECT_EQ(jiny.Audio, nullptr);
-    EXPECT_EQ(jiny.Video, nullptr);
-    EXPECT_EQ(jiny.Kniha, nullptr);
+    EXPECT_EQ(jiny.Audio(), nullptr);
+    EXPECT_EQ(jiny.Video(), nullptr);
+    EXPECT_EQ(jiny.Kniha(), nullptr);
 }
 
 TEST(Fixtury, Verze2ZapsanaZpetBajtProBajt) {
@@ -246,9 +246,9 @@ TEST(Fixtury, Verze1DostaneVychoziHodnotyChybejicichPoli) {
         EXPECT_EQ(z.Odeslano, 1);
         EXPECT_EQ(z.Rezerva3, 0);
     }
-    EXPECT_EQ(*db.Zaznamy[0].Audio, TNMediaAudio());
-    EXPECT_EQ(*db.Zaznamy[1].Video, TNMediaVideo());
-    EXPECT_EQ(*db.Zaznamy[2].Kniha, TNMediaKniha());
+    EXPECT_EQ(*db.Zaznamy[0].Audio(), TNMediaAudio());
+    EXPECT_EQ(*db.Zaznamy[1].Video(), TNMediaVideo());
+    EXPECT_EQ(*db.Zaznamy[2].Kniha(), TNMediaKniha());
     EXPECT_EQ(db.Zaznamy[1].IDPujcky, -1);
 
     // The opener numbers the record stored with ID 0, and the database is then changed.
@@ -297,8 +297,8 @@ TEST(Fixtury, ChranenySouborSeOtevreJenSeSpravnymHeslem) {
     EXPECT_EQ(spravne.Heslo, T("Tajne123"));
     EXPECT_EQ(spravne.Sloupce[0].Pocet(), 0);
     // Presence byte 0 in a version-2 file: the book part has its defaults.
-    ASSERT_NE(spravne.Zaznamy[0].Kniha, nullptr);
-    EXPECT_EQ(*spravne.Zaznamy[0].Kniha, TNMediaKniha());
+    ASSERT_NE(spravne.Zaznamy[0].Kniha(), nullptr);
+    EXPECT_EQ(*spravne.Zaznamy[0].Kniha(), TNMediaKniha());
 }
 
 }  // namespace

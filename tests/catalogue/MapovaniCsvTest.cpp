@@ -141,16 +141,16 @@ TEST(MapovaniCsvTest, ValuesAreConvertedCountedOrLeftOutWithTheReason) {
     EXPECT_EQ(kniha.PorizovaciCena, 1050);
     EXPECT_EQ(kniha.Hodnoceni, 80);
     EXPECT_TRUE(kniha.MamShlednuto);
-    ASSERT_TRUE(kniha.Kniha);
-    EXPECT_EQ(kniha.Kniha->ISBN, T("80-1"));
+    ASSERT_TRUE(kniha.Kniha());
+    EXPECT_EQ(kniha.Kniha()->ISBN, T("80-1"));
     EXPECT_EQ(kniha.Poznamka, T("Dar\r\nPolice: A1"));
 
     const TNMediaItem& film = d.Zaznamy[1].Zaznam;
     EXPECT_EQ(film.Typ, TypVideo);
     EXPECT_EQ(film.DatumPorizeni.Rok, 2021);
     EXPECT_EQ(film.PorizovaciCena, 0);
-    ASSERT_TRUE(film.Video);
-    EXPECT_EQ(film.Video->Delka, 95);
+    ASSERT_TRUE(film.Video());
+    EXPECT_EQ(film.Video()->Delka, 95);
 
     // An unknown kind takes the mapping's kind; the sign Windows-1250 lacks becomes "?".
     const TNMediaItem& jiny = d.Zaznamy[2].Zaznam;

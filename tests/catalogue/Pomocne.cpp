@@ -119,8 +119,8 @@ TNMediaItem PlnyZaznam(int32_t typ, int n, bool dlouhe) {
     z.FanClubHomepage = T("http://fan.example.cz");
     z.Umisteni = T("Police 3");
 
-    if (z.Audio) {
-        TNMediaAudio& a = *z.Audio;
+    if (z.Audio()) {
+        TNMediaAudio& a = *z.UpravAudio();
         a.Vydavatel = T("Vydavatel");
         a.WwwStrankyVydavatele = T("www.vydavatel.example");
         a.OSA = T("OSA 1");
@@ -141,8 +141,8 @@ TNMediaItem PlnyZaznam(int32_t typ, int n, bool dlouhe) {
             a.Media.Polozky.push_back(med);
         }
     }
-    if (z.Video) {
-        TNMediaVideo& v = *z.Video;
+    if (z.Video()) {
+        TNMediaVideo& v = *z.UpravVideo();
         TNString* texty[] = {&v.Distributor, &v.WwwStrankyDistributora,
                              &v.Producent,   &v.Namet,
                              &v.Scenar,      &v.Kamera,
@@ -181,8 +181,8 @@ TNMediaItem PlnyZaznam(int32_t typ, int n, bool dlouhe) {
         med.Stopy.Polozky = {VideoStopa(1), VideoStopa(2)};
         v.Media.Polozky = {med};
     }
-    if (z.Kniha) {
-        TNMediaKniha& k = *z.Kniha;
+    if (z.Kniha()) {
+        TNMediaKniha& k = *z.UpravKniha();
         k.TypKnihy = 16;
         k.WwwStrankyAutora = T("www.autor.example");
         k.NarodnostAutora = T("česká");

@@ -82,10 +82,10 @@ TEST(SouborDatabaze, ZapisACteniZachovajiKazdeUlozenePole) {
     EXPECT_EQ(nacteny.SouborDatabaze, T("/data/sbirka.dtb"));  // the path is the opener's
     // The record of an unknown kind has no part; the default record keeps its defaults.
     EXPECT_EQ(nacteny.Zaznamy[3].Typ, 9);
-    EXPECT_EQ(nacteny.Zaznamy[3].Audio, nullptr);
-    EXPECT_EQ(nacteny.Zaznamy[3].Video, nullptr);
-    EXPECT_EQ(nacteny.Zaznamy[3].Kniha, nullptr);
-    EXPECT_EQ(nacteny.Zaznamy[2].Kniha->Kapitoly[0].Popis.Delka(), 70000);
+    EXPECT_EQ(nacteny.Zaznamy[3].Audio(), nullptr);
+    EXPECT_EQ(nacteny.Zaznamy[3].Video(), nullptr);
+    EXPECT_EQ(nacteny.Zaznamy[3].Kniha(), nullptr);
+    EXPECT_EQ(nacteny.Zaznamy[2].Kniha()->Kapitoly[0].Popis.Delka(), 70000);
 
     // And written again, the same bytes.
     EXPECT_EQ(test::UlozDoPameti(nacteny), data);
@@ -270,16 +270,18 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         Odmitnuti{"Typ", [](TNMediaList& db) { db.Zaznamy[3].Typ = 65536; }, "Typ", 65535, false},
         Odmitnuti{"DelkaMinuty",
-                  [](TNMediaList& db) { db.Zaznamy[0].Audio->Media[1].Stopy[2].DelkaMinuty = 256; },
+                  [](TNMediaList& db) { db.Zaznamy[0].UpravAudio()->Media[1].Stopy[2].DelkaMinuty = 256; },
                   "DelkaMinuty", 255, false},
         Odmitnuti{"DelkaVideoStopy",
-                  [](TNMediaList& db) { db.Zaznamy[1].Video->Media[0].Stopy[1].Delka = 300; }, "Delka", 255,
-                  false},
-        Odmitnuti{"TypPostavy", [](TNMediaList& db) { db.Zaznamy[1].Video->Postavy[1].TypPostavy = -3; },
+                  [](TNMediaList& db) { db.Zaznamy[1].UpravVideo()->Media[0].Stopy[1].Delka = 300; }, "Delka",
+                  255, false},
+        Odmitnuti{"TypPostavy",
+                  [](TNMediaList& db) { db.Zaznamy[1].UpravVideo()->Postavy[1].TypPostavy = -3; },
                   "TypPostavy", 255, false},
-        Odmitnuti{"CisloKapitoly", [](TNMediaList& db) { db.Zaznamy[2].Kniha->Kapitoly[1].Cislo = 65536; },
-                  "Cislo", 65535, false},
-        Odmitnuti{"PocetStranKnihy", [](TNMediaList& db) { db.Zaznamy[2].Kniha->PocetStran = 70000; },
+        Odmitnuti{"CisloKapitoly",
+                  [](TNMediaList& db) { db.Zaznamy[2].UpravKniha()->Kapitoly[1].Cislo = 65536; }, "Cislo",
+                  65535, false},
+        Odmitnuti{"PocetStranKnihy", [](TNMediaList& db) { db.Zaznamy[2].UpravKniha()->PocetStran = 70000; },
                   "PocetStran", 65535, false},
         Odmitnuti{"DenVydani", [](TNMediaList& db) { db.Zaznamy[2].DatumVydani.Den = 300; }, "DatumVydani",
                   255, false},
@@ -529,8 +531,8 @@ std::vector<uint8_t> Vyrizni(const std::vector<uint8_t>& data, size_t od, size_t
 TEST(SouborDatabaze, KolekceJineVerzeSePreskociACteniPokracuje) {
     const Rozlozeni r = MalyFilm([](TNMediaItem& z) {
         z.Umisteni = T("kde");
-        z.Video->Distributor = T("D");
-        z.Video->Media.Pridej(T("M"));
+        z.UpravVideo()->Distributor = T("D");
+        z.UpravVideo()->Media.Pridej(T("M"));
     });
     const std::vector<uint8_t> prazdnyBlok{1, 0, 0, 0, 0, 0};
     // Umisteni ("kde") and Distributor ("D") lie between the covers and the cast.
@@ -546,11 +548,11 @@ TEST(SouborDatabaze, KolekceJineVerzeSePreskociACteniPokracuje) {
         ASSERT_EQ(db.Nacti(data, T("")), TNVysledekNacteni::Uspech);
         const TNMediaItem& z = db.Zaznamy.at(0);
         EXPECT_EQ(z.Obaly.Pocet(), 0);
-        EXPECT_EQ(z.Video->Postavy.Pocet(), 0);
+        EXPECT_EQ(z.Video()->Postavy.Pocet(), 0);
         EXPECT_EQ(z.Umisteni, T("kde"));
-        EXPECT_EQ(z.Video->Distributor, T("D"));
-        ASSERT_EQ(z.Video->Media.Pocet(), 1);
-        EXPECT_EQ(z.Video->Media[0].Nazev, T("M"));
+        EXPECT_EQ(z.Video()->Distributor, T("D"));
+        ASSERT_EQ(z.Video()->Media.Pocet(), 1);
+        EXPECT_EQ(z.Video()->Media[0].Nazev, T("M"));
     }
 }
 
@@ -596,13 +598,13 @@ TEST(SouborDatabaze, MnohoPrazdnychStopNaKonciSouboru) {
     test::PevneHodiny hodiny(Cas(2, 2, 2022));
     TNMediaList db(test::Common());
     TNMediaItem& z = db.Zaznamy.at(static_cast<size_t>(db.Pridej(TypAudio)));
-    z.Audio->Media.Pridej(TNString());
-    ASSERT_TRUE(z.Audio->Media[0].Stopy.NastavPocet(500));
+    z.UpravAudio()->Media.Pridej(TNString());
+    ASSERT_TRUE(z.UpravAudio()->Media[0].Stopy.NastavPocet(500));
     TNMediaItem& v = db.Zaznamy.at(static_cast<size_t>(db.Pridej(TypVideo)));
-    v.Video->Media.Pridej(TNString());
-    ASSERT_TRUE(v.Video->Media[0].Stopy.NastavPocet(500));
+    v.UpravVideo()->Media.Pridej(TNString());
+    ASSERT_TRUE(v.UpravVideo()->Media[0].Stopy.NastavPocet(500));
     TNMediaItem& k = db.Zaznamy.at(static_cast<size_t>(db.Pridej(TypKniha)));
-    ASSERT_TRUE(k.Kniha->Kapitoly.NastavPocet(500));
+    ASSERT_TRUE(k.UpravKniha()->Kapitoly.NastavPocet(500));
     ASSERT_TRUE(k.Obaly.NastavPocet(8));
     const auto data = test::UlozDoPameti(db);
     for (int posledni = 0; posledni < 3; ++posledni) {

@@ -41,24 +41,24 @@ TEST_P(NovyZaznam, MaVychoziHodnotyEditoruAPraveJednuCastSvehoDruhu) {
     EXPECT_TRUE(z.Kategorie.empty());
     EXPECT_EQ(z.Obaly.Pocet(), 0);
 
-    EXPECT_EQ(z.Audio != nullptr, GetParam().Typ == TypAudio);
-    EXPECT_EQ(z.Video != nullptr, GetParam().Typ == TypVideo);
-    EXPECT_EQ(z.Kniha != nullptr, GetParam().Typ == TypKniha);
-    if (z.Audio) {
-        EXPECT_EQ(*z.Audio, TNMediaAudio());
-        EXPECT_FALSE(z.Audio->OchranaProtiKopirovani);
+    EXPECT_EQ(z.Audio() != nullptr, GetParam().Typ == TypAudio);
+    EXPECT_EQ(z.Video() != nullptr, GetParam().Typ == TypVideo);
+    EXPECT_EQ(z.Kniha() != nullptr, GetParam().Typ == TypKniha);
+    if (z.Audio()) {
+        EXPECT_EQ(*z.Audio(), TNMediaAudio());
+        EXPECT_FALSE(z.Audio()->OchranaProtiKopirovani);
     }
-    if (z.Video) {
-        EXPECT_TRUE(z.Video->Barevny);
-        EXPECT_TRUE(z.Video->ObsahujeMenu);
-        EXPECT_EQ(z.Video->Delka, 0);
-        EXPECT_EQ(z.Video->Media.Pocet(), 0);
+    if (z.Video()) {
+        EXPECT_TRUE(z.Video()->Barevny);
+        EXPECT_TRUE(z.Video()->ObsahujeMenu);
+        EXPECT_EQ(z.Video()->Delka, 0);
+        EXPECT_EQ(z.Video()->Media.Pocet(), 0);
     }
-    if (z.Kniha) {
-        EXPECT_EQ(z.Kniha->CisloVydani, 1);
-        EXPECT_EQ(z.Kniha->PocetSvazku, 1);
-        EXPECT_EQ(z.Kniha->DatumNarozeniAutora, TNDatumCas());
-        EXPECT_EQ(z.Kniha->DatumVydaniOriginalu, TNDatumCas());
+    if (z.Kniha()) {
+        EXPECT_EQ(z.Kniha()->CisloVydani, 1);
+        EXPECT_EQ(z.Kniha()->PocetSvazku, 1);
+        EXPECT_EQ(z.Kniha()->DatumNarozeniAutora, TNDatumCas());
+        EXPECT_EQ(z.Kniha()->DatumVydaniOriginalu, TNDatumCas());
     }
 }
 
@@ -69,25 +69,25 @@ INSTANTIATE_TEST_SUITE_P(Druhy, NovyZaznam,
 
 TEST(Zaznam, ZmenaDruhuZahodiStarouCastSMediiAStopami) {
     TNMediaItem z = test::PlnyZaznam(TypAudio, 1);
-    ASSERT_GT(z.Audio->Media[0].Stopy.Pocet(), 0);
+    ASSERT_GT(z.Audio()->Media[0].Stopy.Pocet(), 0);
 
     z.NastavTyp(TypVideo);
     EXPECT_EQ(z.Typ, TypVideo);
-    EXPECT_EQ(z.Audio, nullptr);
-    ASSERT_NE(z.Video, nullptr);
-    EXPECT_EQ(*z.Video, TNMediaVideo());
+    EXPECT_EQ(z.Audio(), nullptr);
+    ASSERT_NE(z.Video(), nullptr);
+    EXPECT_EQ(*z.Video(), TNMediaVideo());
 
     // Back to audio: a default part, the old media do not come back.
     z.NastavTyp(TypAudio);
-    ASSERT_NE(z.Audio, nullptr);
-    EXPECT_EQ(z.Audio->Media.Pocet(), 0);
-    EXPECT_EQ(z.Video, nullptr);
+    ASSERT_NE(z.Audio(), nullptr);
+    EXPECT_EQ(z.Audio()->Media.Pocet(), 0);
+    EXPECT_EQ(z.Video(), nullptr);
 
     z.NastavTyp(0);
     EXPECT_EQ(z.Typ, 0);
-    EXPECT_EQ(z.Audio, nullptr);
-    EXPECT_EQ(z.Video, nullptr);
-    EXPECT_EQ(z.Kniha, nullptr);
+    EXPECT_EQ(z.Audio(), nullptr);
+    EXPECT_EQ(z.Video(), nullptr);
+    EXPECT_EQ(z.Kniha(), nullptr);
 }
 
 // --- copying -------------------------------------------------------------------
@@ -114,12 +114,12 @@ TEST_P(KopieZaznamu, KopirujeVseAIdentituJenNaPozadani) {
     EXPECT_EQ(cil, ocekavany);
     EXPECT_TRUE(cil.KOdstraneni);
     EXPECT_TRUE(cil.Nalezeny);
-    EXPECT_EQ(cil.Kniha, nullptr);
+    EXPECT_EQ(cil.Kniha(), nullptr);
 
     // A deep copy: changing the source's tracks leaves the copy alone.
-    zdroj.Audio->Media[0].Stopy[0].Nazev = T("změna");
+    zdroj.UpravAudio()->Media[0].Stopy[0].Nazev = T("změna");
     zdroj.Obaly[0].Nazev = T("změna");
-    EXPECT_EQ(cil.Audio->Media[0].Stopy[0].Nazev, T("Stopa č.1"));
+    EXPECT_EQ(cil.Audio()->Media[0].Stopy[0].Nazev, T("Stopa č.1"));
     EXPECT_EQ(cil.Obaly[0].Nazev, T("Přední strana"));
 }
 
@@ -133,9 +133,9 @@ TEST(Zaznam, KopieAPrirazeniJsouHluboke) {
     prirazeny = zdroj;
     EXPECT_EQ(kopie, zdroj);
     EXPECT_EQ(prirazeny, zdroj);
-    EXPECT_EQ(prirazeny.Audio, nullptr);
-    kopie.Video->Postavy[0].Herec = T("jiný");
-    EXPECT_EQ(prirazeny.Video->Postavy[0].Herec, T("Herec Jedna"));
+    EXPECT_EQ(prirazeny.Audio(), nullptr);
+    kopie.UpravVideo()->Postavy[0].Herec = T("jiný");
+    EXPECT_EQ(prirazeny.Video()->Postavy[0].Herec, T("Herec Jedna"));
     EXPECT_FALSE(kopie == zdroj);
 }
 
@@ -151,13 +151,13 @@ TEST(Zaznam, SeznamyIDMenitelneJenNaNezapornyPocet) {
     EXPECT_EQ(z.Kategorie, (std::vector<int32_t>{4, 5, 0, 0}));
     EXPECT_TRUE(z.NastavPocetKlicovychSlov(1));
     EXPECT_EQ(z.KlicovaSlova, (std::vector<int32_t>{0}));
-    EXPECT_FALSE(z.Video->NastavPocetRegionu(-2));
-    EXPECT_TRUE(z.Video->NastavPocetRegionu(2));
-    EXPECT_TRUE(z.Video->NastavPocetZvuku(3));
-    EXPECT_TRUE(z.Video->NastavPocetTitulku(0));
-    EXPECT_EQ(z.Video->Regiony.size(), 2u);
-    EXPECT_EQ(z.Video->Zvuky.size(), 3u);
-    EXPECT_TRUE(z.Video->Titulky.empty());
+    EXPECT_FALSE(z.UpravVideo()->NastavPocetRegionu(-2));
+    EXPECT_TRUE(z.UpravVideo()->NastavPocetRegionu(2));
+    EXPECT_TRUE(z.UpravVideo()->NastavPocetZvuku(3));
+    EXPECT_TRUE(z.UpravVideo()->NastavPocetTitulku(0));
+    EXPECT_EQ(z.Video()->Regiony.size(), 2u);
+    EXPECT_EQ(z.Video()->Zvuky.size(), 3u);
+    EXPECT_TRUE(z.Video()->Titulky.empty());
 }
 
 TEST(Zaznam, ObsahujeTextVPoliBezOhleduNaVelikostPismen) {

@@ -93,9 +93,9 @@ TEST(Katalog, PridejDavaVychoziZaznamDruhuADalsiID) {
     EXPECT_EQ(db.Zaznamy[1].ID, 2);
     EXPECT_EQ(db.DalsiID, 3);
     EXPECT_EQ(z.Typ, TypKniha);
-    ASSERT_NE(z.Kniha, nullptr);
-    EXPECT_EQ(z.Kniha->CisloVydani, 1);
-    ASSERT_NE(db.Zaznamy[1].Video, nullptr);
+    ASSERT_NE(z.Kniha(), nullptr);
+    EXPECT_EQ(z.Kniha()->CisloVydani, 1);
+    ASSERT_NE(db.Zaznamy[1].Video(), nullptr);
     // Appended directly, a record has 1.1.1980 in every date and 12:00:00 in every time.
     for (const TNDatumCas& d : {z.Vytvoreno, z.Zmeneno, z.DatumPorizeni, z.DatumVydani}) {
         EXPECT_EQ(d, Cas(1, 1, 1980));
@@ -352,7 +352,7 @@ TEST(Katalog, DuplikatMaNoveIDATentyzKod) {
     EXPECT_EQ(kopie.ID, 200);
     EXPECT_EQ(kopie.IDPujcky, -1);
     EXPECT_EQ(kopie.Kod, db.Zaznamy[0].Kod);
-    EXPECT_EQ(*kopie.Video, *db.Zaznamy[0].Video);
+    EXPECT_EQ(*kopie.Video(), *db.Zaznamy[0].Video());
     EXPECT_FALSE(db.JeKodVolny(kopie.Kod, i));
 }
 
@@ -594,9 +594,9 @@ TEST(Katalog, UkazkaPridaTriVyplneneZaznamyBezZmeny) {
     EXPECT_EQ(a.Typ, TypAudio);
     EXPECT_EQ(v.Typ, TypVideo);
     EXPECT_EQ(k.Typ, TypKniha);
-    EXPECT_NE(a.Audio, nullptr);
-    EXPECT_NE(v.Video, nullptr);
-    EXPECT_NE(k.Kniha, nullptr);
+    EXPECT_NE(a.Audio(), nullptr);
+    EXPECT_NE(v.Video(), nullptr);
+    EXPECT_NE(k.Kniha(), nullptr);
 
     EXPECT_EQ(a.DatumVydani, Cas(1, 1, 2005));
     EXPECT_EQ(a.Jazyk, T("Česky"));

@@ -157,8 +157,8 @@ private slots:
         QCOMPARE(z.Nazev, TNString::ZUtf8("Černý Petr"));
         QCOMPARE(z.ZemePuvodu, TNString::ZUtf8("ČSSR"));
         QCOMPARE(z.PuvodniNazev, TNString::ZUtf8("Black Pete"));
-        QCOMPARE(z.Video->Kamera, TNString::ZUtf8("Jan Němec"));
-        QCOMPARE(z.Video->Delka, 85);
+        QCOMPARE(z.Video()->Kamera, TNString::ZUtf8("Jan Němec"));
+        QCOMPARE(z.Video()->Delka, 85);
         QCOMPARE(z.DatumVydani.Rok, uint16_t{1963});
     }
 

@@ -392,8 +392,8 @@ private slots:
         e.Napis("edit15KnihaCisloVydani", QStringLiteral("2."));
         e.Uloz();
         QVERIFY(m_p->Zpravy.Zpravy().empty());
-        QCOMPARE(m_p->Db.Zaznamy[0].Kniha->PocetStran, 123);
-        QCOMPARE(m_p->Db.Zaznamy[0].Kniha->CisloVydani, 2);
+        QCOMPARE(m_p->Db.Zaznamy[0].Kniha()->PocetStran, 123);
+        QCOMPARE(m_p->Db.Zaznamy[0].Kniha()->CisloVydani, 2);
 
         Editor f(*m_p, 0, TypKniha);
         QVERIFY(f.Otevri());
@@ -409,7 +409,7 @@ private slots:
         QCOMPARE(Texty(m_p->Zpravy.Zpravy()),
                  std::vector<std::string>{
                      "Hodnota položky Počet stran je příliš velká, soubor pojme nejvýše 65535."});
-        QCOMPARE(m_p->Db.Zaznamy[0].Kniha->PocetStran, 123);
+        QCOMPARE(m_p->Db.Zaznamy[0].Kniha()->PocetStran, 123);
     }
 
     void rokVydani() {
@@ -477,8 +477,8 @@ private slots:
     void datumyPredRokem1752() {
         TNMediaItem& z = PridejZaznam(m_p->Db, TypKniha, "Kniha");
         z.DatumPorizeni = TNDatumCas::Datum(3, 4, 1620);
-        z.Kniha->DatumNarozeniAutora = TNDatumCas::Datum(5, 6, 194);
-        z.Kniha->DatumVydaniOriginalu = TNDatumCas::Datum(7, 8, 12);
+        z.UpravKniha()->DatumNarozeniAutora = TNDatumCas::Datum(5, 6, 194);
+        z.UpravKniha()->DatumVydaniOriginalu = TNDatumCas::Datum(7, 8, 12);
         Editor e(*m_p, 0, TypKniha);
         QVERIFY(e.Otevri());
         QCOMPARE(e.Pole<QDateEdit>("date15DatumPorizeni")->date(), QDate(1620, 4, 3));
@@ -488,8 +488,8 @@ private slots:
         e.Uloz();
         const TNMediaItem& ulozeny = m_p->Db.Zaznamy[0];
         QCOMPARE(ulozeny.DatumPorizeni, TNDatumCas::Datum(3, 4, 1620));
-        QCOMPARE(ulozeny.Kniha->DatumNarozeniAutora, TNDatumCas::Datum(1, 1, 100));
-        QCOMPARE(ulozeny.Kniha->DatumVydaniOriginalu, TNDatumCas::Datum(7, 8, 12));
+        QCOMPARE(ulozeny.Kniha()->DatumNarozeniAutora, TNDatumCas::Datum(1, 1, 100));
+        QCOMPARE(ulozeny.Kniha()->DatumVydaniOriginalu, TNDatumCas::Datum(7, 8, 12));
     }
 
     void kontrolyUlozeni() {
@@ -574,10 +574,10 @@ private slots:
     // included; the catalogue record stays as it was.
     void zavreniNicNemeni() {
         TNMediaItem& z = PridejZaznam(m_p->Db, TypVideo, "Film");
-        z.Video->Postavy.Pridej();
-        z.Video->Postavy[0].Herec = TNString::ZUtf8("Herec");
-        z.Video->Media.Pridej(TNString::ZUtf8("DVD"));
-        z.Video->Media[0].Stopy.Pridej(TNString::ZUtf8("Stopa"));
+        z.UpravVideo()->Postavy.Pridej();
+        z.UpravVideo()->Postavy[0].Herec = TNString::ZUtf8("Herec");
+        z.UpravVideo()->Media.Pridej(TNString::ZUtf8("DVD"));
+        z.UpravVideo()->Media[0].Stopy.Pridej(TNString::ZUtf8("Stopa"));
         z.Obaly.Pridej();
         z.Kategorie = {1, 2};
         const TNMediaItem puvodni = z;
@@ -585,8 +585,8 @@ private slots:
         QVERIFY(e.Otevri());
         e.Napis("edit15Nazev", QStringLiteral("Jiný"));
         TNMediaItem& w = m_p->Db.AktivniZaznam;
-        w.Video->Postavy.Odeber(0);
-        w.Video->Media[0].Stopy.Pridej(TNString::ZUtf8("Další"));
+        w.UpravVideo()->Postavy.Odeber(0);
+        w.UpravVideo()->Media[0].Stopy.Pridej(TNString::ZUtf8("Další"));
         w.Obaly.Odeber(0);
         e.Pole<QListWidget>("chlist15Kategorie")->item(5)->setCheckState(Qt::Checked);
         e.Pole<QPushButton>("btnZavrit")->click();
@@ -599,8 +599,8 @@ private slots:
     // hold, naming the field, and stores the rest.
     void podseznamyPresStranku() {
         TNMediaItem& z = PridejZaznam(m_p->Db, TypVideo, "Film");
-        z.Video->Media.Pridej(TNString::ZUtf8("DVD"));
-        z.Video->Media[0].Stopy.Pridej(TNString::ZUtf8("Film"));
+        z.UpravVideo()->Media.Pridej(TNString::ZUtf8("DVD"));
+        z.UpravVideo()->Media[0].Stopy.Pridej(TNString::ZUtf8("Film"));
         Editor e(*m_p, 0, TypVideo);
         QVERIFY(e.Otevri());
         e.Pole<QTabWidget>("pagec15Vlastnosti")->setCurrentWidget(e.Pole<QWidget>("tab15VideoStopy"));
@@ -614,11 +614,11 @@ private slots:
         QCOMPARE(Texty(m_p->Zpravy.Zpravy()),
                  std::vector<std::string>{
                      "Hodnota položky Délka stopy je příliš velká, soubor pojme nejvýše 255."});
-        QCOMPARE(m_p->Db.Zaznamy[0].Video->Media[0].Stopy[0].Delka, 0);
+        QCOMPARE(m_p->Db.Zaznamy[0].Video()->Media[0].Stopy[0].Delka, 0);
         e.Napis("edit15VideoStopyDelka", QStringLiteral("95"));
         e.Uloz();
         QVERIFY(e.Dialog.Ulozeno());
-        QCOMPARE(m_p->Db.Zaznamy[0].Video->Media[0].Stopy[0].Delka, 95);
+        QCOMPARE(m_p->Db.Zaznamy[0].Video()->Media[0].Stopy[0].Delka, 95);
     }
 
     // What the editor saves, the database writer writes and reads back unchanged.
@@ -638,8 +638,8 @@ private slots:
         const TNMediaItem& z = m_p->Db.Zaznamy[0];
         QCOMPARE(z.Nazev, TNString::ZUtf8("Žluťoučký kůň"));
         QCOMPARE(z.Popis, TNString::ZUtf8("Řádek 1\r\nŘádek 2"));
-        QCOMPARE(z.Video->Delka, 118);
-        QCOMPARE(z.Video->FormatObrazu, 2);
+        QCOMPARE(z.Video()->Delka, 118);
+        QCOMPARE(z.Video()->FormatObrazu, 2);
         QCOMPARE(z.Kategorie, std::vector<int32_t>{m_p->Db.Kategorie.IDNaPozici(1)});
         QCOMPARE(z.Pujcovne, 2500);
 
@@ -700,8 +700,8 @@ private slots:
         QFETCH(QString, zalozka);
         QFETCH(QString, memo);
         TNMediaItem& z = PridejZaznam(m_p->Db, druh, "Deska");
-        if (z.Audio) {
-            z.Audio->Media.Pridej(TNString::ZUtf8("CD"));
+        if (z.Audio()) {
+            z.UpravAudio()->Media.Pridej(TNString::ZUtf8("CD"));
         }
         z.Obaly.Pridej();
         Editor e(*m_p, 0, druh);
@@ -727,8 +727,8 @@ private slots:
         QFETCH(QString, zalozka);
         QFETCH(QString, memo);
         TNMediaItem& z = PridejZaznam(m_p->Db, druh, "Deska");
-        if (z.Audio) {
-            z.Audio->Media.Pridej(TNString::ZUtf8("CD"));
+        if (z.Audio()) {
+            z.UpravAudio()->Media.Pridej(TNString::ZUtf8("CD"));
         }
         z.Obaly.Pridej();
         Editor e(*m_p, 0, druh);

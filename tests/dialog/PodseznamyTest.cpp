@@ -117,9 +117,9 @@ private:
     template <class F>
     void SMedii(const Druh& d, F f) {
         if (d.Typ == TypAudio) {
-            f(Z().Audio->Media);
+            f(Z().UpravAudio()->Media);
         } else {
-            f(Z().Video->Media);
+            f(Z().UpravVideo()->Media);
         }
     }
 
@@ -283,20 +283,20 @@ private slots:
             };
         } else if (pripad == 4) {
             Z().NastavTyp(TypVideo);
-            QVERIFY(Z().Video->Postavy.NastavPocet(500));
+            QVERIFY(Z().UpravVideo()->Postavy.NastavPocet(500));
             (new EditorPostav(*m_k, Zalozka("tab15VideoPostavy")))->Zobraz();
             tlacitko = "btn15VideoPostavyPridat";
             titulek = "Nelze přidat další postavu";
             limit = "Maximální počet postav v jednom záznamu je 500.";
-            pocet = [this] { return Z().Video->Postavy.Pocet(); };
+            pocet = [this] { return Z().Video()->Postavy.Pocet(); };
         } else {
             Z().NastavTyp(TypKniha);
-            QVERIFY(Z().Kniha->Kapitoly.NastavPocet(500));
+            QVERIFY(Z().UpravKniha()->Kapitoly.NastavPocet(500));
             (new EditorKapitol(*m_k, Zalozka("tab15KnihaKapitoly")))->Zobraz();
             tlacitko = "label15KnihaKapitolyPridat";
             titulek = "Nelze přidat další kapitolu";
             limit = "Maximální počet kapitol v jednom záznamu je 500.";
-            pocet = [this] { return Z().Kniha->Kapitoly.Pocet(); };
+            pocet = [this] { return Z().Kniha()->Kapitoly.Pocet(); };
         }
         const int32_t pred = pocet();
         Najdi<QPushButton>(tlacitko)->click();
@@ -426,14 +426,14 @@ private slots:
         QFETCH(int, ulozeno);
         QFETCH(bool, zprava);
         EditorMedii* e = Media(Audio);
-        Z().Audio->Media.Pridej(T("M"));
-        Z().Audio->Media[0].Stopy.Pridej(T("a"));
+        Z().UpravAudio()->Media.Pridej(T("M"));
+        Z().UpravAudio()->Media[0].Stopy.Pridej(T("a"));
         e->Zobraz();
         auto* sekundy = Najdi<QLineEdit>("edit15AudioStopyDelkaSekundy");
         sekundy->setText(zadano);
         Opust(sekundy, Najdi<QLineEdit>("edit15AudioStopyNazev"));
         QCOMPARE(sekundy->text(), zobrazeno);
-        QCOMPARE(Z().Audio->Media[0].Stopy[0].DelkaSekundy, ulozeno);
+        QCOMPARE(Z().Audio()->Media[0].Stopy[0].DelkaSekundy, ulozeno);
         QCOMPARE(m_p->Zpravy.Zpravy().size(), size_t(zprava ? 1 : 0));
         if (zprava) {
             QCOMPARE(m_p->Zpravy.Zpravy()[0],
@@ -502,28 +502,28 @@ private slots:
     void uzkeCisloPriVyberuJineStopy() {
         const Druh& d = Audio;
         EditorMedii* e = Media(d);
-        Z().Audio->Media.Pridej(T("M"));
-        Z().Audio->Media[0].Stopy.Pridej(T("a"));
-        Z().Audio->Media[0].Stopy.Pridej(T("b"));
+        Z().UpravAudio()->Media.Pridej(T("M"));
+        Z().UpravAudio()->Media[0].Stopy.Pridej(T("a"));
+        Z().UpravAudio()->Media[0].Stopy.Pridej(T("b"));
         e->Zobraz();
         auto* minuty = Najdi<QLineEdit>(d.MinutyStopy);
         minuty->setText(QStringLiteral("999999"));
         auto* stopy = Najdi<QListWidget>(d.Stopy);
         Opust(minuty, stopy);
         stopy->setCurrentRow(1);
-        QCOMPARE(Z().Audio->Media[0].Stopy[0].DelkaMinuty, 255);
+        QCOMPARE(Z().Audio()->Media[0].Stopy[0].DelkaMinuty, 255);
         stopy->setCurrentRow(0);
         QCOMPARE(minuty->text(), QStringLiteral("255"));
     }
 
     void cisloKapitolyPrilisVelke() {
         Z().NastavTyp(TypKniha);
-        Z().Kniha->Kapitoly.Pridej(T("K"));
+        Z().UpravKniha()->Kapitoly.Pridej(T("K"));
         (new EditorKapitol(*m_k, Zalozka("tab15KnihaKapitoly")))->Zobraz();
         auto* strany = Najdi<QLineEdit>("edit15KnihaKapitolyPocetStran");
         strany->setText(QStringLiteral("70000"));
         Opust(strany, Najdi<QLineEdit>("edit15KnihaKapitolyNazev"));
-        QCOMPARE(Z().Kniha->Kapitoly[0].PocetStran, 65535);
+        QCOMPARE(Z().Kniha()->Kapitoly[0].PocetStran, 65535);
         QCOMPARE(strany->text(), QStringLiteral("65535"));
         QCOMPARE(m_p->Zpravy.Zpravy().size(), size_t(1));
         QCOMPARE(m_p->Zpravy.Zpravy()[0].Text,
@@ -534,7 +534,7 @@ private slots:
 
     void postavyRazeni() {
         Z().NastavTyp(TypVideo);
-        auto& p = Z().Video->Postavy;
+        auto& p = Z().UpravVideo()->Postavy;
         const char* herci[][2] = {{"Novák", "první"}, {"Adam", "x"}, {"Novák", "druhý"}};
         for (const auto& h : herci) {
             const int32_t i = p.Pridej();
@@ -585,10 +585,10 @@ private slots:
         Z().NastavTyp(TypVideo);
         (new EditorPostav(*m_k, Zalozka("tab15VideoPostavy")))->Zobraz();
         Najdi<QPushButton>("btn15VideoPostavyPridat")->click();
-        QCOMPARE(Z().Video->Postavy[0].Herec, T("Zadejte jméno"));
+        QCOMPARE(Z().Video()->Postavy[0].Herec, T("Zadejte jméno"));
         Najdi<QComboBox>("combo15VideoTypPostavy")->setCurrentIndex(typ);
         Najdi<QCheckBox>("check15VideoHlavniRole")->setChecked(hlavni);
-        const auto& p = Z().Video->Postavy[0];
+        const auto& p = Z().Video()->Postavy[0];
         QCOMPARE(p.TypPostavy, typ);
         QCOMPARE(p.HlavniRole, hlavni);
         QCOMPARE(
@@ -608,7 +608,7 @@ private slots:
         pridat->click();
         Najdi<QLineEdit>("edit15KnihaKapitolyNazev")->setText(QStringLiteral("Druhá"));
         Najdi<QLineEdit>("edit15KnihaKapitolyOdStranky")->setText(QStringLiteral("12"));
-        const auto& k = Z().Kniha->Kapitoly;
+        const auto& k = Z().Kniha()->Kapitoly;
         QCOMPARE(k.Pocet(), 2);
         QCOMPARE(k[0].Nazev, T("Název kapitoly"));
         QCOMPARE(k[0].Cislo, 1);
@@ -640,7 +640,7 @@ private slots:
         titulky.Pridej(T("Německé"));
         const int32_t idCz = titulky.IDNaPozici(cz);
         const int32_t idEn = titulky.IDNaPozici(en);
-        Z().Video->Titulky = {idEn, 999, idCz};
+        Z().UpravVideo()->Titulky = {idEn, 999, idCz};
         auto* e = new ZalozkaZvukFilmu(*m_k, Zalozka("tab15VideoZvuk"));
         e->Zobraz();
         auto* seznam = Najdi<QListWidget>("chlist15VideoTitulky");
@@ -664,7 +664,7 @@ private slots:
         for (int i = 0; i < seznam->count(); ++i) {
             seznam->item(i)->setCheckState(Qt::Unchecked);
         }
-        QVERIFY(Z().Video->Titulky.empty());
+        QVERIFY(Z().Video()->Titulky.empty());
 
         m_priVnorene = nullptr;
         Najdi<QPushButton>("btn15VideoUpravitZvuky")->click();
@@ -688,7 +688,7 @@ private slots:
         QCOMPARE(Najdi<QComboBox>("combo15AudioMedium")->count(), 0);
         QCOMPARE(Najdi<QListWidget>("list15VideoPostavy")->count(), 0);
         QCOMPARE(Najdi<QListWidget>("chlist15VideoZvuky")->count(), 0);
-        QVERIFY(!Z().Audio && !Z().Video);
+        QVERIFY(!Z().Audio() && !Z().Video());
     }
 
     void kresleniRadku_data() {
@@ -706,9 +706,9 @@ private slots:
         QFETCH(QRgb, pozadi);
         QFETCH(QRgb, text);
         EditorMedii* e = Media(Audio);
-        Z().Audio->Media.Pridej(T("M"));
-        Z().Audio->Media[0].Stopy.Pridej(T("WWWWWWWW"));
-        Z().Audio->Media[0].Stopy.Pridej(T("WWWWWWWW"));
+        Z().UpravAudio()->Media.Pridej(T("M"));
+        Z().UpravAudio()->Media[0].Stopy.Pridej(T("WWWWWWWW"));
+        Z().UpravAudio()->Media[0].Stopy.Pridej(T("WWWWWWWW"));
         e->Zobraz();
         auto* seznam = Najdi<QListWidget>("list15AudioStopy");
         m_okno->show();

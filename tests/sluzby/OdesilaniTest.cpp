@@ -51,19 +51,19 @@ TEST_P(AdresaOdeslaniTest, KliceVPoradi) {
     z.Kategorie = {db.Kategorie.IDNaPozici(rock), 99999};
     db.KlicovaSlova.Pridej(T("klid"));
     z.KlicovaSlova = {db.KlicovaSlova.IDNaPozici(0)};
-    if (z.Audio) {
-        z.Audio->Vydavatel = T("Supraphon a.s.");
+    if (z.Audio()) {
+        z.UpravAudio()->Vydavatel = T("Supraphon a.s.");
     }
-    if (z.Video) {
-        z.Video->Delka = 95;
-        z.Video->Barevny = false;
-        z.Video->WwwStrankyIMDB = T("http://imdb.com/t?1");
+    if (z.Video()) {
+        z.UpravVideo()->Delka = 95;
+        z.UpravVideo()->Barevny = false;
+        z.UpravVideo()->WwwStrankyIMDB = T("http://imdb.com/t?1");
     }
-    if (z.Kniha) {
-        z.Kniha->TypKnihy = 2;
-        z.Kniha->DatumNarozeniAutora = TNDatumCas::Datum(2, 3, 1950);
-        z.Kniha->ISBN = T("80-1");
-        z.Kniha->Zalozka = true;
+    if (z.Kniha()) {
+        z.UpravKniha()->TypKnihy = 2;
+        z.UpravKniha()->DatumNarozeniAutora = TNDatumCas::Datum(2, 3, 1950);
+        z.UpravKniha()->ISBN = T("80-1");
+        z.UpravKniha()->Zalozka = true;
     }
     EXPECT_EQ(
         SestavOdeslani(db, Spojeni("https://s.example/app/"), i),

@@ -51,7 +51,7 @@ TEST(SluzbyServeru, NahranyASchvalenyZaznamNajdeVyhledaniNaPracovnikovi) {
     TNMediaItem& z = db.Zaznamy[static_cast<size_t>(index)];
     z.Nazev = T("Černý Petr");
     z.PuvodniNazev = T("Black Peter");
-    z.Video->Kamera = T("Jan Němec");
+    z.UpravVideo()->Kamera = T("Jan Němec");
     z.Kategorie = {db.Kategorie.IDNaPozici(db.Kategorie.Pridej(T("Nová vlna")))};
     z.KlicovaSlova = {db.KlicovaSlova.IDNaPozici(db.KlicovaSlova.Pridej(T("šedesátá léta")))};
     const std::optional<TNOdesilanyZaznam> k = VyberKOdeslani(db, spojeni);
@@ -95,8 +95,8 @@ TEST(SluzbyServeru, NahranyASchvalenyZaznamNajdeVyhledaniNaPracovnikovi) {
     novy.NastavTyp(TypVideo);
     PouzijNalezenyZaznam(odpoved->Nalezeny, jina.Kategorie, jina.KlicovaSlova, novy);
     EXPECT_EQ(novy.Nazev, T("Černý Petr"));
-    ASSERT_TRUE(novy.Video);
-    EXPECT_EQ(novy.Video->Kamera, T("Jan Němec"));
+    ASSERT_TRUE(novy.Video());
+    EXPECT_EQ(novy.Video()->Kamera, T("Jan Němec"));
     EXPECT_EQ(jina.Kategorie.Pocet(), kategorii + 1);
     ASSERT_EQ(novy.Kategorie.size(), 1u);
     EXPECT_EQ(novy.Kategorie[0], jina.Kategorie.IDNaPozici(jina.Kategorie.NajdiNazev(T("Nová vlna"), false)));

@@ -169,8 +169,8 @@ TEST_F(Vyhledani, NahledAudiaPoRadcich) {
               "Kategorie: Rock, Nová, \r\n");
     const TNMediaItem& z = nalezeny.Zaznam;
     EXPECT_EQ(z.Typ, TypAudio);
-    ASSERT_TRUE(z.Audio);
-    EXPECT_EQ(z.Audio->Vydavatel.Utf8(), "Monitor");
+    ASSERT_TRUE(z.Audio());
+    EXPECT_EQ(z.Audio()->Vydavatel.Utf8(), "Monitor");
     EXPECT_EQ(z.DatumVydani, (TNDatumCas::Datum(5, 6, 2001)));
     EXPECT_EQ(z.Hodnoceni, 80);
     EXPECT_EQ(z.Jazyk.Utf8(), "česky");
@@ -265,11 +265,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Vyhledani, KodyKnihyVBufferuJenZnameHodnoty) {
     PrevezmiNalezenyZaznam(Polozky("[TypKnihy:99:][Desky:3:][PocetStran:70000:][Interpret:Autor:]"), TypKniha,
                            nalezeny);
-    ASSERT_TRUE(nalezeny.Zaznam.Kniha);
-    EXPECT_EQ(nalezeny.Zaznam.Kniha->TypKnihy, 0);
-    EXPECT_EQ(nalezeny.Zaznam.Kniha->Desky, 3);
+    ASSERT_TRUE(nalezeny.Zaznam.Kniha());
+    EXPECT_EQ(nalezeny.Zaznam.Kniha()->TypKnihy, 0);
+    EXPECT_EQ(nalezeny.Zaznam.Kniha()->Desky, 3);
     // The file keeps two bytes: shown, not taken.
-    EXPECT_EQ(nalezeny.Zaznam.Kniha->PocetStran, 0);
+    EXPECT_EQ(nalezeny.Zaznam.Kniha()->PocetStran, 0);
     EXPECT_NE(nahled.find("Počet stran: 70000\r\n"), std::string::npos);
     EXPECT_NE(nahled.find("Autor: Autor\r\n"), std::string::npos);
 }
@@ -277,10 +277,10 @@ TEST_F(Vyhledani, KodyKnihyVBufferuJenZnameHodnoty) {
 TEST_F(Vyhledani, BarevnyFilmJenNulaAJedna) {
     PrevezmiNalezenyZaznam(Polozky("[Delka:95:][Barevny:2:]"), TypVideo, nalezeny);
     EXPECT_EQ(nahled, "\r\n\r\nDélka: 95 minut\r\n");
-    EXPECT_TRUE(nalezeny.Zaznam.Video->Barevny);
+    EXPECT_TRUE(nalezeny.Zaznam.Video()->Barevny);
     PrevezmiNalezenyZaznam(Polozky("[Barevny:0:]"), TypVideo, nalezeny);
     EXPECT_EQ(nahled, "\r\n\r\nBarevný: NE\r\n");
-    EXPECT_FALSE(nalezeny.Zaznam.Video->Barevny);
+    EXPECT_FALSE(nalezeny.Zaznam.Video()->Barevny);
 }
 
 // ---- applying the found record ----
@@ -296,11 +296,11 @@ TNMediaItem PlnaKniha() {
     z.Hodnoceni = 40;
     z.Kategorie = {1, 2};
     z.KlicovaSlova = {5};
-    z.Kniha->CisloVydani = 3;
-    z.Kniha->PocetSvazku = 2;
-    z.Kniha->TypKnihy = 4;
-    z.Kniha->Zalozka = true;
-    z.Kniha->DatumNarozeniAutora = TNDatumCas::Datum(2, 3, 1950);
+    z.UpravKniha()->CisloVydani = 3;
+    z.UpravKniha()->PocetSvazku = 2;
+    z.UpravKniha()->TypKnihy = 4;
+    z.UpravKniha()->Zalozka = true;
+    z.UpravKniha()->DatumNarozeniAutora = TNDatumCas::Datum(2, 3, 1950);
     return z;
 }
 
@@ -322,10 +322,10 @@ TEST_F(Vyhledani, PouzitiPrepiseNalezeneHodnotyPoCastech) {
     EXPECT_EQ(z.Nazev.Utf8(), "Psaný");
     // 31 February does not exist: the day becomes the month's last.
     EXPECT_EQ(z.DatumVydani, (TNDatumCas::Datum(29, 2, 2000)));
-    EXPECT_EQ(z.Kniha->TypKnihy, 2);
-    EXPECT_EQ(z.Kniha->PocetSvazku, 4);
-    EXPECT_EQ(z.Kniha->CisloVydani, 3);
-    EXPECT_EQ(z.Kniha->DatumNarozeniAutora, (TNDatumCas::Datum(2, 3, 1949)));
+    EXPECT_EQ(z.Kniha()->TypKnihy, 2);
+    EXPECT_EQ(z.Kniha()->PocetSvazku, 4);
+    EXPECT_EQ(z.Kniha()->CisloVydani, 3);
+    EXPECT_EQ(z.Kniha()->DatumNarozeniAutora, (TNDatumCas::Datum(2, 3, 1949)));
     EXPECT_EQ(z.Kategorie,
               (std::vector<int32_t>{db.Kategorie.IDNaPozici(db.Kategorie.NajdiNazev(T("Rock"), false))}));
     EXPECT_EQ(z.KlicovaSlova, (std::vector<int32_t>{5}));

@@ -75,21 +75,21 @@ TEST_P(KartaZaznamu, PdfNesePoleSeznamyAObalNaCelychRadcich) {
         const std::string text = "Píseň číslo " + std::to_string(i + 1) + " ůžasná";
         polozky.push_back(QString::fromStdString(text));
         const TNString t = T(text.c_str());
-        if (z.Audio) {
+        if (z.Audio()) {
             if (i % 40 == 0) {
-                z.Audio->Media.Pridej(T("CD"));
+                z.UpravAudio()->Media.Pridej(T("CD"));
             }
-            TNMediaAudioMedium& m = z.Audio->Media[z.Audio->Media.Pocet() - 1];
+            TNMediaAudioMedium& m = z.UpravAudio()->Media[z.UpravAudio()->Media.Pocet() - 1];
             TNMediaAudioStopa& s = m.Stopy[m.Stopy.Pridej(t)];
             s.Cislo = i + 1;
             s.DelkaMinuty = 3;
             s.DelkaSekundy = 7;
-        } else if (z.Video) {
-            TNMediaVideoPostava& p = z.Video->Postavy[z.Video->Postavy.Pridej()];
+        } else if (z.Video()) {
+            TNMediaVideoPostava& p = z.UpravVideo()->Postavy[z.UpravVideo()->Postavy.Pridej()];
             p.Herec = t;
             p.Postava = T("Řízek");
         } else {
-            z.Kniha->Kapitoly.Pridej(t);
+            z.UpravKniha()->Kapitoly.Pridej(t);
         }
     }
     QImage obal;

@@ -74,24 +74,24 @@ TEST(NastrojGeneratorTest, DatabaseLooksLikeARealCollection) {
             EXPECT_FALSE(db.Pujcky.Polozky[static_cast<size_t>(i)].Vraceno);
             EXPECT_EQ(db.Pujcky.Polozky[static_cast<size_t>(i)].Nazev, z.Nazev);
         }
-        if (z.Audio) {
-            ASSERT_GE(z.Audio->Media.Pocet(), 1);
-            ASSERT_LE(z.Audio->Media.Pocet(), 2);
-            for (const auto& m : z.Audio->Media.Polozky) {
+        if (z.Audio()) {
+            ASSERT_GE(z.Audio()->Media.Pocet(), 1);
+            ASSERT_LE(z.Audio()->Media.Pocet(), 2);
+            for (const auto& m : z.Audio()->Media.Polozky) {
                 EXPECT_GE(m.Stopy.Pocet(), 8);
                 EXPECT_LE(m.Stopy.Pocet(), 16);
             }
-        } else if (z.Video) {
-            EXPECT_GE(z.Video->Postavy.Pocet(), 5);
-            EXPECT_LE(z.Video->Postavy.Pocet(), 15);
-            ASSERT_EQ(z.Video->Media.Pocet(), 1);
-            EXPECT_GE(z.Video->Media[0].Stopy.Pocet(), 1);
-            EXPECT_LE(z.Video->Media[0].Stopy.Pocet(), 4);
-            EXPECT_FALSE(z.Video->Zvuky.empty());
+        } else if (z.Video()) {
+            EXPECT_GE(z.Video()->Postavy.Pocet(), 5);
+            EXPECT_LE(z.Video()->Postavy.Pocet(), 15);
+            ASSERT_EQ(z.Video()->Media.Pocet(), 1);
+            EXPECT_GE(z.Video()->Media[0].Stopy.Pocet(), 1);
+            EXPECT_LE(z.Video()->Media[0].Stopy.Pocet(), 4);
+            EXPECT_FALSE(z.Video()->Zvuky.empty());
         } else {
-            ASSERT_NE(z.Kniha, nullptr);
-            EXPECT_GE(z.Kniha->Kapitoly.Pocet(), 5);
-            EXPECT_LE(z.Kniha->Kapitoly.Pocet(), 30);
+            ASSERT_NE(z.Kniha(), nullptr);
+            EXPECT_GE(z.Kniha()->Kapitoly.Pocet(), 5);
+            EXPECT_LE(z.Kniha()->Kapitoly.Pocet(), 30);
         }
     }
     for (int typ = TypAudio; typ <= TypKniha; ++typ) {

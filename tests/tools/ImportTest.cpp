@@ -73,10 +73,10 @@ TEST_F(ImportTest, GoodreadsLibraryGivesBooksAndSecondImportSkipsThemAsDuplicate
         EXPECT_EQ(a.Typ, TypKniha);
         EXPECT_EQ(a.Nazev, TNString::ZUtf8("The Hunger Games (The Hunger Games, #1)"));
         EXPECT_EQ(a.Hodnoceni, 80);
-        EXPECT_EQ(a.Kniha->ISBN, TNString::ZUtf8("0439023483"));
+        EXPECT_EQ(a.Kniha()->ISBN, TNString::ZUtf8("0439023483"));
         EXPECT_EQ(a.EAN, TNString::ZUtf8("9780439023481"));
-        EXPECT_EQ(a.Kniha->Nakladatelstvi, TNString::ZUtf8("Scholastic Press"));
-        EXPECT_EQ(a.Kniha->PocetStran, 374);
+        EXPECT_EQ(a.Kniha()->Nakladatelstvi, TNString::ZUtf8("Scholastic Press"));
+        EXPECT_EQ(a.Kniha()->PocetStran, 374);
         EXPECT_EQ(a.DatumVydani.Rok, 2008);
         EXPECT_TRUE(a.MamShlednuto);
         EXPECT_FALSE(a.NaSeznamuPrani);
@@ -88,8 +88,8 @@ TEST_F(ImportTest, GoodreadsLibraryGivesBooksAndSecondImportSkipsThemAsDuplicate
         const TNMediaItem& b = db.Zaznamy[1];
         EXPECT_EQ(b.Interpret, TNString::ZUtf8("Fyodor Dostoevsky, Constance Garnett, Adne Sorensen"));
         EXPECT_TRUE(b.NaSeznamuPrani);  // the to-read shelf
-        EXPECT_TRUE(b.Kniha->ISBN.Prazdny());
-        EXPECT_EQ(b.Kniha->DatumVydaniOriginalu.Rok, 1866);
+        EXPECT_TRUE(b.Kniha()->ISBN.Prazdny());
+        EXPECT_EQ(b.Kniha()->DatumVydaniOriginalu.Rok, 1866);
         const TNMediaItem& c = db.Zaznamy[2];
         EXPECT_EQ(c.Nazev, TNString::ZUtf8("Babička"));
         EXPECT_EQ(c.Hodnoceni, 100);

@@ -86,43 +86,43 @@ void PridejKrajniHodnoty(TNMediaList& db) {
     a.Obaly[0].Nahled.Prirad(nahled);
     a.Obaly[0].Nazev.Prirad(W("Přední strana"));
     a.Obaly[1].Poznamka.Prirad(std::string(2048, 'p'));
-    a.Audio->Rezerva2.Prirad(std::string_view(bajty).substr(0, 200));
-    a.Audio->OchranaProtiKopirovani = true;
-    a.Audio->Media.NastavPocet(2);
-    a.Audio->Media[0].Rezerva4.Prirad(std::string(300, 'r'));
-    a.Audio->Media[0].Rezerva1 = 255;
-    a.Audio->Media[1].Stopy.NastavPocet(3);
-    a.Audio->Media[1].Stopy[0].Cislo = 65535;
-    a.Audio->Media[1].Stopy[1].DelkaMinuty = 255;
-    a.Audio->Media[1].Stopy[1].DelkaSekundy = 99;
-    a.Audio->Media[1].Stopy[2].DatovyTok = INT32_MIN;
-    a.Audio->Media[1].Stopy[2].VelikostSouboru = INT32_MAX;
-    a.Audio->Media[1].Stopy[2].Popis.Prirad(std::string(65535, 'd'));
+    a.UpravAudio()->Rezerva2.Prirad(std::string_view(bajty).substr(0, 200));
+    a.UpravAudio()->OchranaProtiKopirovani = true;
+    a.UpravAudio()->Media.NastavPocet(2);
+    a.UpravAudio()->Media[0].Rezerva4.Prirad(std::string(300, 'r'));
+    a.UpravAudio()->Media[0].Rezerva1 = 255;
+    a.UpravAudio()->Media[1].Stopy.NastavPocet(3);
+    a.UpravAudio()->Media[1].Stopy[0].Cislo = 65535;
+    a.UpravAudio()->Media[1].Stopy[1].DelkaMinuty = 255;
+    a.UpravAudio()->Media[1].Stopy[1].DelkaSekundy = 99;
+    a.UpravAudio()->Media[1].Stopy[2].DatovyTok = INT32_MIN;
+    a.UpravAudio()->Media[1].Stopy[2].VelikostSouboru = INT32_MAX;
+    a.UpravAudio()->Media[1].Stopy[2].Popis.Prirad(std::string(65535, 'd'));
 
     TNMediaItem& v = db.Zaznamy[static_cast<size_t>(db.Pridej(TypVideo))];
     v.Pujceno = false;
     v.IDPujcky = idPujcky;  // a returned loan: the file does not keep the link
-    v.Video->Delka = -5;
-    v.Video->Barevny = false;
-    v.Video->KvalitaObrazu = 10;
-    v.Video->Regiony = {1, 2};
-    v.Video->Zvuky = {INT32_MAX};
-    v.Video->Titulky = {};
-    v.Video->Postavy.NastavPocet(2);
-    v.Video->Postavy[1].HlavniRole = true;
-    v.Video->Postavy[1].Herec.Prirad(W("Jiří Šťastný"));
-    v.Video->Postavy[1].TypPostavy = 7;
-    v.Video->Media.NastavPocet(1);
-    v.Video->Media[0].Stopy.NastavPocet(1);
-    v.Video->Media[0].Stopy[0].Delka = 255;
-    v.Video->Media[0].Stopy[0].Rozliseni.Prirad("1920x1080");
+    v.UpravVideo()->Delka = -5;
+    v.UpravVideo()->Barevny = false;
+    v.UpravVideo()->KvalitaObrazu = 10;
+    v.UpravVideo()->Regiony = {1, 2};
+    v.UpravVideo()->Zvuky = {INT32_MAX};
+    v.UpravVideo()->Titulky = {};
+    v.UpravVideo()->Postavy.NastavPocet(2);
+    v.UpravVideo()->Postavy[1].HlavniRole = true;
+    v.UpravVideo()->Postavy[1].Herec.Prirad(W("Jiří Šťastný"));
+    v.UpravVideo()->Postavy[1].TypPostavy = 7;
+    v.UpravVideo()->Media.NastavPocet(1);
+    v.UpravVideo()->Media[0].Stopy.NastavPocet(1);
+    v.UpravVideo()->Media[0].Stopy[0].Delka = 255;
+    v.UpravVideo()->Media[0].Stopy[0].Rozliseni.Prirad("1920x1080");
 
     TNMediaItem& k = db.Zaznamy[static_cast<size_t>(db.Pridej(TypKniha))];
-    k.Kniha->DatumNarozeniAutora = TNDatumCas::Datum(0, 13, 1);
-    k.Kniha->CisloVydani = 65535;
-    k.Kniha->WwwStrankyNakladatelstvi.Prirad(std::string(400, 'w'));
-    k.Kniha->Kapitoly.NastavPocet(2);
-    k.Kniha->Kapitoly[1].Popis.Prirad(std::string(70000, 'k'));  // beyond a 16-bit prefix
+    k.UpravKniha()->DatumNarozeniAutora = TNDatumCas::Datum(0, 13, 1);
+    k.UpravKniha()->CisloVydani = 65535;
+    k.UpravKniha()->WwwStrankyNakladatelstvi.Prirad(std::string(400, 'w'));
+    k.UpravKniha()->Kapitoly.NastavPocet(2);
+    k.UpravKniha()->Kapitoly[1].Popis.Prirad(std::string(70000, 'k'));  // beyond a 16-bit prefix
 
     // A kind the program does not know: no kind part at all.
     db.Pridej(7);
@@ -388,9 +388,9 @@ TEST_F(NastrojJsonTest, HandWrittenDocumentGetsDefaultsForMissingKeys) {
     const TNMediaItem& z = db.Zaznamy[0];
     EXPECT_EQ(z.Nazev.Delka(), 200);
     EXPECT_EQ(z.Nazev.Utf8(), nazev);
-    ASSERT_NE(z.Video, nullptr);
-    EXPECT_EQ(z.Video->Delka, 115);
-    EXPECT_TRUE(z.Video->Barevny);
+    ASSERT_NE(z.Video(), nullptr);
+    EXPECT_EQ(z.Video()->Delka, 115);
+    EXPECT_TRUE(z.Video()->Barevny);
     EXPECT_EQ(z.IDZaznamu, -1);
     EXPECT_TRUE(z.PovolitOdeslani);
 }

@@ -416,8 +416,8 @@ TEST_F(NastrojTest, ResaveTurnsAVersion1FileIntoVersion2) {
     EXPECT_EQ(z.Homepage.Utf8(), "http://kapela.cz");
     EXPECT_FALSE(z.MamShlednuto);
     EXPECT_EQ(z.PorizovaciCena, 0);
-    ASSERT_NE(z.Audio, nullptr);
-    EXPECT_EQ(z.Audio->Media.Pocet(), 0);
+    ASSERT_NE(z.Audio(), nullptr);
+    EXPECT_EQ(z.Audio()->Media.Pocet(), 0);
 
     // Resaving the version-2 result changes nothing: same clock, same bytes.
     ASSERT_EQ(SpustNastroj({"resave", P("novy.dtb"), P("znovu.dtb")}).Kod, 0);

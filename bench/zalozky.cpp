@@ -65,6 +65,26 @@ void SestavASerad(benchmark::State& state, const std::string& klic, bool vzestup
     state.counters["rows"] = static_cast<double>(db.Filtry[0].Polozky.size());
 }
 
+// The first build of tab 0 after a database was opened, as at every start: no ranks of
+// the sort column's texts are kept yet, so they are made from the collation first.
+void PrvniSestaveni(benchmark::State& state, const std::string& klic) {
+    TNMediaList& db = Databaze();
+    RadPodle(db.Sloupce[0], klic, true);
+    db.Zalozka = ZalozkaDatabaze;
+    for (auto _ : state) {
+        state.PauseTiming();
+        db.PoradiSloupcu.clear();
+        db.NastavZmeny(true, false);
+        state.ResumeTiming();
+        if (!SestavZalozku(db, 0, nullptr)) {
+            state.SkipWithError("tab not built");
+            break;
+        }
+        benchmark::DoNotOptimize(db.Filtry[0].Polozky.data());
+    }
+    state.counters["rows"] = static_cast<double>(db.Filtry[0].Polozky.size());
+}
+
 // Switching between tabs, each rebuilt: the wish list and the deleted tab are
 // small, so this is mostly tab 0.
 void PrepinaniZalozek(benchmark::State& state) {
@@ -143,6 +163,11 @@ void Registruj() {
                 std::string(k), vzestupne)
                 ->Unit(benchmark::kMillisecond);
         }
+    }
+    for (const char* k : {"slNazev", "slInterpret"}) {
+        benchmark::RegisterBenchmark(("tab/first_build_after_open/" + std::string(k)).c_str(), PrvniSestaveni,
+                                     std::string(k))
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("tab/switch_tabs_0_1_2", PrepinaniZalozek)->Unit(benchmark::kMillisecond);
     for (const char* k : raditelne) {

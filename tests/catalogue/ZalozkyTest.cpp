@@ -438,6 +438,49 @@ TEST(Zalozky, KeptRanksFollowEveryChangedText) {
     over("record removed");
 }
 
+// A text column is ordered by counting its ranks: the lowest and the highest rank, one
+// rank for all, every rank once, and records of the catalogue that are not in the tab.
+TEST(Zalozky, TextOrderAtTheEdgesOfTheRanks) {
+    struct Pripad {
+        const char* nazev;
+        std::vector<const char*> texty;
+        std::vector<bool> smazane;
+    };
+    const Pripad pripady[] = {
+        {"empty", {}, {}},
+        {"one record", {"a"}, {false}},
+        {"all equal", {"b", "b", "b"}, {false, false, false}},
+        {"all different, reversed", {"c", "b", "a", ""}, {false, false, false, false}},
+        {"equal under the collation",
+         {"Čaj", "caj", "Caj", "ch", "Ch", "čaj"},
+         {false, false, false, false, false, false}},
+        {"highest and lowest ranks outside the tab",
+         {"z", "m", "a", "m", "z", "a"},
+         {true, false, true, false, false, false}},
+    };
+    const Porovnani podleNazvu = [](const TNMediaItem& a, const TNMediaItem& b) {
+        return test::Common().PorovnejTexty(a.Nazev, b.Nazev);
+    };
+    for (const Pripad& pripad : pripady) {
+        TNMediaList db(test::Common());
+        for (size_t i = 0; i < pripad.texty.size(); ++i) {
+            TNMediaItem& z = db.Zaznamy[static_cast<size_t>(db.Pridej(1))];
+            z.ID = 500 - static_cast<int32_t>(i);
+            z.Nazev = T(pripad.texty[i]);
+            z.Smazany = pripad.smazane[i];
+        }
+        for (const bool vzestupne : {true, false}) {
+            for (const int32_t zalozka : {ZalozkaDatabaze, ZalozkaSmazane}) {
+                SCOPED_TRACE(testing::Message() << pripad.nazev << (vzestupne ? " ascending" : " descending")
+                                                << ", tab " << zalozka);
+                RadPodle(db.Sloupce[0], "slNazev", vzestupne);
+                db.NastavZmeny(true, false);
+                EXPECT_EQ(Sestav(db, zalozka, 0), SousedniVymeny(db, zalozka, podleNazvu, vzestupne));
+            }
+        }
+    }
+}
+
 TEST(Zalozky, WithoutASortColumnTheNameColumnBecomesIt) {
     TNMediaList db(test::Common());
     NahodnyKatalog(db, 200, 9);

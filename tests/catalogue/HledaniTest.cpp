@@ -142,6 +142,44 @@ TEST(Hledani, FoundIdsAreSortedWithProgressOfAboutAHundredSteps) {
     EXPECT_EQ(NajdiZaznamy(TNMediaList(test::Common()), T("ab"), HledatVsude), std::vector<int32_t>{});
 }
 
+// A large catalogue is searched in parts on several threads: hits at the first and the last
+// record and on both sides of every place a split into two, three or four parts can fall are
+// all found, once, sorted, with the progress of one search.
+TEST(Hledani, HitsAtThePartsEdgesOfALargeCatalogue) {
+    for (const int32_t pocet : {39999, 40000, 60001, 80003}) {
+        SCOPED_TRACE(testing::Message() << pocet << " records");
+        TNMediaList db(test::Common());
+        db.Zaznamy.resize(static_cast<size_t>(pocet));
+        std::vector<int32_t> zasahy = {0, pocet - 1};
+        for (int32_t casti = 2; casti <= 4; ++casti) {
+            for (int32_t k = 1; k < casti; ++k) {
+                const auto hranice = static_cast<int32_t>(int64_t{pocet} * k / casti);
+                zasahy.insert(zasahy.end(), {hranice - 1, hranice});
+            }
+        }
+        std::vector<int32_t> ocekavane;
+        for (int32_t i = 0; i < pocet; ++i) {
+            TNMediaItem& z = db.Zaznamy[static_cast<size_t>(i)];
+            z.ID = 2 * pocet - i;
+            z.Nazev = T("obyčejný název");
+            if (std::find(zasahy.begin(), zasahy.end(), i) != zasahy.end()) {
+                z.ZemePuvodu = T("Příběh");
+                ocekavane.push_back(z.ID);
+            }
+        }
+        std::sort(ocekavane.begin(), ocekavane.end());
+        std::vector<int32_t> pozice;
+        EXPECT_EQ(NajdiZaznamy(db, T("příběh"), HledatVsude, [&](int32_t p) { pozice.push_back(p); }),
+                  ocekavane);
+        ASSERT_FALSE(pozice.empty());
+        EXPECT_LE(pozice.size(), 101u);
+        EXPECT_EQ(pozice.front(), 0);
+        EXPECT_TRUE(std::is_sorted(pozice.begin(), pozice.end()));
+        EXPECT_LT(pozice.back(), pocet);
+        EXPECT_EQ(NajdiZaznamy(db, T("příběh"), HledatNazev), std::vector<int32_t>{});
+    }
+}
+
 TEST(Hledani, ApplyingAResultFillsTheSearchTab) {
     TNMediaList db(test::Common());
     std::vector<int32_t> id;

@@ -4,8 +4,6 @@
 #include <array>
 #include <bit>
 #include <cstring>
-#include <future>
-#include <thread>
 
 #include "catalogue/TNMediaList.h"
 #include "catalogue/Zalozky.h"
@@ -188,11 +186,8 @@ std::vector<int32_t> NajdiZaznamy(const TNMediaList& db, const TNString& hledany
     const TNHledanyText text(hledany.Pohled());
     const int32_t pocet = db.Pocet();
     const int32_t krok = std::max(1, (pocet + 99) / 100);
-    // A large catalogue is searched in parts on several threads (this one of them), each
-    // part waiting for its own memory; below this a thread costs more than it saves.
-    constexpr int32_t kNaCast = 20000;
-    const auto casti = static_cast<int32_t>(
-        std::clamp<int64_t>(std::min<int64_t>(pocet / kNaCast, std::thread::hardware_concurrency()), 1, 4));
+    // A large catalogue is searched in parts on threads, each waiting for its own memory.
+    const int32_t casti = PocetCasti(pocet);
     // The scan itself is quick; what it waits for is memory: the records' fields and
     // their texts elsewhere. Asking for them a few records ahead lets those waits overlap.
     constexpr int32_t kZaznamNapred = 8;
@@ -201,7 +196,8 @@ std::vector<int32_t> NajdiZaznamy(const TNMediaList& db, const TNString& hledany
     const int32_t posledniPole = pole == HledatVsude ? HledatZemePuvodu : pole;
     // The records od .. po - 1; the first part reports the progress of all, as the parts
     // advance alike.
-    const auto hledej = [&](int32_t od, int32_t po, bool hlasi) {
+    const auto hledej = [&](int32_t od, int32_t po) {
+        const bool hlasi = od == 0;
         std::vector<int32_t> ids;
         int32_t dalsiHlaseni = 0;
         for (int32_t i = od; i < po; ++i) {
@@ -228,20 +224,9 @@ std::vector<int32_t> NajdiZaznamy(const TNMediaList& db, const TNString& hledany
         }
         return ids;
     };
-    const auto hranice = [&](int32_t k) { return static_cast<int32_t>(int64_t{pocet} * k / casti); };
     std::vector<int32_t> ids;
-    {
-        // A future of std::async waits for its thread when destroyed; an exception of the
-        // thread (bad_alloc) comes out of get().
-        std::vector<std::future<std::vector<int32_t>>> ostatni;
-        for (int32_t k = 1; k < casti; ++k) {
-            ostatni.push_back(std::async(std::launch::async, hledej, hranice(k), hranice(k + 1), false));
-        }
-        ids = hledej(0, hranice(1), true);
-        for (auto& f : ostatni) {
-            const std::vector<int32_t> cast = f.get();
-            ids.insert(ids.end(), cast.begin(), cast.end());
-        }
+    for (const std::vector<int32_t>& cast : PoCastech(pocet, hledej)) {
+        ids.insert(ids.end(), cast.begin(), cast.end());
     }
     std::sort(ids.begin(), ids.end());
     return ids;

@@ -123,21 +123,35 @@ const std::vector<uint32_t>& PoradiSloupce(TNMediaList& db, const TNString TNMed
     TNPoradiSloupce& p = *it;
     const auto text = [&db, pole](int32_t i) { return (db.Zaznamy[static_cast<size_t>(i)].*pole).Pohled(); };
     const auto otisk = [&text](int32_t i) -> uint64_t { return std::hash<std::string_view>{}(text(i)); };
-    bool platne = p.Poradi.size() == db.Zaznamy.size();
     // Checking is mostly waiting for the records and their texts: asking for them a few
-    // rows ahead lets those waits overlap.
-    constexpr size_t kZaznamNapred = 8;
-    constexpr size_t kTextNapred = 4;
-    for (size_t j = 0; platne && j < polozky.size(); ++j) {
+    // rows ahead lets those waits overlap, and so do parts checked on threads.
+    const auto plati = [&](int32_t od, int32_t po) {
+        constexpr int32_t kZaznamNapred = 8;
+        constexpr int32_t kTextNapred = 4;
+        for (int32_t j = od; j < po; ++j) {
 #if defined(__GNUC__)
-        if (j + kZaznamNapred < polozky.size()) {
-            __builtin_prefetch(&(db.Zaznamy[static_cast<size_t>(polozky[j + kZaznamNapred].Index)].*pole));
-            __builtin_prefetch(
-                (db.Zaznamy[static_cast<size_t>(polozky[j + kTextNapred].Index)].*pole).Data());
-        }
+            if (j + kZaznamNapred < po) {
+                __builtin_prefetch(
+                    &(db.Zaznamy[static_cast<size_t>(polozky[static_cast<size_t>(j + kZaznamNapred)].Index)].*
+                      pole));
+                __builtin_prefetch(
+                    (db.Zaznamy[static_cast<size_t>(polozky[static_cast<size_t>(j + kTextNapred)].Index)].*
+                     pole)
+                        .Data());
+            }
 #endif
-        const int32_t i = polozky[j].Index;
-        platne = p.Otisky[static_cast<size_t>(i)] == otisk(i);
+            const int32_t i = polozky[static_cast<size_t>(j)].Index;
+            if (p.Otisky[static_cast<size_t>(i)] != otisk(i)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    bool platne = p.Poradi.size() == db.Zaznamy.size();
+    if (platne) {
+        for (const bool cast : PoCastech(static_cast<int32_t>(polozky.size()), plati)) {
+            platne = platne && cast;
+        }
     }
     if (!platne) {
         p.Poradi = PoradiTextu(db.Common(), db.Pocet(), text);
@@ -261,12 +275,28 @@ bool SestavZalozku(TNMediaList& db, int32_t rezim, IZpravy* zpravy) {
     try {
         // The IDs are taken here, in catalogue order, rather than from records scattered
         // in the sorted order.
+        auto casti = PoCastech(db.Pocet(), [&db, filtr](int32_t od, int32_t po) {
+            std::vector<TNJedenFiltr> cast;
+            cast.reserve(static_cast<size_t>(po - od));
+            for (int32_t i = od; i < po; ++i) {
+                const TNMediaItem& z = db.Zaznamy[static_cast<size_t>(i)];
+                if (PatriDoZalozky(z, db.Zalozka, db.HledaniAktivni) && ProjdeFiltrem(z, *filtr)) {
+                    cast.push_back({z.ID, i});
+                }
+            }
+            return cast;
+        });
         std::vector<TNJedenFiltr> polozky;
-        polozky.reserve(db.Zaznamy.size());
-        for (int32_t i = 0; i < db.Pocet(); ++i) {
-            const TNMediaItem& z = db.Zaznamy[static_cast<size_t>(i)];
-            if (PatriDoZalozky(z, db.Zalozka, db.HledaniAktivni) && ProjdeFiltrem(z, *filtr)) {
-                polozky.push_back({z.ID, i});
+        if (casti.size() == 1) {
+            polozky = std::move(casti.front());
+        } else {
+            size_t pocet = 0;
+            for (const auto& c : casti) {
+                pocet += c.size();
+            }
+            polozky.reserve(pocet);
+            for (const auto& c : casti) {
+                polozky.insert(polozky.end(), c.begin(), c.end());
             }
         }
         Serad(db, polozky, klic, vzestupne);
@@ -310,6 +340,12 @@ void ZrusFiltr(TNMediaList& db) noexcept {
     filtr->Audio = filtr->Video = filtr->Kniha = true;
     filtr->Pujcky = 0;
     filtr->Zastaraly = true;
+}
+
+int32_t PocetCasti(int32_t pocet) noexcept {
+    constexpr int32_t kNaCast = 20000;
+    const auto vlaken = static_cast<int64_t>(std::max(1u, std::thread::hardware_concurrency()));
+    return static_cast<int32_t>(std::clamp<int64_t>(std::min<int64_t>(pocet / kNaCast, vlaken), 1, 4));
 }
 
 int32_t DalsiZalozka(int32_t zalozka) noexcept {

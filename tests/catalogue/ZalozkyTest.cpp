@@ -481,6 +481,52 @@ TEST(Zalozky, TextOrderAtTheEdgesOfTheRanks) {
     }
 }
 
+// A large catalogue's tab is gathered and its kept ranks checked in parts on threads: the
+// order is still the stable one over the whole tab, and a text changed in the last part
+// (to one of the same length) is noticed.
+TEST(Zalozky, LargeCatalogueInPartsKeepsTheOrder) {
+    TNMediaList db(test::Common());
+    NahodnyKatalog(db, 80003, 3);
+    const auto stabilne = [&db](const Porovnani& porovnej, bool vzestupne) {
+        std::vector<const TNMediaItem*> v;
+        for (const auto& z : db.Zaznamy) {
+            if (PatriDoZalozky(z, ZalozkaDatabaze, db.HledaniAktivni)) {
+                v.push_back(&z);
+            }
+        }
+        std::stable_sort(v.begin(), v.end(), [&](const TNMediaItem* a, const TNMediaItem* b) {
+            const int r = porovnej(*a, *b);
+            return vzestupne ? r < 0 : r > 0;
+        });
+        std::vector<int32_t> ids;
+        for (const TNMediaItem* z : v) {
+            ids.push_back(z->ID);
+        }
+        return ids;
+    };
+    const auto klice = Klice();
+    for (const char* klic : {"slNazev", "slHodnoceni", "slNahled"}) {
+        const auto it =
+            std::find_if(klice.begin(), klice.end(), [&](const auto& k) { return k.first == klic; });
+        ASSERT_NE(it, klice.end());
+        const Porovnani porovnej =
+            it->second ? it->second : [](const TNMediaItem&, const TNMediaItem&) { return 0; };
+        for (const bool vzestupne : {true, false}) {
+            SCOPED_TRACE(testing::Message() << klic << (vzestupne ? " ascending" : " descending"));
+            RadPodle(db.Sloupce[0], klic, vzestupne);
+            db.NastavZmeny(true, false);
+            EXPECT_EQ(Sestav(db, ZalozkaDatabaze, 0), stabilne(porovnej, vzestupne));
+        }
+    }
+    TNMediaItem& posledni = db.Zaznamy[db.Zaznamy.size() - 2];
+    posledni.Nazev = posledni.Nazev.Pohled() == "Zima" ? T("Abba") : T("Zima");
+    posledni.Smazany = false;
+    posledni.NaSeznamuPrani = false;
+    RadPodle(db.Sloupce[0], "slNazev", true);
+    db.NastavZmeny(true, false);
+    EXPECT_EQ(Sestav(db, ZalozkaDatabaze, 0), stabilne(klice[3].second, true));
+}
+
 TEST(Zalozky, WithoutASortColumnTheNameColumnBecomesIt) {
     TNMediaList db(test::Common());
     NahodnyKatalog(db, 200, 9);

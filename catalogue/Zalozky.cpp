@@ -125,19 +125,17 @@ const std::vector<uint32_t>& PoradiSloupce(TNMediaList& db, const TNString TNMed
     const auto otisk = [&text](int32_t i) -> uint64_t { return std::hash<std::string_view>{}(text(i)); };
     // Checking is mostly waiting for the records and their texts: asking for them a few
     // rows ahead lets those waits overlap, and so do parts checked on threads.
+    const auto textPolozky = [&](int32_t j) -> const TNString& {
+        return db.Zaznamy[static_cast<size_t>(polozky[static_cast<size_t>(j)].Index)].*pole;
+    };
     const auto plati = [&](int32_t od, int32_t po) {
         constexpr int32_t kZaznamNapred = 8;
         constexpr int32_t kTextNapred = 4;
         for (int32_t j = od; j < po; ++j) {
 #if defined(__GNUC__)
             if (j + kZaznamNapred < po) {
-                __builtin_prefetch(
-                    &(db.Zaznamy[static_cast<size_t>(polozky[static_cast<size_t>(j + kZaznamNapred)].Index)].*
-                      pole));
-                __builtin_prefetch(
-                    (db.Zaznamy[static_cast<size_t>(polozky[static_cast<size_t>(j + kTextNapred)].Index)].*
-                     pole)
-                        .Data());
+                __builtin_prefetch(&textPolozky(j + kZaznamNapred));
+                __builtin_prefetch(textPolozky(j + kTextNapred).Data());
             }
 #endif
             const int32_t i = polozky[static_cast<size_t>(j)].Index;

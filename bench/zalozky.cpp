@@ -113,6 +113,17 @@ void Hledej(benchmark::State& state, const char* text, int32_t pole) {
     state.counters["hits"] = static_cast<double>(zasahu);
 }
 
+// Applying a search's hits to the catalogue, as the window does before it shows them.
+void PouzijHledani(benchmark::State& state, const char* text) {
+    TNMediaList& db = Databaze();
+    const auto ids = NajdiZaznamy(db, TNString::ZUtf8(text), HledatVsude);
+    for (auto _ : state) {
+        PouzijVysledek(db, ids);
+        benchmark::DoNotOptimize(db.Zaznamy.data());
+    }
+    state.counters["hits"] = static_cast<double>(ids.size());
+}
+
 // The same search a byte at a time through TNString::Najdi, for comparison.
 void HledejPoZnacich(benchmark::State& state, const char* text, int32_t pole) {
     const TNMediaList& db = Databaze();
@@ -192,6 +203,10 @@ void Registruj() {
     };
     for (const auto& h : hledani) {
         benchmark::RegisterBenchmark(h.nazev, Hledej, h.text, h.pole)->Unit(benchmark::kMillisecond);
+    }
+    for (const char* text : {"e ", "příběh"}) {
+        benchmark::RegisterBenchmark(("search/apply_hits/" + std::string(text)).c_str(), PouzijHledani, text)
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("search/all_fields/ab/byte_at_a_time_Najdi", HledejPoZnacich, "ab",
                                  HledatVsude)

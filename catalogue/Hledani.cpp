@@ -239,8 +239,23 @@ void PouzijVysledek(TNMediaList& db, std::span<const int32_t> ids) {
         std::sort(serazene.begin(), serazene.end());
         ids = serazene;
     }
-    for (auto& z : db.Zaznamy) {
-        z.Nalezeny = std::binary_search(ids.begin(), ids.end(), z.ID);
+    // IDs are mostly 1 .. the number of records ever made: a mark per ID in their range
+    // answers each record at once. A range far wider than the catalogue is searched instead.
+    const int64_t nejmensi = ids.empty() ? 0 : ids.front();
+    const int64_t rozsah = ids.empty() ? 0 : int64_t{ids.back()} - nejmensi + 1;
+    if (rozsah > 0 && rozsah <= 8 * static_cast<int64_t>(db.Zaznamy.size()) + 64) {
+        std::vector<bool> nalezene(static_cast<size_t>(rozsah));
+        for (const int32_t id : ids) {
+            nalezene[static_cast<size_t>(id - nejmensi)] = true;
+        }
+        for (auto& z : db.Zaznamy) {
+            const int64_t misto = z.ID - nejmensi;
+            z.Nalezeny = misto >= 0 && misto < rozsah && nalezene[static_cast<size_t>(misto)];
+        }
+    } else {
+        for (auto& z : db.Zaznamy) {
+            z.Nalezeny = std::binary_search(ids.begin(), ids.end(), z.ID);
+        }
     }
     db.HledaniAktivni = true;
     db.Filtry[ZalozkaHledani].Zastaraly = true;

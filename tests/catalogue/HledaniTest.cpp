@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -177,6 +178,43 @@ TEST(Hledani, HitsAtThePartsEdgesOfALargeCatalogue) {
         EXPECT_TRUE(std::is_sorted(pozice.begin(), pozice.end()));
         EXPECT_LT(pozice.back(), pocet);
         EXPECT_EQ(NajdiZaznamy(db, T("příběh"), HledatNazev), std::vector<int32_t>{});
+    }
+}
+
+// Every record is found exactly when its ID is among the hits, whether the hits' IDs lie
+// close together or far apart, below zero, at the ends of the range, or are shared by two
+// records (only a damaged file holds such).
+TEST(Hledani, ApplyingHitsMarksExactlyTheRecordsOfTheirIds) {
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    struct Pripad {
+        const char* nazev;
+        std::vector<int32_t> zaznamy;
+        std::vector<int32_t> zasahy;
+    };
+    const Pripad pripady[] = {
+        {"no hits", {1, 2, 3}, {}},
+        {"close together", {5, 1, 4, 2, 3}, {2, 4, 5}},
+        {"below zero", {-3, -1, 0, 7}, {-3, 0}},
+        {"gone and outside the range", {8, 10, 11, 12, 14}, {9, 11, 13}},
+        {"shared ID", {4, 8, 4, 6}, {4}},
+        {"far apart", {1, 2000000000, 5}, {1, 2000000000}},
+        {"the ends of the range", {kMin, 0, kMax, kMin + 1, kMax - 1}, {kMin, kMax}},
+    };
+    for (const Pripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.nazev);
+        TNMediaList db(test::Common());
+        for (const int32_t id : pripad.zaznamy) {
+            TNMediaItem& z = db.Zaznamy[static_cast<size_t>(db.Pridej(TypAudio))];
+            z.ID = id;
+            z.Nalezeny = true;  // a hit of an earlier search
+        }
+        PouzijVysledek(db, pripad.zasahy);
+        for (const auto& z : db.Zaznamy) {
+            EXPECT_EQ(z.Nalezeny,
+                      std::find(pripad.zasahy.begin(), pripad.zasahy.end(), z.ID) != pripad.zasahy.end())
+                << "ID " << z.ID;
+        }
     }
 }
 

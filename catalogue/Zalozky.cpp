@@ -154,9 +154,12 @@ const std::vector<uint32_t>& PoradiSloupce(TNMediaList& db, const TNString TNMed
     if (!platne) {
         p.Poradi = PoradiTextu(db.Common(), db.Pocet(), text);
         p.Otisky.resize(db.Zaznamy.size());
-        for (size_t i = 0; i < p.Otisky.size(); ++i) {
-            p.Otisky[i] = otisk(static_cast<int32_t>(i));
-        }
+        PoCastech(db.Pocet(), [&](int32_t od, int32_t po) {
+            for (int32_t i = od; i < po; ++i) {
+                p.Otisky[static_cast<size_t>(i)] = otisk(i);
+            }
+            return true;
+        });
     }
     return p.Poradi;
 }

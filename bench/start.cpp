@@ -4,8 +4,15 @@
 // peak resident memory at that moment (VmHWM). The program reports both itself when
 // DISKOTAR_MERENI_STARTU names a file, and ends right after.
 //
+// A user starts the program after a while of doing something else, when the memory it
+// gets has to be found and cleared anew; starts run back to back reuse what the last one
+// gave back and look faster than any user sees. So every timed sample waits first
+// (DISKOTAR_BENCH_PAUZA seconds, 4 unless set) and the time reported is that cold one; two
+// starts right after it give the warm figure beside it (counter warm_ms), never instead.
+//
 // Run: build/bin/bench_start [--benchmark_filter=...]; the arguments are the number of
-// records (0 is the empty catalogue, to read the others against) and whether the
+// records (0 is the empty catalogue, to read the others against; 300 000 is more than the
+// program lets a catalogue grow to, as a file made elsewhere may hold) and whether the
 // records have covers (one or two 135-pixel JPEG thumbnails each).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -14,13 +21,13 @@
 
 #include <QCoreApplication>
 #include <QSettings>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/Soubor.h"
@@ -138,30 +145,39 @@ struct Domov {
     }
 };
 
+std::chrono::milliseconds Pauza() {
+    const char* nastaveno = std::getenv("DISKOTAR_BENCH_PAUZA");
+    const double sekund = nastaveno && *nastaveno ? std::strtod(nastaveno, nullptr) : 4.0;
+    return std::chrono::milliseconds(static_cast<int64_t>(std::max(0.0, sekund) * 1000));
+}
+
 // Arguments: the number of records, and 1 when each has one or two covers with thumbnails.
 void Start(benchmark::State& state) {
-    static std::map<std::pair<int64_t, int64_t>, std::unique_ptr<Domov>> domovy;
-    auto& domov = domovy[{state.range(0), state.range(1)}];
-    if (!domov) {
-        domov = std::make_unique<Domov>(static_cast<int32_t>(state.range(0)), state.range(1) != 0);
-    }
+    Domov domov(static_cast<int32_t>(state.range(0)), state.range(1) != 0);
     double nejvic = 0;
     for (auto _ : state) {
-        const auto [sekund, mib] = domov->Spust();
+        std::this_thread::sleep_for(Pauza());
+        const auto [sekund, mib] = domov.Spust();
         state.SetIterationTime(sekund);
         nejvic = std::max(nejvic, mib);
     }
+    double teple = 1e9;
+    for (int i = 0; i < 2; ++i) {
+        teple = std::min(teple, domov.Spust().first);
+    }
     state.counters["VmHWM_MiB"] = nejvic;
-    state.counters["souborMB"] = static_cast<double>(fs::file_size(domov->slozka / "katalog.dtb")) / 1e6;
+    state.counters["warm_ms"] = teple * 1000;
+    state.counters["souborMB"] = static_cast<double>(fs::file_size(domov.slozka / "katalog.dtb")) / 1e6;
 }
 BENCHMARK(Start)
     ->Args({0, 0})
     ->Args({10000, 0})
     ->Args({100000, 0})
     ->Args({20000, 1})
+    ->Args({300000, 0})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(3);
 
 }  // namespace
 

@@ -65,6 +65,26 @@ void SestavASerad(benchmark::State& state, const std::string& klic, bool vzestup
     state.counters["rows"] = static_cast<double>(db.Filtry[0].Polozky.size());
 }
 
+// The first build of tab 0 after a database was opened, as at every start: no ranks of
+// the sort column's texts are kept yet, so they are made from the collation first.
+void PrvniSestaveni(benchmark::State& state, const std::string& klic) {
+    TNMediaList& db = Databaze();
+    RadPodle(db.Sloupce[0], klic, true);
+    db.Zalozka = ZalozkaDatabaze;
+    for (auto _ : state) {
+        state.PauseTiming();
+        db.PoradiSloupcu.clear();
+        db.NastavZmeny(true, false);
+        state.ResumeTiming();
+        if (!SestavZalozku(db, 0, nullptr)) {
+            state.SkipWithError("tab not built");
+            break;
+        }
+        benchmark::DoNotOptimize(db.Filtry[0].Polozky.data());
+    }
+    state.counters["rows"] = static_cast<double>(db.Filtry[0].Polozky.size());
+}
+
 // Switching between tabs, each rebuilt: the wish list and the deleted tab are
 // small, so this is mostly tab 0.
 void PrepinaniZalozek(benchmark::State& state) {
@@ -91,6 +111,17 @@ void Hledej(benchmark::State& state, const char* text, int32_t pole) {
         benchmark::DoNotOptimize(ids.data());
     }
     state.counters["hits"] = static_cast<double>(zasahu);
+}
+
+// Applying a search's hits to the catalogue, as the window does before it shows them.
+void PouzijHledani(benchmark::State& state, const char* text) {
+    TNMediaList& db = Databaze();
+    const auto ids = NajdiZaznamy(db, TNString::ZUtf8(text), HledatVsude);
+    for (auto _ : state) {
+        PouzijVysledek(db, ids);
+        benchmark::DoNotOptimize(db.Zaznamy.data());
+    }
+    state.counters["hits"] = static_cast<double>(ids.size());
 }
 
 // The same search a byte at a time through TNString::Najdi, for comparison.
@@ -144,6 +175,11 @@ void Registruj() {
                 ->Unit(benchmark::kMillisecond);
         }
     }
+    for (const char* k : {"slNazev", "slInterpret"}) {
+        benchmark::RegisterBenchmark(("tab/first_build_after_open/" + std::string(k)).c_str(), PrvniSestaveni,
+                                     std::string(k))
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RegisterBenchmark("tab/switch_tabs_0_1_2", PrepinaniZalozek)->Unit(benchmark::kMillisecond);
     for (const char* k : raditelne) {
         benchmark::RegisterBenchmark(("header_sort/" + std::string(k)).c_str(), SestavASerad, std::string(k),
@@ -167,6 +203,10 @@ void Registruj() {
     };
     for (const auto& h : hledani) {
         benchmark::RegisterBenchmark(h.nazev, Hledej, h.text, h.pole)->Unit(benchmark::kMillisecond);
+    }
+    for (const char* text : {"e ", "příběh"}) {
+        benchmark::RegisterBenchmark(("search/apply_hits/" + std::string(text)).c_str(), PouzijHledani, text)
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("search/all_fields/ab/byte_at_a_time_Najdi", HledejPoZnacich, "ab",
                                  HledatVsude)

@@ -186,33 +186,47 @@ std::vector<int32_t> NajdiZaznamy(const TNMediaList& db, const TNString& hledany
     const TNHledanyText text(hledany.Pohled());
     const int32_t pocet = db.Pocet();
     const int32_t krok = std::max(1, (pocet + 99) / 100);
-    std::vector<int32_t> ids;
+    // A large catalogue is searched in parts on threads, each waiting for its own memory.
+    const int32_t casti = PocetCasti(pocet);
     // The scan itself is quick; what it waits for is memory: the records' fields and
     // their texts elsewhere. Asking for them a few records ahead lets those waits overlap.
     constexpr int32_t kZaznamNapred = 8;
     constexpr int32_t kTextNapred = 4;
     const int32_t prvniPole = pole == HledatVsude ? HledatNazev : pole;
     const int32_t posledniPole = pole == HledatVsude ? HledatZemePuvodu : pole;
-    for (int32_t i = 0; i < pocet; ++i) {
-        if (prubeh && i % krok == 0) {
-            prubeh(i);
-        }
+    // The records od .. po - 1; the first part reports the progress of all, as the parts
+    // advance alike.
+    const auto hledej = [&](int32_t od, int32_t po) {
+        const bool hlasi = od == 0;
+        std::vector<int32_t> ids;
+        int32_t dalsiHlaseni = 0;
+        for (int32_t i = od; i < po; ++i) {
+            if (const int32_t dosazeno = (i - od) * casti; hlasi && prubeh && dosazeno >= dalsiHlaseni) {
+                prubeh(std::min(pocet - 1, dosazeno));
+                dalsiHlaseni += krok;
+            }
 #if defined(__GNUC__)
-        if (i + kZaznamNapred < pocet && prvniPole >= HledatNazev && posledniPole <= HledatZemePuvodu) {
-            const TNMediaItem& dalsi = db.Zaznamy[static_cast<size_t>(i + kZaznamNapred)];
-            for (int32_t p = prvniPole; p <= posledniPole; ++p) {
-                __builtin_prefetch(&PoleZaznamu(dalsi, p));
+            if (i + kZaznamNapred < po && prvniPole >= HledatNazev && posledniPole <= HledatZemePuvodu) {
+                const TNMediaItem& dalsi = db.Zaznamy[static_cast<size_t>(i + kZaznamNapred)];
+                for (int32_t p = prvniPole; p <= posledniPole; ++p) {
+                    __builtin_prefetch(&PoleZaznamu(dalsi, p));
+                }
+                const TNMediaItem& blizsi = db.Zaznamy[static_cast<size_t>(i + kTextNapred)];
+                for (int32_t p = prvniPole; p <= posledniPole; ++p) {
+                    __builtin_prefetch(PoleZaznamu(blizsi, p).Data());
+                }
             }
-            const TNMediaItem& blizsi = db.Zaznamy[static_cast<size_t>(i + kTextNapred)];
-            for (int32_t p = prvniPole; p <= posledniPole; ++p) {
-                __builtin_prefetch(PoleZaznamu(blizsi, p).Data());
-            }
-        }
 #endif
-        const TNMediaItem& z = db.Zaznamy[static_cast<size_t>(i)];
-        if (text.Vyskyt(z, pole)) {
-            ids.push_back(z.ID);
+            const TNMediaItem& z = db.Zaznamy[static_cast<size_t>(i)];
+            if (text.Vyskyt(z, pole)) {
+                ids.push_back(z.ID);
+            }
         }
+        return ids;
+    };
+    std::vector<int32_t> ids;
+    for (const std::vector<int32_t>& cast : PoCastech(pocet, hledej)) {
+        ids.insert(ids.end(), cast.begin(), cast.end());
     }
     std::sort(ids.begin(), ids.end());
     return ids;
@@ -225,8 +239,23 @@ void PouzijVysledek(TNMediaList& db, std::span<const int32_t> ids) {
         std::sort(serazene.begin(), serazene.end());
         ids = serazene;
     }
-    for (auto& z : db.Zaznamy) {
-        z.Nalezeny = std::binary_search(ids.begin(), ids.end(), z.ID);
+    // IDs are mostly 1 .. the number of records ever made: a mark per ID in their range
+    // answers each record at once. A range far wider than the catalogue is searched instead.
+    const int64_t nejmensi = ids.empty() ? 0 : ids.front();
+    const int64_t rozsah = ids.empty() ? 0 : int64_t{ids.back()} - nejmensi + 1;
+    if (rozsah > 0 && rozsah <= 8 * static_cast<int64_t>(db.Zaznamy.size()) + 64) {
+        std::vector<bool> nalezene(static_cast<size_t>(rozsah));
+        for (const int32_t id : ids) {
+            nalezene[static_cast<size_t>(id - nejmensi)] = true;
+        }
+        for (auto& z : db.Zaznamy) {
+            const int64_t misto = z.ID - nejmensi;
+            z.Nalezeny = misto >= 0 && misto < rozsah && nalezene[static_cast<size_t>(misto)];
+        }
+    } else {
+        for (auto& z : db.Zaznamy) {
+            z.Nalezeny = std::binary_search(ids.begin(), ids.end(), z.ID);
+        }
     }
     db.HledaniAktivni = true;
     db.Filtry[ZalozkaHledani].Zastaraly = true;

@@ -83,20 +83,20 @@ std::pair<uint64_t, uint32_t> KlicData(const TNDatumCas& d) noexcept {
             uint32_t{d.Minuta} << 16 | d.Sekunda};
 }
 
-// Stable sort of record indices by a key computed once per record. A stable
+// Stable sort of a tab's entries by a key computed once per record. A stable
 // sort with a strict order is the order of the designed neighbour exchanges:
 // they swap only strictly misordered neighbours, so equal keys never pass each
 // other, whichever the direction.
 template <class Klic, class Funkce>
-void SeradPodleKlice(std::vector<int32_t>& indexy, bool vzestupne, Funkce klic) {
+void SeradPodleKlice(std::vector<TNJedenFiltr>& polozky, bool vzestupne, Funkce klic) {
     struct Prvek {
         Klic K;
-        int32_t Index;
+        TNJedenFiltr Polozka;
     };
     std::vector<Prvek> prvky;
-    prvky.reserve(indexy.size());
-    for (const int32_t i : indexy) {
-        prvky.push_back({klic(i), i});
+    prvky.reserve(polozky.size());
+    for (const TNJedenFiltr& p : polozky) {
+        prvky.push_back({klic(p.Index), p});
     }
     if (vzestupne) {
         std::stable_sort(prvky.begin(), prvky.end(),
@@ -106,7 +106,7 @@ void SeradPodleKlice(std::vector<int32_t>& indexy, bool vzestupne, Funkce klic) 
                          [](const Prvek& a, const Prvek& b) { return b.K < a.K; });
     }
     for (size_t i = 0; i < prvky.size(); ++i) {
-        indexy[i] = prvky[i].Index;
+        polozky[i] = prvky[i].Polozka;
     }
 }
 
@@ -114,7 +114,7 @@ void SeradPodleKlice(std::vector<int32_t>& indexy, bool vzestupne, Funkce klic) 
 // one of those records still has the text they were made from, otherwise made anew for the
 // whole catalogue (one full collation sort), so that the next sorts compare integers only.
 const std::vector<uint32_t>& PoradiSloupce(TNMediaList& db, const TNString TNMediaItemPole::*pole,
-                                           const std::vector<int32_t>& indexy) {
+                                           const std::vector<TNJedenFiltr>& polozky) {
     auto it = std::find_if(db.PoradiSloupcu.begin(), db.PoradiSloupcu.end(),
                            [pole](const TNPoradiSloupce& p) { return p.Pole == pole; });
     if (it == db.PoradiSloupcu.end()) {
@@ -123,60 +123,85 @@ const std::vector<uint32_t>& PoradiSloupce(TNMediaList& db, const TNString TNMed
     TNPoradiSloupce& p = *it;
     const auto text = [&db, pole](int32_t i) { return (db.Zaznamy[static_cast<size_t>(i)].*pole).Pohled(); };
     const auto otisk = [&text](int32_t i) -> uint64_t { return std::hash<std::string_view>{}(text(i)); };
-    bool platne = p.Poradi.size() == db.Zaznamy.size();
-    // Checking is mostly waiting for the records and their texts (in the order of the last
-    // sort, scattered): asking for them a few rows ahead lets those waits overlap.
-    constexpr size_t kZaznamNapred = 8;
-    constexpr size_t kTextNapred = 4;
-    for (size_t j = 0; platne && j < indexy.size(); ++j) {
+    // Checking is mostly waiting for the records and their texts: asking for them a few
+    // rows ahead lets those waits overlap, and so do parts checked on threads.
+    const auto textPolozky = [&](int32_t j) -> const TNString& {
+        return db.Zaznamy[static_cast<size_t>(polozky[static_cast<size_t>(j)].Index)].*pole;
+    };
+    const auto plati = [&](int32_t od, int32_t po) {
+        constexpr int32_t kZaznamNapred = 8;
+        constexpr int32_t kTextNapred = 4;
+        for (int32_t j = od; j < po; ++j) {
 #if defined(__GNUC__)
-        if (j + kZaznamNapred < indexy.size()) {
-            __builtin_prefetch(&(db.Zaznamy[static_cast<size_t>(indexy[j + kZaznamNapred])].*pole));
-            __builtin_prefetch((db.Zaznamy[static_cast<size_t>(indexy[j + kTextNapred])].*pole).Data());
-        }
+            if (j + kZaznamNapred < po) {
+                __builtin_prefetch(&textPolozky(j + kZaznamNapred));
+                __builtin_prefetch(textPolozky(j + kTextNapred).Data());
+            }
 #endif
-        platne = p.Otisky[static_cast<size_t>(indexy[j])] == otisk(indexy[j]);
+            const int32_t i = polozky[static_cast<size_t>(j)].Index;
+            if (p.Otisky[static_cast<size_t>(i)] != otisk(i)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    bool platne = p.Poradi.size() == db.Zaznamy.size();
+    if (platne) {
+        for (const bool cast : PoCastech(static_cast<int32_t>(polozky.size()), plati)) {
+            platne = platne && cast;
+        }
     }
     if (!platne) {
         p.Poradi = PoradiTextu(db.Common(), db.Pocet(), text);
         p.Otisky.resize(db.Zaznamy.size());
-        for (size_t i = 0; i < p.Otisky.size(); ++i) {
-            p.Otisky[i] = otisk(static_cast<int32_t>(i));
-        }
+        PoCastech(db.Pocet(), [&](int32_t od, int32_t po) {
+            for (int32_t i = od; i < po; ++i) {
+                p.Otisky[static_cast<size_t>(i)] = otisk(i);
+            }
+            return true;
+        });
     }
     return p.Poradi;
 }
 
-// Orders the indices by their texts' ranks. Rank and place in the list packed into one number
-// are unique, so a plain sort of numbers gives the stable order (equal texts keep their order
-// in both directions) without the merge buffer of a stable sort.
-void SeradPodlePoradi(std::vector<int32_t>& indexy, const std::vector<uint32_t>& poradi, bool vzestupne) {
-    std::vector<uint64_t> klice(indexy.size());
-    for (size_t j = 0; j < indexy.size(); ++j) {
-        const uint32_t r = poradi[static_cast<size_t>(indexy[j])];
-        klice[j] = uint64_t{vzestupne ? r : ~r} << 32 | j;
+// Orders the entries by their texts' ranks. The ranks are below the catalogue's size, so
+// counting them and placing each entry in list order after the entries of lower ranks (of
+// higher ones, descending) gives the stable order in one pass, without comparing: equal
+// texts keep their order in both directions.
+void SeradPodlePoradi(std::vector<TNJedenFiltr>& polozky, const std::vector<uint32_t>& poradi,
+                      bool vzestupne) {
+    const size_t pocetPoradi = poradi.size() + 1;
+    std::vector<uint32_t> zacatky(pocetPoradi + 1, 0);
+    const auto prihradka = [&](const TNJedenFiltr& p) -> size_t {
+        const uint32_t r = poradi[static_cast<size_t>(p.Index)];
+        return vzestupne ? r : pocetPoradi - 1 - r;
+    };
+    for (const TNJedenFiltr& p : polozky) {
+        ++zacatky[prihradka(p) + 1];
     }
-    std::sort(klice.begin(), klice.end());
-    std::vector<int32_t> serazene(indexy.size());
-    for (size_t j = 0; j < klice.size(); ++j) {
-        serazene[j] = indexy[static_cast<size_t>(klice[j] & 0xFFFFFFFFu)];
+    for (size_t i = 1; i < zacatky.size(); ++i) {
+        zacatky[i] += zacatky[i - 1];
     }
-    indexy = std::move(serazene);
+    std::vector<TNJedenFiltr> serazene(polozky.size());
+    for (const TNJedenFiltr& p : polozky) {
+        serazene[zacatky[prihradka(p)]++] = p;
+    }
+    polozky = std::move(serazene);
 }
 
-void Serad(TNMediaList& db, std::vector<int32_t>& indexy, std::string_view klic, bool vzestupne) {
+void Serad(TNMediaList& db, std::vector<TNJedenFiltr>& polozky, std::string_view klic, bool vzestupne) {
     const RadiciKlic k = KlicSloupce(klic);
     const auto zaznam = [&db](int32_t i) -> const TNMediaItem& { return db.Zaznamy[static_cast<size_t>(i)]; };
     switch (k.Druh) {
         case DruhKlice::Text:
-            SeradPodlePoradi(indexy, PoradiSloupce(db, k.Text, indexy), vzestupne);
+            SeradPodlePoradi(polozky, PoradiSloupce(db, k.Text, polozky), vzestupne);
             break;
         case DruhKlice::Cislo:
-            SeradPodleKlice<int64_t>(indexy, vzestupne, [&](int32_t i) { return k.Cislo(zaznam(i)); });
+            SeradPodleKlice<int64_t>(polozky, vzestupne, [&](int32_t i) { return k.Cislo(zaznam(i)); });
             break;
         case DruhKlice::Datum:
             SeradPodleKlice<std::pair<uint64_t, uint32_t>>(
-                indexy, vzestupne, [&](int32_t i) { return KlicData(zaznam(i).*k.Datum); });
+                polozky, vzestupne, [&](int32_t i) { return KlicData(zaznam(i).*k.Datum); });
             break;
         case DruhKlice::Zadny:
             break;
@@ -249,20 +274,33 @@ bool SestavZalozku(TNMediaList& db, int32_t rezim, IZpravy* zpravy) {
     }
 
     try {
-        std::vector<int32_t> indexy;
-        indexy.reserve(db.Zaznamy.size());
-        for (int32_t i = 0; i < db.Pocet(); ++i) {
-            const TNMediaItem& z = db.Zaznamy[static_cast<size_t>(i)];
-            if (PatriDoZalozky(z, db.Zalozka, db.HledaniAktivni) && ProjdeFiltrem(z, *filtr)) {
-                indexy.push_back(i);
+        // The IDs are taken here, in catalogue order, rather than from records scattered
+        // in the sorted order.
+        auto casti = PoCastech(db.Pocet(), [&db, filtr](int32_t od, int32_t po) {
+            std::vector<TNJedenFiltr> cast;
+            cast.reserve(static_cast<size_t>(po - od));
+            for (int32_t i = od; i < po; ++i) {
+                const TNMediaItem& z = db.Zaznamy[static_cast<size_t>(i)];
+                if (PatriDoZalozky(z, db.Zalozka, db.HledaniAktivni) && ProjdeFiltrem(z, *filtr)) {
+                    cast.push_back({z.ID, i});
+                }
+            }
+            return cast;
+        });
+        std::vector<TNJedenFiltr> polozky;
+        if (casti.size() == 1) {
+            polozky = std::move(casti.front());
+        } else {
+            size_t pocet = 0;
+            for (const auto& c : casti) {
+                pocet += c.size();
+            }
+            polozky.reserve(pocet);
+            for (const auto& c : casti) {
+                polozky.insert(polozky.end(), c.begin(), c.end());
             }
         }
-        Serad(db, indexy, klic, vzestupne);
-        std::vector<TNJedenFiltr> polozky;
-        polozky.reserve(indexy.size());
-        for (const int32_t i : indexy) {
-            polozky.push_back({db.Zaznamy[static_cast<size_t>(i)].ID, i});
-        }
+        Serad(db, polozky, klic, vzestupne);
         filtr->Polozky = std::move(polozky);
     } catch (const std::bad_alloc&) {
         // Entries of an earlier build may name records that are gone by now.
@@ -303,6 +341,12 @@ void ZrusFiltr(TNMediaList& db) noexcept {
     filtr->Audio = filtr->Video = filtr->Kniha = true;
     filtr->Pujcky = 0;
     filtr->Zastaraly = true;
+}
+
+int32_t PocetCasti(int32_t pocet) noexcept {
+    constexpr int32_t kNaCast = 20000;
+    const auto vlaken = static_cast<int64_t>(std::max(1u, std::thread::hardware_concurrency()));
+    return static_cast<int32_t>(std::clamp<int64_t>(std::min<int64_t>(pocet / kNaCast, vlaken), 1, 4));
 }
 
 int32_t DalsiZalozka(int32_t zalozka) noexcept {

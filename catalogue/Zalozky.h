@@ -1,6 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <future>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "catalogue/TNFiltr.h"
 #include "catalogue/TNMediaItem.h"
@@ -52,6 +57,39 @@ void NastavFiltrTypu(TNMediaList& db, int32_t polozka) noexcept;
 void NastavFiltrPujcek(TNMediaList& db, int32_t polozka) noexcept;
 // btnZrusitFiltrClick: every kind, loans lent or not.
 void ZrusFiltr(TNMediaList& db) noexcept;
+
+// How many parts PoCastech splits pocet records into: one below 40 000 records (a thread
+// costs more than it saves there), otherwise one per 20 000, at most four and at most the
+// computer's threads.
+int32_t PocetCasti(int32_t pocet) noexcept;
+
+// Passes over many records wait mostly for memory, and one thread waits for one record at a
+// time: prace(od, po) runs for consecutive parts of the records 0 .. pocet - 1 on threads,
+// the first part on this one, and the parts' results come back in part order. A part's
+// exception (bad_alloc) comes out of this call after every part has ended; where no thread
+// can be started the part runs here.
+template <class Prace>
+auto PoCastech(int32_t pocet, const Prace& prace) -> std::vector<decltype(prace(0, 0))> {
+    using Vysledek = decltype(prace(0, 0));
+    const int32_t casti = PocetCasti(pocet);
+    const auto hranice = [&](int32_t k) { return static_cast<int32_t>(int64_t{pocet} * k / casti); };
+    // A future of std::async waits for its thread when destroyed.
+    std::vector<std::future<Vysledek>> ostatni;
+    for (int32_t k = 1; k < casti; ++k) {
+        try {
+            ostatni.push_back(std::async(std::launch::async, prace, hranice(k), hranice(k + 1)));
+        } catch (const std::system_error&) {
+            ostatni.push_back(std::async(std::launch::deferred, prace, hranice(k), hranice(k + 1)));
+        }
+    }
+    std::vector<Vysledek> vysledky;
+    vysledky.reserve(static_cast<size_t>(casti));
+    vysledky.push_back(prace(0, hranice(1)));
+    for (auto& f : ostatni) {
+        vysledky.push_back(f.get());
+    }
+    return vysledky;
+}
 
 // Ctrl+Tab and Ctrl+Shift+Tab: the next and the previous tab, round the strip.
 int32_t DalsiZalozka(int32_t zalozka) noexcept;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <future>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "core/TNCommon.h"
@@ -36,21 +39,64 @@ uint64_t Predpona(const TNCommon& common, std::string_view t) {
     return p;
 }
 
+// How many consecutive parts a set of n texts is worked on in: one below 40 000, otherwise
+// one per 20 000, at most four and at most the computer's threads.
+size_t PocetCasti(size_t n) {
+    constexpr size_t kNaCast = 20000;
+    const size_t vlaken = std::max(1u, std::thread::hardware_concurrency());
+    return std::clamp<size_t>(std::min(n / kNaCast, vlaken), 1, 4);
+}
+
+// prace(od, po) for the parts of 0 .. n - 1, the first on this thread, the others on threads of
+// their own (here, where none can be started); returns when every part is done.
+template <class Prace>
+void VeCastech(size_t n, const Prace& prace) {
+    const size_t casti = PocetCasti(n);
+    // A future of std::async waits for its thread when destroyed.
+    std::vector<std::future<void>> ostatni;
+    for (size_t k = 1; k < casti; ++k) {
+        const size_t od = n * k / casti;
+        const size_t po = n * (k + 1) / casti;
+        try {
+            ostatni.push_back(std::async(std::launch::async, prace, od, po));
+        } catch (const std::system_error&) {
+            ostatni.push_back(std::async(std::launch::deferred, prace, od, po));
+        }
+    }
+    prace(0, n / casti);
+    for (auto& f : ostatni) {
+        f.get();
+    }
+}
+
 // The packed keys and weights of a set of texts, with the comparison that settles every tie
 // exactly as TNCommon::PorovnejTexty would.
 class KliceTextu {
 public:
     KliceTextu(const TNCommon& common, std::span<const int32_t> poradi,
                const std::function<std::string_view(int32_t)>& text) {
-        m_klice.reserve(poradi.size());
-        for (const int32_t p : poradi) {
-            const std::string_view t = text(p);
-            m_klice.push_back({Predpona(common, t), static_cast<int32_t>(t.size()), p, m_vahy.size()});
-            for (const char ch : t) {
-                m_vahy.push_back(static_cast<int16_t>(common.Vaha(static_cast<uint8_t>(ch))));
-            }
-            m_vahy.push_back(static_cast<int16_t>(common.Vaha(0)));
+        // Where each text's weights go is known first, so that the weights of parts of a
+        // large set can be written on threads side by side.
+        std::vector<std::string_view> texty(poradi.size());
+        m_klice.resize(poradi.size());
+        size_t vahy = 0;
+        for (size_t j = 0; j < poradi.size(); ++j) {
+            texty[j] = text(poradi[j]);
+            m_klice[j] = {0, static_cast<int32_t>(texty[j].size()), poradi[j], vahy};
+            vahy += texty[j].size() + 1;
         }
+        m_vahy.resize(vahy);
+        VeCastech(poradi.size(), [&](size_t od, size_t po) {
+            for (size_t j = od; j < po; ++j) {
+                const std::string_view t = texty[j];
+                m_klice[j].predpona = Predpona(common, t);
+                int16_t* v = m_vahy.data() + m_klice[j].vahy;
+                for (const char ch : t) {
+                    *v++ = static_cast<int16_t>(common.Vaha(static_cast<uint8_t>(ch)));
+                }
+                *v = static_cast<int16_t>(common.Vaha(0));
+            }
+        });
     }
 
     // Negative, zero or positive exactly as TNCommon::PorovnejTexty of the two texts.
@@ -76,14 +122,27 @@ public:
         return 0;
     }
 
-    // Stable, so equal texts keep their order in both directions.
+    // Stable, so equal texts keep their order in both directions. A large set (a start sorts
+    // the whole catalogue's first tab here) is sorted in consecutive parts on threads and the
+    // parts merged, each merge taking the earlier part's text first among equal ones: the
+    // same order as one stable sort.
     void Serad(bool vzestupne) {
-        if (vzestupne) {
-            std::stable_sort(m_klice.begin(), m_klice.end(),
-                             [this](const Klic& a, const Klic& b) { return Porovnej(a, b) < 0; });
-        } else {
-            std::stable_sort(m_klice.begin(), m_klice.end(),
-                             [this](const Klic& a, const Klic& b) { return Porovnej(a, b) > 0; });
+        const auto drive = [this, vzestupne](const Klic& a, const Klic& b) {
+            const int r = Porovnej(a, b);
+            return vzestupne ? r < 0 : r > 0;
+        };
+        const size_t casti = PocetCasti(m_klice.size());
+        const auto misto = [&](size_t k) {
+            return m_klice.begin() + static_cast<std::ptrdiff_t>(m_klice.size() * std::min(k, casti) / casti);
+        };
+        VeCastech(m_klice.size(), [&](size_t od, size_t po) {
+            std::stable_sort(m_klice.begin() + static_cast<std::ptrdiff_t>(od),
+                             m_klice.begin() + static_cast<std::ptrdiff_t>(po), drive);
+        });
+        for (size_t sirka = 2; sirka / 2 < casti; sirka *= 2) {
+            for (size_t od = 0; od + sirka / 2 < casti; od += sirka) {
+                std::inplace_merge(misto(od), misto(od + sirka / 2), misto(od + sirka), drive);
+            }
         }
     }
 

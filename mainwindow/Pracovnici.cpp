@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <atomic>
 #include <utility>
 
 #include "catalogue/THledani.h"
@@ -23,8 +24,17 @@ public:
     void ZacatekHledani(int32_t maximum) override {
         m_pracovnici.NaHlavnimVlakne([this, maximum] { m_vysledky.Zacatek(maximum); });
     }
+    // The window draws the progress bar at once for every report it takes, so reports
+    // that queue up while it draws would hold the result back behind them: one report
+    // waits at a time, and it shows the newest position when its turn comes.
     void PrubehHledani(int32_t pozice) override {
-        m_pracovnici.NaHlavnimVlakne([this, pozice] { m_vysledky.Prubeh(pozice); });
+        m_pozice.store(pozice);
+        if (!m_prubehCeka.exchange(true)) {
+            m_pracovnici.NaHlavnimVlakne([this] {
+                m_prubehCeka.store(false);
+                m_vysledky.Prubeh(m_pozice.load());
+            });
+        }
     }
     void KonecHledani(std::vector<int32_t> ids) override {
         m_pracovnici.NaHlavnimVlakne(
@@ -37,6 +47,8 @@ public:
 private:
     const PracovniciOkna& m_pracovnici;
     TNVysledkyHledani m_vysledky;
+    std::atomic<int32_t> m_pozice{0};
+    std::atomic<bool> m_prubehCeka{false};
 };
 
 }  // namespace

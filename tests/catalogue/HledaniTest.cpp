@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -140,6 +141,81 @@ TEST(Hledani, FoundIdsAreSortedWithProgressOfAboutAHundredSteps) {
     EXPECT_LT(pozice.back(), db.Pocet());
 
     EXPECT_EQ(NajdiZaznamy(TNMediaList(test::Common()), T("ab"), HledatVsude), std::vector<int32_t>{});
+}
+
+// A large catalogue is searched in parts on several threads: hits at the first and the last
+// record and on both sides of every place a split into two, three or four parts can fall are
+// all found, once, sorted, with the progress of one search.
+TEST(Hledani, HitsAtThePartsEdgesOfALargeCatalogue) {
+    for (const int32_t pocet : {39999, 40000, 60001, 80003}) {
+        SCOPED_TRACE(testing::Message() << pocet << " records");
+        TNMediaList db(test::Common());
+        db.Zaznamy.resize(static_cast<size_t>(pocet));
+        std::vector<int32_t> zasahy = {0, pocet - 1};
+        for (int32_t casti = 2; casti <= 4; ++casti) {
+            for (int32_t k = 1; k < casti; ++k) {
+                const auto hranice = static_cast<int32_t>(int64_t{pocet} * k / casti);
+                zasahy.insert(zasahy.end(), {hranice - 1, hranice});
+            }
+        }
+        std::vector<int32_t> ocekavane;
+        for (int32_t i = 0; i < pocet; ++i) {
+            TNMediaItem& z = db.Zaznamy[static_cast<size_t>(i)];
+            z.ID = 2 * pocet - i;
+            z.Nazev = T("obyčejný název");
+            if (std::find(zasahy.begin(), zasahy.end(), i) != zasahy.end()) {
+                z.ZemePuvodu = T("Příběh");
+                ocekavane.push_back(z.ID);
+            }
+        }
+        std::sort(ocekavane.begin(), ocekavane.end());
+        std::vector<int32_t> pozice;
+        EXPECT_EQ(NajdiZaznamy(db, T("příběh"), HledatVsude, [&](int32_t p) { pozice.push_back(p); }),
+                  ocekavane);
+        ASSERT_FALSE(pozice.empty());
+        EXPECT_LE(pozice.size(), 101u);
+        EXPECT_EQ(pozice.front(), 0);
+        EXPECT_TRUE(std::is_sorted(pozice.begin(), pozice.end()));
+        EXPECT_LT(pozice.back(), pocet);
+        EXPECT_EQ(NajdiZaznamy(db, T("příběh"), HledatNazev), std::vector<int32_t>{});
+    }
+}
+
+// Every record is found exactly when its ID is among the hits, whether the hits' IDs lie
+// close together or far apart, below zero, at the ends of the range, or are shared by two
+// records (only a damaged file holds such).
+TEST(Hledani, ApplyingHitsMarksExactlyTheRecordsOfTheirIds) {
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    struct Pripad {
+        const char* nazev;
+        std::vector<int32_t> zaznamy;
+        std::vector<int32_t> zasahy;
+    };
+    const Pripad pripady[] = {
+        {"no hits", {1, 2, 3}, {}},
+        {"close together", {5, 1, 4, 2, 3}, {2, 4, 5}},
+        {"below zero", {-3, -1, 0, 7}, {-3, 0}},
+        {"gone and outside the range", {8, 10, 11, 12, 14}, {9, 11, 13}},
+        {"shared ID", {4, 8, 4, 6}, {4}},
+        {"far apart", {1, 2000000000, 5}, {1, 2000000000}},
+        {"the ends of the range", {kMin, 0, kMax, kMin + 1, kMax - 1}, {kMin, kMax}},
+    };
+    for (const Pripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.nazev);
+        TNMediaList db(test::Common());
+        for (const int32_t id : pripad.zaznamy) {
+            TNMediaItem& z = db.Zaznamy[static_cast<size_t>(db.Pridej(TypAudio))];
+            z.ID = id;
+            z.Nalezeny = true;  // a hit of an earlier search
+        }
+        PouzijVysledek(db, pripad.zasahy);
+        for (const auto& z : db.Zaznamy) {
+            EXPECT_EQ(z.Nalezeny,
+                      std::find(pripad.zasahy.begin(), pripad.zasahy.end(), z.ID) != pripad.zasahy.end())
+                << "ID " << z.ID;
+        }
+    }
 }
 
 TEST(Hledani, ApplyingAResultFillsTheSearchTab) {

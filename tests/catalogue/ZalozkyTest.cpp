@@ -438,6 +438,95 @@ TEST(Zalozky, KeptRanksFollowEveryChangedText) {
     over("record removed");
 }
 
+// A text column is ordered by counting its ranks: the lowest and the highest rank, one
+// rank for all, every rank once, and records of the catalogue that are not in the tab.
+TEST(Zalozky, TextOrderAtTheEdgesOfTheRanks) {
+    struct Pripad {
+        const char* nazev;
+        std::vector<const char*> texty;
+        std::vector<bool> smazane;
+    };
+    const Pripad pripady[] = {
+        {"empty", {}, {}},
+        {"one record", {"a"}, {false}},
+        {"all equal", {"b", "b", "b"}, {false, false, false}},
+        {"all different, reversed", {"c", "b", "a", ""}, {false, false, false, false}},
+        {"equal under the collation",
+         {"Čaj", "caj", "Caj", "ch", "Ch", "čaj"},
+         {false, false, false, false, false, false}},
+        {"highest and lowest ranks outside the tab",
+         {"z", "m", "a", "m", "z", "a"},
+         {true, false, true, false, false, false}},
+    };
+    const Porovnani podleNazvu = [](const TNMediaItem& a, const TNMediaItem& b) {
+        return test::Common().PorovnejTexty(a.Nazev, b.Nazev);
+    };
+    for (const Pripad& pripad : pripady) {
+        TNMediaList db(test::Common());
+        for (size_t i = 0; i < pripad.texty.size(); ++i) {
+            TNMediaItem& z = db.Zaznamy[static_cast<size_t>(db.Pridej(1))];
+            z.ID = 500 - static_cast<int32_t>(i);
+            z.Nazev = T(pripad.texty[i]);
+            z.Smazany = pripad.smazane[i];
+        }
+        for (const bool vzestupne : {true, false}) {
+            for (const int32_t zalozka : {ZalozkaDatabaze, ZalozkaSmazane}) {
+                SCOPED_TRACE(testing::Message() << pripad.nazev << (vzestupne ? " ascending" : " descending")
+                                                << ", tab " << zalozka);
+                RadPodle(db.Sloupce[0], "slNazev", vzestupne);
+                db.NastavZmeny(true, false);
+                EXPECT_EQ(Sestav(db, zalozka, 0), SousedniVymeny(db, zalozka, podleNazvu, vzestupne));
+            }
+        }
+    }
+}
+
+// A large catalogue's tab is gathered and its kept ranks checked in parts on threads: the
+// order is still the stable one over the whole tab, and a text changed in the last part
+// (to one of the same length) is noticed.
+TEST(Zalozky, LargeCatalogueInPartsKeepsTheOrder) {
+    TNMediaList db(test::Common());
+    NahodnyKatalog(db, 80003, 3);
+    const auto stabilne = [&db](const Porovnani& porovnej, bool vzestupne) {
+        std::vector<const TNMediaItem*> v;
+        for (const auto& z : db.Zaznamy) {
+            if (PatriDoZalozky(z, ZalozkaDatabaze, db.HledaniAktivni)) {
+                v.push_back(&z);
+            }
+        }
+        std::stable_sort(v.begin(), v.end(), [&](const TNMediaItem* a, const TNMediaItem* b) {
+            const int r = porovnej(*a, *b);
+            return vzestupne ? r < 0 : r > 0;
+        });
+        std::vector<int32_t> ids;
+        for (const TNMediaItem* z : v) {
+            ids.push_back(z->ID);
+        }
+        return ids;
+    };
+    const auto klice = Klice();
+    for (const char* klic : {"slNazev", "slHodnoceni", "slNahled"}) {
+        const auto it =
+            std::find_if(klice.begin(), klice.end(), [&](const auto& k) { return k.first == klic; });
+        ASSERT_NE(it, klice.end());
+        const Porovnani porovnej =
+            it->second ? it->second : [](const TNMediaItem&, const TNMediaItem&) { return 0; };
+        for (const bool vzestupne : {true, false}) {
+            SCOPED_TRACE(testing::Message() << klic << (vzestupne ? " ascending" : " descending"));
+            RadPodle(db.Sloupce[0], klic, vzestupne);
+            db.NastavZmeny(true, false);
+            EXPECT_EQ(Sestav(db, ZalozkaDatabaze, 0), stabilne(porovnej, vzestupne));
+        }
+    }
+    TNMediaItem& posledni = db.Zaznamy[db.Zaznamy.size() - 2];
+    posledni.Nazev = posledni.Nazev.Pohled() == "Zima" ? T("Abba") : T("Zima");
+    posledni.Smazany = false;
+    posledni.NaSeznamuPrani = false;
+    RadPodle(db.Sloupce[0], "slNazev", true);
+    db.NastavZmeny(true, false);
+    EXPECT_EQ(Sestav(db, ZalozkaDatabaze, 0), stabilne(klice[3].second, true));
+}
+
 TEST(Zalozky, WithoutASortColumnTheNameColumnBecomesIt) {
     TNMediaList db(test::Common());
     NahodnyKatalog(db, 200, 9);

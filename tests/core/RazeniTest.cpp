@@ -105,6 +105,29 @@ TEST(Razeni, RanksOrderEveryPairAsTheFullComparison) {
     EXPECT_TRUE(PoradiTextu(c, 0, [](int32_t) { return std::string_view(); }).empty());
 }
 
+// A large set is keyed and sorted in parts on threads: the order is still that of one stable
+// sort by the full comparison, and the ranks still follow it, for set sizes that split into
+// two, three and four parts, with ties across the parts' edges common.
+TEST(Razeni, LargeSetsInPartsKeepTheStableOrder) {
+    const TNCommon c{DISKOTAR_PROGRAM_DIR};
+    std::mt19937 g(17);
+    for (const size_t pocet : {40001u, 60002u, 80003u}) {
+        SCOPED_TRACE(testing::Message() << pocet << " texts");
+        const std::vector<std::string> texty = Nahodne(g, pocet, "aAb\xE8\xC8 ", 9);
+        OverShoduSPorovnanim(c, texty);
+        const std::vector<uint32_t> poradi =
+            PoradiTextu(c, static_cast<int32_t>(texty.size()),
+                        [&](int32_t i) { return std::string_view(texty[static_cast<size_t>(i)]); });
+        const std::vector<int32_t> vzestupne = Serad(c, texty, true);
+        for (size_t j = 1; j < vzestupne.size(); ++j) {
+            const auto a = static_cast<size_t>(vzestupne[j - 1]);
+            const auto b = static_cast<size_t>(vzestupne[j]);
+            ASSERT_EQ(poradi[b] - poradi[a], c.PorovnejTexty(texty[a], texty[b]) != 0 ? 1u : 0u) << j;
+        }
+        EXPECT_EQ(poradi[static_cast<size_t>(vzestupne.front())], 0u);
+    }
+}
+
 TEST(Razeni, PackedKeysDecideEveryPairAsTheFullComparison) {
     // Absent bytes weigh -1 and compare equal to each other, and a text that ends
     // where a longer one holds a byte of the terminator's weight compares equal to

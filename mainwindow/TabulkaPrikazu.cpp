@@ -156,6 +156,7 @@ std::vector<TNRadekPrikazu> TabulkaPrikazu(const TNSkupinyPrikazu& s) {
         Radek(M::Soubor, "mnuExportPdf", "&Exportovat do PDF...", [&soubor] { soubor.ExportovatDoPdf(); }));
     pridej(
         Radek(M::Soubor, "mnuImportovat", "I&mportovat...", [&soubor] { soubor.Importovat(); }).Oddelovac());
+    pridej(Radek(M::Soubor, "mnuExportovat", "E&xportovat...", [&soubor] { soubor.Exportovat(); }));
     pridej(Radek(M::Soubor, "mnuFlashDisk", "&Tato instalace je umístěna na přenosném flash disku...",
                  [&soubor] { soubor.PrepniFlashDisk(); })
                .Zaskrtnuto([&p] { return p.Slozky.Prenosna(); })

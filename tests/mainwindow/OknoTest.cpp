@@ -476,6 +476,33 @@ private slots:
         p->Db.Zmenena = false;
     }
 
+    // "Soubor" offers the import and the export beside each other, and the export of the tab
+    // opens its page.
+    void importAExportZMenu() {
+        Domov domov;
+        auto p = domov.Prostredi();
+        p->Db.VytvorUkazku();
+        TfrmMain okno(*p);
+        okno.show();
+        auto* menu = okno.findChild<QMenu*>("mnuSoubor");
+        QVERIFY(menu);
+        const QList<QAction*> polozky = menu->actions();
+        const auto import = std::find(polozky.begin(), polozky.end(), okno.Akce("mnuImportovat"));
+        QVERIFY(import != polozky.end() && std::next(import) != polozky.end());
+        QCOMPARE(*std::next(import), okno.Akce("mnuExportovat"));
+        QCOMPARE(okno.Akce("mnuExportovat")->text(), Qs("E&xportovat..."));
+        std::string otevrena;
+        QTimer::singleShot(0, &okno, [&] {
+            auto* d = qobject_cast<TfrmUnidlg*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            otevrena = d->NazevStranky();
+            d->findChild<QPushButton*>("btnZavrit")->click();
+        });
+        okno.Akce("mnuExportovat")->trigger();
+        QCOMPARE(otevrena, std::string("Export"));
+        p->Db.Zmenena = false;
+    }
+
     // The e-mail account is reached from "Nastavení" beside the proxy, and its SMTP
     // authentication from the account page.
     void emailovyUcetZMenu() {

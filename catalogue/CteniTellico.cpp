@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "catalogue/ObalyImportu.h"
 #include "catalogue/ObrazkyObalu.h"
 #include "catalogue/PrevodImportu.h"
 #include "catalogue/TNMediaList.h"
@@ -894,6 +895,12 @@ private:
                 const std::string nazev = m_davka.Zaznamy[i].Zaznam.Nazev.Utf8();
                 if (!data) {
                     m_davka.Preskoceno.push_back("„" + nazev + "“: obrázek " + id + " v souboru chybí.");
+                    continue;
+                }
+                // Told now, so that the preview lists it, and its bytes are not kept.
+                if (const std::string_view druh = DruhObrazku(*data); !druh.empty()) {
+                    m_davka.Preskoceno.push_back("„" + nazev + "“: obrázek " + id +
+                                                 ZpravaJinehoFormatu(druh));
                     continue;
                 }
                 celkem += static_cast<int64_t>(data->size());

@@ -10,10 +10,11 @@
 
 namespace diskotar {
 
-namespace {
+std::string ZpravaJinehoFormatu(std::string_view druh) {
+    return " je ve formátu " + std::string(druh) + "; obaly přijímají jen JPEG.";
+}
 
-// What a picture that is not taken is, by its first bytes.
-std::string_view DruhObrazku(const std::vector<uint8_t>& data) {
+std::string_view DruhObrazku(std::span<const uint8_t> data) noexcept {
     const std::string_view s(reinterpret_cast<const char*>(data.data()), data.size());
     if (s.starts_with("\x89PNG")) {
         return "PNG";
@@ -23,8 +24,6 @@ std::string_view DruhObrazku(const std::vector<uint8_t>& data) {
     }
     return {};
 }
-
-}  // namespace
 
 bool PripravObalyDavky(TNDavkaImportu& davka, SlozkaObalu& obaly,
                        const std::function<bool(int32_t hotovo, int32_t celkem)>& prubeh) {
@@ -67,7 +66,7 @@ bool PripravObalyDavky(TNDavkaImportu& davka, SlozkaObalu& obaly,
                 davka.Preskoceno.push_back(
                     "„" + z.Zaznam.Nazev.Utf8() + "“: obrázek " + obrazek.Nazev +
                     (druh.empty() ? std::string(" není čitelný obrázek JPEG ani jej nelze uložit.")
-                                  : " je ve formátu " + std::string(druh) + "; obaly přijímají jen JPEG."));
+                                  : ZpravaJinehoFormatu(druh)));
                 continue;
             }
             const int32_t j = cil.Pridej();

@@ -106,9 +106,11 @@ TEST(CteniTellico, BooksArchiveGivesFieldsCodeListNamesCoversAndTheLoan) {
     EXPECT_EQ(b.Zaznam.Hodnoceni, 100);
     EXPECT_EQ(b.Zaznam.Poznamka, T("Subtitle: Sci-fi"));
     EXPECT_FALSE(b.Pujcka);
-    // The PNG comes along; taking it as a cover decides about it.
-    ASSERT_EQ(b.Obaly.size(), 1u);
-    EXPECT_EQ(b.Obaly[0].Data.size(), 420u);
+    // The PNG is listed as left out already in the preview, and its bytes are not kept.
+    EXPECT_TRUE(b.Obaly.empty());
+    ASSERT_EQ(d.Preskoceno.size(), 1u);
+    EXPECT_NE(d.Preskoceno[0].find("Solaris"), std::string::npos);
+    EXPECT_NE(d.Preskoceno[0].find("PNG"), std::string::npos);
 }
 
 TEST(CteniTellico, MusicTracksMakeOneMediumAndALoanWithoutDueDateIsDueThatDay) {

@@ -70,6 +70,12 @@ protected:
         for (TNPripravenyZaznam& z : video.Zaznamy) {
             davka.Zaznamy.push_back(std::move(z));
         }
+        // The reader lists the book's PNG itself; a picture from elsewhere that is not a JPEG is
+        // the covers step's to list.
+        ASSERT_TRUE(davka.Zaznamy[1].Obaly.empty());
+        davka.Preskoceno.clear();
+        const std::string_view png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+        davka.Zaznamy[1].Obaly.push_back({"jiny.png", std::vector<uint8_t>(png.begin(), png.end())});
     }
 };
 

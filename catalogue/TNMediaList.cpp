@@ -316,6 +316,7 @@ TNZmenaKatalogu TNMediaList::PridejImportovane(std::span<TNPripravenyZaznam> zaz
         TNDatumCas ted = TNHodiny::Ted();
         ted.Milisekunda = 0;  // the file keeps these times to the second
         const TNDatumCas dnes = TNHodiny::Dnes();
+        Zaznamy.reserve(Zaznamy.size() + zaznamy.size());
         // One set of the codes in use, not a search of every record for each one added.
         std::unordered_set<std::string> kody;
         for (const TNMediaItem& z : Zaznamy) {
@@ -342,10 +343,10 @@ TNZmenaKatalogu TNMediaList::PridejImportovane(std::span<TNPripravenyZaznam> zaz
             if (z.DatumPorizeni == TNDatumCas()) {
                 z.DatumPorizeni = dnes;
             }
-            const int32_t i = Pridej(z.Typ);
-            if (i < 0 || !Zaznamy[static_cast<size_t>(i)].Kopiruj(z, false)) {
-                return vrat();
-            }
+            // Moved in, not copied: a large import never holds its records twice.
+            z.ID = DalsiID++;
+            Zaznamy.push_back(std::move(z));  // room reserved above: cannot throw
+            const int32_t i = Pocet() - 1;
             if (p.Pujcka) {
                 const int32_t j = Pujcky.Pridej();
                 if (j < 0) {

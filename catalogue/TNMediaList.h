@@ -140,7 +140,8 @@ public:
     // entries found by name (without case) or added, a code already in use dropped, and each
     // one's loan added with the record's identity. Their covers must already be in Zaznam.Obaly.
     // All or nothing: when memory, the ID counter or MaxZaznamu cannot take every record,
-    // nothing is added (the code lists and loans stay as they were).
+    // nothing is added (the code lists and loans stay as they were). The records are moved
+    // into the catalogue; after a failure on exhausted memory some of them may be left empty.
     TNZmenaKatalogu PridejImportovane(std::span<TNPripravenyZaznam> zaznamy);
     // Moves the records to the bin, or back from it.
     TNZmenaKatalogu PresunDoKose(std::span<const int32_t> indexy);

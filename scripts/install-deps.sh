@@ -10,6 +10,8 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libsodium-dev
   libturbojpeg0-dev libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev python3-aiosmtpd openssl qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n fonts-liberation2
   librsvg2-bin
+  # The server's PostgreSQL store (libpq), and the PostgreSQL its tests start.
+  libpq-dev postgresql
   # The printed reports are read back in the tests (pdftotext, pdfinfo, pdftoppm).
   poppler-utils
   # The Debian package (cpack -G DEB): dpkg-shlibdeps comes with build-essential's dpkg-dev,

@@ -23,9 +23,9 @@
 
 #include "core/Cp1250.h"
 #include "server/Aktualizace.h"
-#include "server/Databaze.h"
 #include "server/Odpoved.h"
 #include "server/Sluzba.h"
+#include "server/Uloziste.h"
 
 namespace {
 
@@ -33,12 +33,12 @@ namespace fs = std::filesystem;
 using namespace diskotar::server;
 
 constexpr const char* kPouziti = R"(usage:
-  diskotar-server serve --db FILE [--listen ADDR] [--port N] [--updates DIR] [--homepage URL] [--sul TEXT]
+  diskotar-server serve --db DB [--listen ADDR] [--port N] [--updates DIR] [--homepage URL] [--sul TEXT]
   diskotar-server keygen SECRETFILE
   diskotar-server sign-update --key SECRETFILE DIR
-  diskotar-server news --db FILE --title TEXT --text TEXT --link URL
-  diskotar-server records --db FILE
-  diskotar-server approve --db FILE ID
+  diskotar-server news --db DB --title TEXT --text TEXT --link URL
+  diskotar-server records --db DB
+  diskotar-server approve --db DB ID
 )";
 
 // "--name value" options and the plain arguments of one command.
@@ -120,8 +120,8 @@ int Serve(const Argumenty& a) {
         throw ChybaPouziti("--port must be a number from 0 to 65535");
     }
 
-    Databaze databaze(Povinna(a, "db"));
-    Sluzba sluzba(databaze, nastaveni);
+    const auto databaze = OtevriUloziste(Povinna(a, "db"));
+    Sluzba sluzba(*databaze, nastaveni);
     sluzba.VypisNeoverene(std::cerr);
 
     // The signals are taken by sigwait below, so every thread of the server blocks them.
@@ -241,15 +241,15 @@ int News(const Argumenty& a) {
     n.Cas =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
-    Databaze databaze(Povinna(a, "db"));
-    std::cout << databaze.PridejNovinku(n) << std::endl;
+    const auto databaze = OtevriUloziste(Povinna(a, "db"));
+    std::cout << databaze->PridejNovinku(n) << std::endl;
     return 0;
 }
 
 int Records(const Argumenty& a) {
-    Databaze databaze(Povinna(a, "db"));
+    const auto databaze = OtevriUloziste(Povinna(a, "db"));
     std::cout << "id\tkind\tapproved\ttitle\toriginal title\tperformer\tcategories\tkeywords\n";
-    for (const Zaznam& z : databaze.Zaznamy()) {
+    for (const Zaznam& z : databaze->Zaznamy()) {
         std::cout << z.Id << '\t' << z.Typ << '\t' << (z.Schvaleno ? 1 : 0) << '\t' << z.Nazev << '\t'
                   << z.PuvodniNazev << '\t' << z.Interpret << '\t' << z.Kategorie << '\t' << z.KlicovaSlova
                   << '\n';
@@ -262,8 +262,8 @@ int Approve(const Argumenty& a) {
     if (!id) {
         throw ChybaPouziti("ID must be a positive number");
     }
-    Databaze databaze(Povinna(a, "db"));
-    if (!databaze.Schval(*id)) {
+    const auto databaze = OtevriUloziste(Povinna(a, "db"));
+    if (!databaze->Schval(*id)) {
         std::cerr << "diskotar-server: no record " << *id << '\n';
         return 1;
     }

@@ -6,13 +6,16 @@
 #include <array>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "core/Cp1250.h"
 #include "core/TNCommon.h"
 #include "online/TNWeb.h"
+#include "tests/server/Postgres.h"
 #include "tests/server/Proces.h"
 #include "tests/support/DocasnaSlozka.h"
 
@@ -80,6 +83,20 @@ void PrintTo(const Pripad& pripad, std::ostream* os) {
 class ServerTest : public testing::Test {
 protected:
     void SetUp() override {
+        if (test::TestujePostgres()) {
+            test::BeziciPostgres& postgres = test::SpolecnyPostgres();
+            if (!postgres.Bezi()) {
+                // CI installs PostgreSQL: there a missing one is a fault, not a reason to skip.
+                if (std::getenv("CI")) {
+                    FAIL() << postgres.Chyba();
+                }
+                GTEST_SKIP() << "the PostgreSQL variant is skipped: " << postgres.Chyba();
+            }
+            m_databaze = postgres.NovaDatabaze();
+            ASSERT_FALSE(m_databaze.empty());
+        } else {
+            m_databaze = (m_slozka / "sdileni.db").string();
+        }
         // The published versions: 120 signed, 130 listed but never signed.
         const fs::path v120 = m_slozka / "updates" / "120";
         Zapis(v120 / "a.exe", ObsahProgramu());
@@ -101,11 +118,16 @@ protected:
         ASSERT_TRUE(m_server->Bezi());
     }
 
-    std::string Databaze() const { return (m_slozka / "sdileni.db").string(); }
+    // An SQLite file or a postgresql:// URI.
+    const std::string& Databaze() const { return m_databaze; }
 
     Odpoved Posli(std::string_view skript, const Hodnoty& hodnoty) const {
+        return PosliNa(*m_server, skript, hodnoty);
+    }
+
+    static Odpoved PosliNa(const BeziciServer& server, std::string_view skript, const Hodnoty& hodnoty) {
         // The client's own encoding of every key and value.
-        std::string adresa = AdresaSkriptu(m_server->Zaklad(), skript, {});
+        std::string adresa = AdresaSkriptu(server.Zaklad(), skript, {});
         char oddelovac = '?';
         for (const auto& [klic, hodnota] : hodnoty) {
             adresa += oddelovac + TNCommon::ZakodujUrl(klic) + '=' + TNCommon::ZakodujUrl(hodnota);
@@ -157,6 +179,7 @@ protected:
     }
 
     DocasnaSlozka m_slozka;
+    std::string m_databaze;
     std::vector<unsigned char> m_verejnyKlic;
     std::unique_ptr<BeziciServer> m_server;
 };
@@ -285,11 +308,11 @@ TEST_F(ServerTest, ZmenaZaznamuPatriJenInstalaciKteraHoNahrala) {
     ASSERT_GT(id, 0);
     ASSERT_EQ(test::Spust({"approve", "--db", Databaze(), std::to_string(id)}).Kod, 0);
 
-    EXPECT_EQ(Nahraj(moje, {{"IDZaznamu", std::to_string(id)}, {"Typ", "2"}, {"Nazev", W("Pelíšky")}})
+    EXPECT_EQ(Nahraj(moje, {{"IDZaznamu", std::to_string(id)}, {"Typ", "2"}, {"Nazev", W("Vratné lahve")}})
                   .Cislo("IDZaznamu"),
               id);
-    const Odpoved zmeneny = Hledej("2", W("pelíšky"));
-    EXPECT_EQ(zmeneny.Hodnota("Nazev"), W("Pelíšky"));
+    const Odpoved zmeneny = Hledej("2", "vratne LAHVE");
+    EXPECT_EQ(zmeneny.Hodnota("Nazev"), W("Vratné lahve"));
     EXPECT_EQ(zmeneny.Cislo("Schvaleno"), 0);  // a changed record waits for approval again
     EXPECT_EQ(Hledej("2", "Pelisky").Cislo("PocetNalezenych"), 0);
 
@@ -297,7 +320,7 @@ TEST_F(ServerTest, ZmenaZaznamuPatriJenInstalaciKteraHoNahrala) {
         Nahraj(cizi, {{"IDZaznamu", std::to_string(id)}, {"Typ", "2"}, {"Nazev", "Jiny"}}).Cislo("IDZaznamu");
     EXPECT_GT(kopie, 0);
     EXPECT_NE(kopie, id);
-    EXPECT_EQ(Hledej("2", W("Pelíšky")).Cislo("PocetNalezenych"), 1);
+    EXPECT_EQ(Hledej("2", W("Vratné lahve")).Cislo("PocetNalezenych"), 1);
 
     const Odpoved neznama = Nahraj("4242", {{"IDZaznamu", "-1"}, {"Typ", "2"}, {"Nazev", "X"}});
     EXPECT_FALSE(neznama.Ma("IDZaznamu"));
@@ -350,6 +373,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The exact title wins over a performer of the same name.
         Hledani{"PresnyNazev", "1", "olympic", "", "olympic", "-1", 1, "Název", "Olympic"},
+        Hledani{"BezDiakritiky", "1", "CERNY petr", "", "", "-1", 1, "Název", "Černý Petr"},
         Hledani{"PuvodniNazev", "1", "", "black peter", "", "-1", 1, "Původní název", "Černý Petr"},
         Hledani{"Interpret", "1", "", "", "OLYMPIC", "-1", 2, "Interpret", "Černá hodinka"},
         Hledani{"InterpretDalsi", "1", "", "", "Olympic", "1", 2, "Interpret", "Černý Petr"},
@@ -372,6 +396,58 @@ TEST_F(ServerTest, HodnotaSeZavorkamiAZpetnymLomitkemProjdeBezeZmeny) {
     EXPECT_EQ(o.Hodnota("Poznamka"), hodnota);
     EXPECT_EQ(o.Hodnota("ISBN"), ":]");
     EXPECT_NE(o.Text.find("[Poznamka:a\\]b:\\]c\\\\d:\\\\\\]e [X:y:\\] \\\\:]"), std::string::npos) << o.Text;
+}
+
+// Two server processes on one database, each installation uploading through both at once:
+// every upload keeps its own ID and its fields, none overwrites another.
+TEST_F(ServerTest, DvaServeryNadJednouDatabaziNeztratiZadneNahrani) {
+    const BeziciServer druhy({"--db", Databaze()});
+    ASSERT_TRUE(druhy.Bezi());
+    constexpr int kInstalaci = 6;
+    constexpr int kNahrani = 20;
+    std::vector<std::vector<int32_t>> id(kInstalaci);
+    std::vector<std::thread> vlakna;
+    for (int i = 0; i < kInstalaci; ++i) {
+        vlakna.emplace_back([&, i] {
+            const std::string idinst = std::to_string(PosliNa(i % 2 ? druhy : *m_server, "login.php",
+                                                              {{"appid", "4"},
+                                                               {"appprefix", "diskotar1"},
+                                                               {"idinst", "-1"},
+                                                               {"verze", "110"},
+                                                               {"sul", "qhz"}})
+                                                          .Cislo("IDInstalace"));
+            for (int n = 0; n < kNahrani; ++n) {
+                const std::string jmeno = "Deska " + std::to_string(i) + "-" + std::to_string(n);
+                id[static_cast<size_t>(i)].push_back(PosliNa(n % 2 ? druhy : *m_server, "uloz-mediaitem.php",
+                                                             {{"appid", "4"},
+                                                              {"appprefix", "diskotar1"},
+                                                              {"idinst", idinst},
+                                                              {"verze", "110"},
+                                                              {"IDZaznamu", "-1"},
+                                                              {"Typ", "1"},
+                                                              {"Nazev", jmeno},
+                                                              {"Poznamka", jmeno}})
+                                                         .Cislo("IDZaznamu"));
+            }
+        });
+    }
+    for (auto& v : vlakna) {
+        v.join();
+    }
+    std::set<int32_t> ruzna;
+    for (const auto& ids : id) {
+        for (const int32_t cislo : ids) {
+            EXPECT_GT(cislo, 0);
+            ruzna.insert(cislo);
+        }
+    }
+    EXPECT_EQ(ruzna.size(), size_t{kInstalaci * kNahrani});
+    for (int i = 0; i < kInstalaci; ++i) {
+        const std::string jmeno = "Deska " + std::to_string(i) + "-" + std::to_string(kNahrani - 1);
+        const Odpoved o = Hledej("1", jmeno);
+        EXPECT_EQ(o.Cislo("PocetNalezenych"), 1) << jmeno;
+        EXPECT_EQ(o.Hodnota("Poznamka"), jmeno);
+    }
 }
 
 TEST_F(ServerTest, TitulJakoSqlSeUloziJakoText) {

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "server/Zaznam.h"
+
+namespace diskotar::server {
+
+struct Novinka {
+    int64_t Id = 0;
+    int64_t Cas = 0;  // seconds since 1970
+    std::string Nadpis;
+    std::string Text;
+    std::string Odkaz;
+};
+
+struct Doporuceni {
+    int64_t Instalace = 0;  // 0 when the client named none we know
+    std::string Odesilatel;
+    std::string Prijemce;
+    std::string Text;
+};
+
+struct Nalez {
+    int64_t Pocet = 0;
+    std::string Podle;  // the field that matched, as the preview names it
+    std::optional<Zaznam> Nalezeny;
+};
+
+// One value bound to a statement's $1, $2, ...
+using Hodnota = std::variant<int64_t, std::string_view>;
+
+// The rows of one statement, every cell as text (NULL as empty text).
+class Vysledek {
+public:
+    Vysledek() = default;
+    Vysledek(size_t sloupcu, std::vector<std::string> bunky, int64_t zmeneno)
+        : m_sloupcu(sloupcu), m_bunky(std::move(bunky)), m_zmeneno(zmeneno) {}
+
+    [[nodiscard]] size_t Radku() const { return m_sloupcu == 0 ? 0 : m_bunky.size() / m_sloupcu; }
+    [[nodiscard]] const std::string& Text(size_t radek, size_t sloupec) const {
+        return m_bunky.at(radek * m_sloupcu + sloupec);
+    }
+    [[nodiscard]] int64_t Cislo(size_t radek, size_t sloupec) const;
+    // Rows that an INSERT, UPDATE or DELETE changed.
+    [[nodiscard]] int64_t Zmeneno() const { return m_zmeneno; }
+
+private:
+    size_t m_sloupcu = 0;
+    std::vector<std::string> m_bunky;
+    int64_t m_zmeneno = 0;
+};
+
+enum class Dialekt { Sqlite, Postgres };
+
+// One connection of a store, used by one request at a time. Every statement is written
+// once for both engines; values go in bound, never spliced into the text.
+class Spojeni {
+public:
+    virtual ~Spojeni() = default;
+    virtual Vysledek Proved(std::string_view sql, std::initializer_list<Hodnota> hodnoty = {}) = 0;
+    // Several statements without values (the schema).
+    virtual void ProvedSkript(std::string_view sql) = 0;
+    // A transaction that holds the whole database for itself until its end (the schema's
+    // migrations, which every process of a store may start at once).
+    virtual void ZacniVyhradne() = 0;
+    virtual void Zacni() = 0;
+    virtual void Potvrd() = 0;
+    virtual void Zrus() noexcept = 0;
+};
+
+// The shared database as the service uses it. Its two implementations, one SQLite file
+// (Databaze) and one PostgreSQL database (DatabazePostgres), differ only in how they lend
+// a connection; the queries, the schema's migrations and the lookup key are the same.
+// Texts are UTF-8. Every operation may throw std::runtime_error with the engine's message.
+class Uloziste {
+public:
+    virtual ~Uloziste() = default;
+    Uloziste(const Uloziste&) = delete;
+    Uloziste& operator=(const Uloziste&) = delete;
+
+    // The installation's ID: the same for a known one, a new one otherwise.
+    int64_t Prihlas(int64_t idinst, int64_t verze, int64_t ted);
+    bool ZnamaInstalace(int64_t idinst);
+
+    std::optional<Novinka> NovinkaPo(int64_t id);
+    int64_t PridejNovinku(const Novinka& novinka);
+
+    // Updates the record id when it exists and came from the same installation, else
+    // stores a new one; either way the record waits for approval again. Returns its ID.
+    int64_t UlozZaznam(const Zaznam& zaznam, int64_t id, int64_t instalace, int64_t ted);
+    Nalez Vyhledej(int typ, const std::string& nazev, const std::string& puvodni,
+                   const std::string& interpret, int64_t odPozice);
+    bool Schval(int64_t id);
+    std::vector<Zaznam> Zaznamy();
+
+    void PridejDoporuceni(const Doporuceni& doporuceni, int64_t ted);
+
+    // The schema version this program makes and reads.
+    static int VerzeSchematu();
+
+protected:
+    Uloziste() = default;
+    // Creates or brings the schema up to date; the constructor of each store calls it.
+    void Zaloz();
+
+    [[nodiscard]] virtual Dialekt Druh() const = 0;
+    // Runs the work with a connection of its own for its whole length.
+    virtual void Pouzij(const std::function<void(Spojeni&)>& prace) = 0;
+
+private:
+    Zaznam NactiZaznam(Spojeni& s, int64_t id);
+};
+
+// --db: a postgresql:// (or postgres://) URI opens that PostgreSQL database, anything else
+// names an SQLite file.
+std::unique_ptr<Uloziste> OtevriUloziste(const std::string& db);
+
+}  // namespace diskotar::server

@@ -1,5 +1,7 @@
 #include "server/Uloziste.h"
 
+#include <sodium.h>
+
 #include <array>
 #include <charconv>
 #include <stdexcept>
@@ -61,7 +63,7 @@ void PrepocitejKlice(Spojeni& s) {
     }
 }
 
-constexpr std::array<Migrace, 2> kMigrace = {{
+constexpr std::array<Migrace, 3> kMigrace = {{
     {R"(
 CREATE TABLE installations(
   id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -152,7 +154,57 @@ CREATE TABLE recommendations(
      nullptr},
     // The keys ignore diacritics as well as case from here on.
     {"", "", &PrepocitejKlice},
+    // The installations' tokens (their hashes); the pending revisions of approved records,
+    // one per record and installation, dropped with their record; the uploads per day.
+    {R"(
+ALTER TABLE installations ADD COLUMN token_hash TEXT;
+ALTER TABLE records ADD COLUMN revision_of INTEGER REFERENCES records(id) ON DELETE CASCADE;
+CREATE UNIQUE INDEX records_revision ON records(revision_of, installation);
+CREATE TABLE upload_days(day INTEGER PRIMARY KEY, uploads INTEGER NOT NULL);
+)",
+     R"(
+ALTER TABLE installations ADD COLUMN token_hash TEXT;
+ALTER TABLE records ADD COLUMN revision_of BIGINT REFERENCES records(id) ON DELETE CASCADE;
+CREATE UNIQUE INDEX records_revision ON records(revision_of, installation);
+CREATE TABLE upload_days(day BIGINT PRIMARY KEY, uploads BIGINT NOT NULL);
+)",
+     nullptr},
 }};
+
+constexpr size_t kBajtuTokenu = 32;
+constexpr int64_t kSekundDne = 86400;
+
+std::string Hex(const unsigned char* data, size_t delka) {
+    std::string hex(2 * delka + 1, '\0');
+    sodium_bin2hex(hex.data(), hex.size(), data, delka);
+    hex.pop_back();
+    return hex;
+}
+
+std::string NovyToken() {
+    std::array<unsigned char, kBajtuTokenu> bajty{};
+    randombytes_buf(bajty.data(), bajty.size());
+    return Hex(bajty.data(), bajty.size());
+}
+
+// A token is 256 random bits, so a plain hash keeps it as safe as a slow password hash
+// would, and a stolen database gives no token that an upload would take.
+std::string HashTokenu(std::string_view token) {
+    std::array<unsigned char, crypto_generichash_BYTES> hash{};
+    crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(token.data()),
+                       token.size(), nullptr, 0);
+    return Hex(hash.data(), hash.size());
+}
+
+bool PlatnyToken(std::string_view token) {
+    return token.size() == 2 * kBajtuTokenu &&
+           token.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+// The columns a record and its revision share, in the order the statements below bind them.
+constexpr const char* kSloupce =
+    "kind = $1, title = $2, original_title = $3, performer = $4, title_key = $5, original_key = $6, "
+    "performer_key = $7, categories = $8, keywords = $9, updated = $10";
 
 std::string ZacatekVzoru(std::string_view klic) {
     std::string vzor;
@@ -215,29 +267,39 @@ void Uloziste::Zaloz() {
     });
 }
 
-int64_t Uloziste::Prihlas(int64_t idinst, int64_t verze, int64_t ted) {
-    int64_t id = 0;
+Prihlaseni Uloziste::Prihlas(int64_t idinst, std::string_view token, int64_t verze, int64_t ted) {
+    Prihlaseni p;
     Pouzij([&](Spojeni& s) {
-        if (idinst > 0 && s.Proved("UPDATE installations SET last_seen = $1, version = $2 WHERE id = $3",
-                                   {ted, verze, idinst})
-                                  .Zmeneno() > 0) {
-            id = idinst;
+        if (idinst > 0 && PlatnyToken(token) &&
+            s.Proved(
+                 "UPDATE installations SET last_seen = $1, version = $2 WHERE id = $3 AND token_hash = $4",
+                 {ted, verze, idinst, HashTokenu(token)})
+                    .Zmeneno() > 0) {
+            p.Id = idinst;
             return;
         }
-        id =
-            s.Proved("INSERT INTO installations(created, last_seen, version) VALUES($1, $2, $3) RETURNING id",
-                     {ted, ted, verze})
+        p.Token = NovyToken();
+        p.Id =
+            s.Proved(
+                 "INSERT INTO installations(created, last_seen, version, token_hash) VALUES($1, $2, $3, $4) "
+                 "RETURNING id",
+                 {ted, ted, verze, HashTokenu(p.Token)})
                 .Cislo(0, 0);
     });
-    return id;
+    return p;
 }
 
-bool Uloziste::ZnamaInstalace(int64_t idinst) {
-    bool znama = false;
+bool Uloziste::OverInstalaci(int64_t idinst, std::string_view token) {
+    if (idinst <= 0 || !PlatnyToken(token)) {
+        return false;
+    }
+    bool overena = false;
     Pouzij([&](Spojeni& s) {
-        znama = s.Proved("SELECT 1 FROM installations WHERE id = $1", {idinst}).Radku() > 0;
+        overena = s.Proved("SELECT 1 FROM installations WHERE id = $1 AND token_hash = $2",
+                           {idinst, HashTokenu(token)})
+                      .Radku() > 0;
     });
-    return znama;
+    return overena;
 }
 
 std::optional<Novinka> Uloziste::NovinkaPo(int64_t id) {
@@ -266,37 +328,62 @@ int64_t Uloziste::UlozZaznam(const Zaznam& z, int64_t id, int64_t instalace, int
     const std::string klicNazvu = KlicHledani(z.Nazev);
     const std::string klicPuvodniho = KlicHledani(z.PuvodniNazev);
     const std::string klicInterpreta = KlicHledani(z.Interpret);
+    const std::string zmenaZaznamu =
+        std::string("UPDATE records SET ") + kSloupce +
+        " WHERE id = $11 AND installation = $12 AND approved = 0 AND revision_of IS NULL";
+    // One statement, so that two uploads of one installation at once never make two revisions.
+    const std::string revize =
+        "INSERT INTO records(kind, title, original_title, performer, title_key, original_key, performer_key, "
+        "categories, keywords, updated, approved, installation, revision_of) "
+        "SELECT CAST($1 AS INTEGER), $2, $3, $4, $5, $6, $7, $8, $9, CAST($10 AS BIGINT), 0, installation, "
+        "id "
+        "FROM records WHERE id = $11 AND installation = $12 AND approved = 1 AND revision_of IS NULL "
+        "ON CONFLICT(revision_of, installation) DO UPDATE SET kind = excluded.kind, title = excluded.title, "
+        "original_title = excluded.original_title, performer = excluded.performer, "
+        "title_key = excluded.title_key, original_key = excluded.original_key, "
+        "performer_key = excluded.performer_key, categories = excluded.categories, "
+        "keywords = excluded.keywords, updated = excluded.updated RETURNING id";
+    int64_t odpoved = id;
     Pouzij([&](Spojeni& s) {
         Transakce t(s);
-        const bool zmena =
-            id > 0 &&
-            s.Proved(
-                 "UPDATE records SET kind = $1, title = $2, original_title = $3, performer = $4, "
-                 "title_key = $5, original_key = $6, performer_key = $7, categories = $8, keywords = $9, "
-                 "approved = 0, updated = $10 WHERE id = $11 AND installation = $12",
-                 {int64_t{z.Typ}, z.Nazev, z.PuvodniNazev, z.Interpret, klicNazvu, klicPuvodniho,
-                  klicInterpreta, z.Kategorie, z.KlicovaSlova, ted, id, instalace})
-                    .Zmeneno() > 0;
-        if (zmena) {
-            s.Proved("DELETE FROM record_fields WHERE record = $1", {id});
+        int64_t radek = 0;  // the row that holds the values
+        if (id > 0) {
+            const std::initializer_list<Hodnota> hodnoty = {
+                int64_t{z.Typ}, z.Nazev,     z.PuvodniNazev, z.Interpret, klicNazvu, klicPuvodniho,
+                klicInterpreta, z.Kategorie, z.KlicovaSlova, ted,         id,        instalace};
+            if (s.Proved(zmenaZaznamu, hodnoty).Zmeneno() > 0) {
+                radek = id;
+            } else if (const Vysledek r = s.Proved(revize, hodnoty); r.Radku() > 0) {
+                radek = r.Cislo(0, 0);
+            }
+        }
+        if (radek > 0) {
+            s.Proved("DELETE FROM record_fields WHERE record = $1", {radek});
         } else {
-            id = s.Proved(
-                      "INSERT INTO records(kind, title, original_title, performer, title_key, original_key, "
-                      "performer_key, categories, keywords, approved, installation, updated) "
-                      "VALUES($1, $2, $3, $4, $5, $6, $7, $8, $9, 0, $10, $11) RETURNING id",
-                      {int64_t{z.Typ}, z.Nazev, z.PuvodniNazev, z.Interpret, klicNazvu, klicPuvodniho,
-                       klicInterpreta, z.Kategorie, z.KlicovaSlova, instalace, ted})
-                     .Cislo(0, 0);
+            radek =
+                s.Proved(
+                     "INSERT INTO records(kind, title, original_title, performer, title_key, original_key, "
+                     "performer_key, categories, keywords, approved, installation, updated) "
+                     "VALUES($1, $2, $3, $4, $5, $6, $7, $8, $9, 0, $10, $11) RETURNING id",
+                     {int64_t{z.Typ}, z.Nazev, z.PuvodniNazev, z.Interpret, klicNazvu, klicPuvodniho,
+                      klicInterpreta, z.Kategorie, z.KlicovaSlova, instalace, ted})
+                    .Cislo(0, 0);
+            odpoved = radek;
         }
         for (const auto& [nazev, hodnota] : z.Pole) {
             s.Proved(
                 "INSERT INTO record_fields(record, name, value) VALUES($1, $2, $3) "
                 "ON CONFLICT(record, name) DO UPDATE SET value = excluded.value",
-                {id, nazev, hodnota});
+                {radek, nazev, hodnota});
         }
+        // One statement: two servers counting at once never lose an upload.
+        s.Proved(
+            "INSERT INTO upload_days(day, uploads) VALUES($1, 1) "
+            "ON CONFLICT(day) DO UPDATE SET uploads = upload_days.uploads + 1",
+            {ted / kSekundDne});
         t.Potvrd();
     });
-    return id;
+    return odpoved;
 }
 
 Nalez Uloziste::Vyhledej(int typ, const std::string& nazev, const std::string& puvodni,
@@ -311,17 +398,19 @@ Nalez Uloziste::Vyhledej(int typ, const std::string& nazev, const std::string& p
     constexpr const char* kPoradi = " ORDER BY approved DESC, updated DESC, id DESC LIMIT 1 OFFSET $3";
     const std::string klicNazvu = KlicHledani(nazev);
     const std::array<Kriterium, 4> kriteria = {{
-        {"SELECT COUNT(*) FROM records WHERE kind = $1 AND title_key = $2",
-         "SELECT id FROM records WHERE kind = $1 AND title_key = $2", klicNazvu, "Název"},
-        {"SELECT COUNT(*) FROM records WHERE kind = $1 AND original_key = $2",
-         "SELECT id FROM records WHERE kind = $1 AND original_key = $2", KlicHledani(puvodni),
-         "Původní název"},
-        {"SELECT COUNT(*) FROM records WHERE kind = $1 AND performer_key = $2",
-         "SELECT id FROM records WHERE kind = $1 AND performer_key = $2", KlicHledani(interpret),
-         kInterpret.at(static_cast<size_t>(typ) % kInterpret.size())},
+        {"SELECT COUNT(*) FROM records WHERE kind = $1 AND title_key = $2 AND revision_of IS NULL",
+         "SELECT id FROM records WHERE kind = $1 AND title_key = $2 AND revision_of IS NULL", klicNazvu,
+         "Název"},
+        {"SELECT COUNT(*) FROM records WHERE kind = $1 AND original_key = $2 AND revision_of IS NULL",
+         "SELECT id FROM records WHERE kind = $1 AND original_key = $2 AND revision_of IS NULL",
+         KlicHledani(puvodni), "Původní název"},
+        {"SELECT COUNT(*) FROM records WHERE kind = $1 AND performer_key = $2 AND revision_of IS NULL",
+         "SELECT id FROM records WHERE kind = $1 AND performer_key = $2 AND revision_of IS NULL",
+         KlicHledani(interpret), kInterpret.at(static_cast<size_t>(typ) % kInterpret.size())},
         // A prefix of one letter would match half the database.
-        {"SELECT COUNT(*) FROM records WHERE kind = $1 AND title_key LIKE $2 ESCAPE '\\'",
-         "SELECT id FROM records WHERE kind = $1 AND title_key LIKE $2 ESCAPE '\\'",
+        {"SELECT COUNT(*) FROM records WHERE kind = $1 AND title_key LIKE $2 ESCAPE '\\' AND revision_of IS "
+         "NULL",
+         "SELECT id FROM records WHERE kind = $1 AND title_key LIKE $2 ESCAPE '\\' AND revision_of IS NULL",
          klicNazvu.size() >= 2 ? ZacatekVzoru(klicNazvu) : std::string(), "Začátek názvu"},
     }};
     Nalez nalez;
@@ -381,15 +470,83 @@ Zaznam Uloziste::NactiZaznam(Spojeni& s, int64_t id) {
 bool Uloziste::Schval(int64_t id) {
     bool schvaleno = false;
     Pouzij([&](Spojeni& s) {
-        schvaleno = s.Proved("UPDATE records SET approved = 1 WHERE id = $1", {id}).Zmeneno() > 0;
+        Transakce t(s);
+        // An UPDATE rather than a SELECT: it locks the row, so that of two approvals of one
+        // revision at once the second finds it gone instead of moving its fields twice.
+        const Vysledek r = s.Proved(
+            "UPDATE records SET approved = approved WHERE id = $1 AND approved = 0 RETURNING revision_of",
+            {id});
+        if (r.Radku() == 0) {
+            return;
+        }
+        if (r.Text(0, 0).empty()) {
+            s.Proved("UPDATE records SET approved = 1 WHERE id = $1", {id});
+        } else {
+            const int64_t zaznam = r.Cislo(0, 0);
+            s.Proved(
+                "UPDATE records SET kind = r.kind, title = r.title, original_title = r.original_title, "
+                "performer = r.performer, title_key = r.title_key, original_key = r.original_key, "
+                "performer_key = r.performer_key, categories = r.categories, keywords = r.keywords, "
+                "updated = r.updated FROM records AS r WHERE records.id = $1 AND r.id = $2",
+                {zaznam, id});
+            s.Proved("DELETE FROM record_fields WHERE record = $1", {zaznam});
+            s.Proved("UPDATE record_fields SET record = $1 WHERE record = $2", {zaznam, id});
+            s.Proved("DELETE FROM records WHERE id = $1", {id});
+        }
+        t.Potvrd();
+        schvaleno = true;
     });
     return schvaleno;
+}
+
+bool Uloziste::Zamitni(int64_t id) {
+    bool zamitnuto = false;
+    Pouzij([&](Spojeni& s) {
+        zamitnuto = s.Proved("DELETE FROM records WHERE id = $1 AND approved = 0", {id}).Zmeneno() > 0;
+    });
+    return zamitnuto;
+}
+
+std::vector<Cekajici> Uloziste::CekajiciZaznamy() {
+    std::vector<Cekajici> cekajici;
+    Pouzij([&](Spojeni& s) {
+        const Vysledek r = s.Proved(
+            "SELECT id, COALESCE(revision_of, 0), COALESCE(installation, 0), updated, kind, title FROM "
+            "records "
+            "WHERE approved = 0 ORDER BY id");
+        for (size_t i = 0; i < r.Radku(); ++i) {
+            cekajici.push_back({r.Cislo(i, 0), r.Cislo(i, 1), r.Cislo(i, 2), r.Cislo(i, 3),
+                                static_cast<int>(r.Cislo(i, 4)), r.Text(i, 5)});
+        }
+    });
+    return cekajici;
+}
+
+Statistika Uloziste::Statistiky(int dnu) {
+    Statistika st;
+    Pouzij([&](Spojeni& s) {
+        const Vysledek r = s.Proved(
+            "SELECT (SELECT COUNT(*) FROM installations), "
+            "(SELECT COUNT(*) FROM records WHERE revision_of IS NULL), "
+            "(SELECT COUNT(*) FROM records WHERE approved = 1), (SELECT COUNT(*) FROM records WHERE approved "
+            "= 0)");
+        st.Instalaci = r.Cislo(0, 0);
+        st.Zaznamu = r.Cislo(0, 1);
+        st.Schvalenych = r.Cislo(0, 2);
+        st.Cekajicich = r.Cislo(0, 3);
+        const Vysledek dny =
+            s.Proved("SELECT day, uploads FROM upload_days ORDER BY day DESC LIMIT $1", {int64_t{dnu}});
+        for (size_t i = 0; i < dny.Radku(); ++i) {
+            st.NahraniZaDen.emplace_back(dny.Cislo(i, 0), dny.Cislo(i, 1));
+        }
+    });
+    return st;
 }
 
 std::vector<Zaznam> Uloziste::Zaznamy() {
     std::vector<Zaznam> zaznamy;
     Pouzij([&](Spojeni& s) {
-        const Vysledek r = s.Proved("SELECT id FROM records ORDER BY id");
+        const Vysledek r = s.Proved("SELECT id FROM records WHERE revision_of IS NULL ORDER BY id");
         for (size_t i = 0; i < r.Radku(); ++i) {
             zaznamy.push_back(NactiZaznam(s, r.Cislo(i, 0)));
         }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -27,6 +28,32 @@ struct Doporuceni {
     std::string Odesilatel;
     std::string Prijemce;
     std::string Text;
+};
+
+// The answer to a login: the installation's ID, and its secret token when the installation
+// is new (a known one keeps the token it has; only its hash is stored).
+struct Prihlaseni {
+    int64_t Id = 0;
+    std::string Token;
+};
+
+// A record or revision that waits for an administrator.
+struct Cekajici {
+    int64_t Id = 0;
+    int64_t Revize = 0;  // the approved record this one would replace, 0 for a new record
+    int64_t Instalace = 0;
+    int64_t Cas = 0;
+    int Typ = 0;
+    std::string Nazev;
+};
+
+struct Statistika {
+    int64_t Instalaci = 0;
+    int64_t Zaznamu = 0;  // what the lookups see, approved or not
+    int64_t Schvalenych = 0;
+    int64_t Cekajicich = 0;  // records and revisions waiting for an administrator
+    // Uploads per day (days since 1970, UTC), the newest first.
+    std::vector<std::pair<int64_t, int64_t>> NahraniZaDen;
 };
 
 struct Nalez {
@@ -87,19 +114,31 @@ public:
     Uloziste(const Uloziste&) = delete;
     Uloziste& operator=(const Uloziste&) = delete;
 
-    // The installation's ID: the same for a known one, a new one otherwise.
-    int64_t Prihlas(int64_t idinst, int64_t verze, int64_t ted);
-    bool ZnamaInstalace(int64_t idinst);
+    // The same ID for a known installation that brings its token, a new installation (with a
+    // new token) for anything else: the ID alone proves nothing, since anyone can guess one.
+    Prihlaseni Prihlas(int64_t idinst, std::string_view token, int64_t verze, int64_t ted);
+    // The installation exists and the token is its own.
+    bool OverInstalaci(int64_t idinst, std::string_view token);
 
     std::optional<Novinka> NovinkaPo(int64_t id);
     int64_t PridejNovinku(const Novinka& novinka);
 
-    // Updates the record id when it exists and came from the same installation, else
-    // stores a new one; either way the record waits for approval again. Returns its ID.
+    // An approved record never changes here. The installation's own record id is updated
+    // while it waits for approval; its own approved one gets (or updates) a pending
+    // revision, which replaces it once approved; anything else is stored as a new record.
+    // Returns the ID the client keeps: the record's, also for a revision.
     int64_t UlozZaznam(const Zaznam& zaznam, int64_t id, int64_t instalace, int64_t ted);
     Nalez Vyhledej(int typ, const std::string& nazev, const std::string& puvodni,
                    const std::string& interpret, int64_t odPozice);
+    // A waiting record becomes approved; a waiting revision replaces its record (keeping the
+    // record's ID). False when id waits for nothing.
     bool Schval(int64_t id);
+    // Drops a waiting record or revision; an approved record is never dropped here.
+    bool Zamitni(int64_t id);
+    std::vector<Cekajici> CekajiciZaznamy();
+    // The uploads per day of the last dnu days that had any.
+    Statistika Statistiky(int dnu);
+    // The records the lookups see (no revisions).
     std::vector<Zaznam> Zaznamy();
 
     void PridejDoporuceni(const Doporuceni& doporuceni, int64_t ted);

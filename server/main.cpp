@@ -257,15 +257,61 @@ int Records(const Argumenty& a) {
     return 0;
 }
 
-int Approve(const Argumenty& a) {
+int64_t IdZaznamu(const Argumenty& a) {
     const auto id = Cislo(a.Pozicni.at(0), 1, INT64_MAX);
     if (!id) {
         throw ChybaPouziti("ID must be a positive number");
     }
+    return *id;
+}
+
+std::string Datum(int64_t sekundy) {
+    const std::chrono::year_month_day den{
+        std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds(std::chrono::seconds(sekundy)))};
+    std::array<char, 16> text{};
+    std::snprintf(text.data(), text.size(), "%04d-%02u-%02u", static_cast<int>(den.year()),
+                  static_cast<unsigned>(den.month()), static_cast<unsigned>(den.day()));
+    return text.data();
+}
+
+int Pending(const Argumenty& a) {
     const auto databaze = OtevriUloziste(Povinna(a, "db"));
-    if (!databaze->Schval(*id)) {
-        std::cerr << "diskotar-server: no record " << *id << '\n';
+    std::cout << "id\treplaces\tinstallation\tuploaded\tkind\ttitle\n";
+    for (const Cekajici& c : databaze->CekajiciZaznamy()) {
+        std::cout << c.Id << '\t' << (c.Revize > 0 ? std::to_string(c.Revize) : "-") << '\t' << c.Instalace
+                  << '\t' << Datum(c.Cas) << '\t' << c.Typ << '\t' << c.Nazev << '\n';
+    }
+    return 0;
+}
+
+int Approve(const Argumenty& a) {
+    const int64_t id = IdZaznamu(a);
+    const auto databaze = OtevriUloziste(Povinna(a, "db"));
+    if (!databaze->Schval(id)) {
+        std::cerr << "diskotar-server: nothing with ID " << id << " waits for approval\n";
         return 1;
+    }
+    return 0;
+}
+
+int Reject(const Argumenty& a) {
+    const int64_t id = IdZaznamu(a);
+    const auto databaze = OtevriUloziste(Povinna(a, "db"));
+    if (!databaze->Zamitni(id)) {
+        std::cerr << "diskotar-server: nothing with ID " << id << " waits for approval\n";
+        return 1;
+    }
+    return 0;
+}
+
+int Stats(const Argumenty& a) {
+    constexpr int kDnu = 30;
+    const auto databaze = OtevriUloziste(Povinna(a, "db"));
+    const Statistika st = databaze->Statistiky(kDnu);
+    std::cout << "installations\t" << st.Instalaci << "\nrecords\t" << st.Zaznamu << "\napproved\t"
+              << st.Schvalenych << "\npending\t" << st.Cekajicich << "\n\nday\tuploads\n";
+    for (const auto& [den, pocet] : st.NahraniZaDen) {
+        std::cout << Datum(den * 86400) << '\t' << pocet << '\n';
     }
     return 0;
 }
@@ -294,8 +340,17 @@ int main(int argc, char** argv) {
         if (prikaz == "records") {
             return Records(Rozeber(argc, argv, {"db"}, 0));
         }
+        if (prikaz == "pending") {
+            return Pending(Rozeber(argc, argv, {"db"}, 0));
+        }
         if (prikaz == "approve") {
             return Approve(Rozeber(argc, argv, {"db"}, 1));
+        }
+        if (prikaz == "reject") {
+            return Reject(Rozeber(argc, argv, {"db"}, 1));
+        }
+        if (prikaz == "stats") {
+            return Stats(Rozeber(argc, argv, {"db"}, 0));
         }
         std::cerr << kPouziti;
         return 2;

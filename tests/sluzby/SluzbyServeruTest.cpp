@@ -42,6 +42,9 @@ TEST(SluzbyServeru, NahranyASchvalenyZaznamNajdeVyhledaniNaPracovnikovi) {
     const int i = prihlaseni.Polozky.NajdiPolozku("IDInstalace");
     ASSERT_GE(i, 0) << prihlaseni.Text;
     spojeni.IDInstalace = prihlaseni.Polozky.Polozka(i).Cislo;
+    const int token = prihlaseni.Polozky.NajdiPolozku("Token");
+    ASSERT_GE(token, 0) << prihlaseni.Text;
+    spojeni.Token = prihlaseni.Polozky.Polozka(token).Hodnota;
 
     // Upload one film of a catalogue, with a category and a keyword of its own.
     TNCommon common;

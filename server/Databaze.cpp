@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <unordered_map>
 
 namespace diskotar::server {
@@ -19,8 +21,9 @@ public:
             throw std::runtime_error(zprava);
         }
         try {
-            sqlite3_busy_timeout(m_db, 5000);
-            ProvedSkript("PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON;");
+            sqlite3_busy_timeout(m_db, kCekaniNaZamek);
+            PrepniNaWal();
+            ProvedSkript("PRAGMA foreign_keys=ON;");
         } catch (...) {
             sqlite3_close(m_db);
             throw;
@@ -88,6 +91,25 @@ public:
     void Zrus() noexcept override { sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr); }
 
 private:
+    static constexpr int kCekaniNaZamek = 5000;  // ms
+
+    // When two processes switch a new file to WAL at the same moment (two servers started at
+    // once), SQLite answers "database is locked" at once instead of asking the busy handler,
+    // so the switch is tried again for as long as any other statement would wait.
+    void PrepniNaWal() {
+        const auto konec = std::chrono::steady_clock::now() + std::chrono::milliseconds(kCekaniNaZamek);
+        while (true) {
+            const int rc = sqlite3_exec(m_db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+            if (rc == SQLITE_OK) {
+                return;
+            }
+            if ((rc & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() > konec) {
+                throw std::runtime_error(sqlite3_errmsg(m_db));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
     // The statements are few and fixed, so each is prepared once and kept.
     sqlite3_stmt* Priprav(std::string_view sql) {
         auto it = m_prikazy.find(sql);

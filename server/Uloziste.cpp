@@ -389,28 +389,20 @@ int64_t Uloziste::UlozZaznam(const Zaznam& z, int64_t id, int64_t instalace, int
 Nalez Uloziste::Vyhledej(int typ, const std::string& nazev, const std::string& puvodni,
                          const std::string& interpret, int64_t odPozice) {
     struct Kriterium {
-        const char* Pocet;
-        const char* Radek;
+        const char* Kde;
         std::string Hodnota;
         const char* Podle;
     };
     static constexpr std::array<const char*, 4> kInterpret = {"Interpret", "Interpret", "Režie", "Autor"};
-    constexpr const char* kPoradi = " ORDER BY approved DESC, updated DESC, id DESC LIMIT 1 OFFSET $3";
     const std::string klicNazvu = KlicHledani(nazev);
     const std::array<Kriterium, 4> kriteria = {{
-        {"SELECT COUNT(*) FROM records WHERE kind = $1 AND title_key = $2 AND revision_of IS NULL",
-         "SELECT id FROM records WHERE kind = $1 AND title_key = $2 AND revision_of IS NULL", klicNazvu,
-         "Název"},
-        {"SELECT COUNT(*) FROM records WHERE kind = $1 AND original_key = $2 AND revision_of IS NULL",
-         "SELECT id FROM records WHERE kind = $1 AND original_key = $2 AND revision_of IS NULL",
-         KlicHledani(puvodni), "Původní název"},
-        {"SELECT COUNT(*) FROM records WHERE kind = $1 AND performer_key = $2 AND revision_of IS NULL",
-         "SELECT id FROM records WHERE kind = $1 AND performer_key = $2 AND revision_of IS NULL",
+        {" FROM records WHERE kind = $1 AND title_key = $2 AND revision_of IS NULL", klicNazvu, "Název"},
+        {" FROM records WHERE kind = $1 AND original_key = $2 AND revision_of IS NULL", KlicHledani(puvodni),
+         "Původní název"},
+        {" FROM records WHERE kind = $1 AND performer_key = $2 AND revision_of IS NULL",
          KlicHledani(interpret), kInterpret.at(static_cast<size_t>(typ) % kInterpret.size())},
         // A prefix of one letter would match half the database.
-        {"SELECT COUNT(*) FROM records WHERE kind = $1 AND title_key LIKE $2 ESCAPE '\\' AND revision_of IS "
-         "NULL",
-         "SELECT id FROM records WHERE kind = $1 AND title_key LIKE $2 ESCAPE '\\' AND revision_of IS NULL",
+        {" FROM records WHERE kind = $1 AND title_key LIKE $2 ESCAPE '\\' AND revision_of IS NULL",
          klicNazvu.size() >= 2 ? ZacatekVzoru(klicNazvu) : std::string(), "Začátek názvu"},
     }};
     Nalez nalez;
@@ -419,12 +411,21 @@ Nalez Uloziste::Vyhledej(int typ, const std::string& nazev, const std::string& p
             if (k.Hodnota.empty()) {
                 continue;
             }
-            const int64_t pocet = s.Proved(k.Pocet, {int64_t{typ}, k.Hodnota}).Cislo(0, 0);
+            // The row and the count in one round trip; only a position past the last match
+            // needs the count alone.
+            const Vysledek r =
+                s.Proved(std::string("SELECT id, COUNT(*) OVER ()") + k.Kde +
+                             " ORDER BY approved DESC, updated DESC, id DESC LIMIT 1 OFFSET $3",
+                         {int64_t{typ}, k.Hodnota, odPozice});
+            const int64_t pocet =
+                r.Radku() > 0 ? r.Cislo(0, 1)
+                : odPozice > 0
+                    ? s.Proved(std::string("SELECT COUNT(*)") + k.Kde, {int64_t{typ}, k.Hodnota}).Cislo(0, 0)
+                    : 0;
             if (pocet == 0) {
                 continue;
             }
             nalez = Nalez{pocet, k.Podle, std::nullopt};
-            const Vysledek r = s.Proved(std::string(k.Radek) + kPoradi, {int64_t{typ}, k.Hodnota, odPozice});
             if (r.Radku() > 0) {
                 nalez.Nalezeny = NactiZaznam(s, r.Cislo(0, 0));
             }
@@ -435,9 +436,10 @@ Nalez Uloziste::Vyhledej(int typ, const std::string& nazev, const std::string& p
 }
 
 Zaznam Uloziste::NactiZaznam(Spojeni& s, int64_t id) {
+    // The record with its fields, one row per field (one row without any).
     const Vysledek r = s.Proved(
-        "SELECT kind, title, original_title, performer, categories, keywords, approved FROM records "
-        "WHERE id = $1",
+        "SELECT kind, title, original_title, performer, categories, keywords, approved, f.name, f.value "
+        "FROM records LEFT JOIN record_fields AS f ON f.record = records.id WHERE records.id = $1",
         {id});
     Zaznam z;
     if (r.Radku() == 0) {
@@ -451,10 +453,9 @@ Zaznam Uloziste::NactiZaznam(Spojeni& s, int64_t id) {
     z.Kategorie = r.Text(0, 4);
     z.KlicovaSlova = r.Text(0, 5);
     z.Schvaleno = r.Cislo(0, 6) != 0;
-    const Vysledek pole = s.Proved("SELECT name, value FROM record_fields WHERE record = $1", {id});
     std::unordered_map<std::string_view, const std::string*> hodnoty;
-    for (size_t i = 0; i < pole.Radku(); ++i) {
-        hodnoty.emplace(pole.Text(i, 0), &pole.Text(i, 1));
+    for (size_t i = 0; i < r.Radku(); ++i) {
+        hodnoty.emplace(r.Text(i, 7), &r.Text(i, 8));
     }
     for (const auto& popis : PoleZaznamu()) {
         if (popis.Typ != 0 && popis.Typ != z.Typ) {

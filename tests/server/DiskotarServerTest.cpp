@@ -603,6 +603,28 @@ TEST_F(ServerTest, DvaServeryNadJednouDatabaziNeztratiZadneNahrani) {
     EXPECT_EQ(nahrani, kInstalaci * kNahrani) << statistiky.Vystup;
 }
 
+// Two servers started at once on a new database: one makes the schema, the other waits for it.
+TEST_F(ServerTest, DvaServerySeNarazSpustiNadNovouDatabazi) {
+    const std::string nova =
+        test::TestujePostgres() ? test::SpolecnyPostgres().NovaDatabaze() : (m_slozka / "nova.db").string();
+    ASSERT_FALSE(nova.empty());
+    std::unique_ptr<BeziciServer> prvni;
+    std::thread vedle([&] {
+        prvni = std::make_unique<BeziciServer>(std::vector<std::string>{"--db", nova});
+    });
+    const BeziciServer druhy({"--db", nova});
+    vedle.join();
+    ASSERT_TRUE(prvni->Bezi());
+    ASSERT_TRUE(druhy.Bezi());
+    const Hodnoty prihlaseni{
+        {"appid", "4"}, {"appprefix", "diskotar1"}, {"idinst", "-1"}, {"verze", "110"}, {"sul", "qhz"}};
+    const int32_t a = PosliNa(*prvni, "login.php", prihlaseni).Cislo("IDInstalace");
+    const int32_t b = PosliNa(druhy, "login.php", prihlaseni).Cislo("IDInstalace");
+    EXPECT_GT(a, 0);
+    EXPECT_GT(b, 0);
+    EXPECT_NE(a, b);
+}
+
 TEST_F(ServerTest, TitulJakoSqlSeUloziJakoText) {
     const Instalace idinst = NovaInstalace();
     const std::string titul = "x'); DROP TABLE records;--";

@@ -625,6 +625,22 @@ TEST_F(ServerTest, DvaServerySeNarazSpustiNadNovouDatabazi) {
     EXPECT_NE(a, b);
 }
 
+// A password in --db would stand in the process list and the service's unit: it is refused,
+// even where the database would take it (the tests' PostgreSQL trusts any).
+TEST_F(ServerTest, HesloVAdreseDatabazeSeOdmitne) {
+    if (!test::TestujePostgres()) {
+        GTEST_SKIP() << "a postgresql:// address needs the PostgreSQL variant";
+    }
+    const std::string& uri = Databaze();
+    ASSERT_EQ(test::Spust({"records", "--db", uri}).Kod, 0);
+    const size_t zavinac = uri.find('@');
+    for (const std::string& sHeslem :
+         {uri.substr(0, zavinac) + ":tajne" + uri.substr(zavinac), uri + "?password=tajne"}) {
+        SCOPED_TRACE(sHeslem);
+        EXPECT_EQ(test::Spust({"records", "--db", sHeslem}).Kod, 1);
+    }
+}
+
 TEST_F(ServerTest, TitulJakoSqlSeUloziJakoText) {
     const Instalace idinst = NovaInstalace();
     const std::string titul = "x'); DROP TABLE records;--";

@@ -144,8 +144,12 @@ BeziciPostgres::BeziciPostgres() {
     const pid_t initdb = Spust({(programy / "initdb").string(), "-D", data.string(), "-U", "diskotar", "-A",
                                 "trust", "-E", "UTF8", "--locale=C", "-N"},
                                uzivatel.get(), log);
-    if (initdb <= 0 || Pockej(initdb, 60s) != 0) {
-        m_chyba = "initdb failed: " + KonecLogu(log);
+    if (const int kod = initdb > 0 ? Pockej(initdb, 60s) : -1; kod != 0) {
+        const std::string vypis = KonecLogu(log);
+        m_chyba = "initdb failed (exit code " + std::to_string(kod) + "): " +
+                  (!vypis.empty() ? vypis
+                   : uzivatel ? "nothing written; can the user nobody reach / and " + programy.string() + "?"
+                              : "nothing written");
         return;
     }
     m_port = VolnyPort();

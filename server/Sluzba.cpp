@@ -117,7 +117,7 @@ VysledekSluzby Sluzba::Login(const Dotaz& d, const std::string& klient) {
     }
     const int64_t idinst = CisloKlice(d, "idinst", INT32_MIN, INT32_MAX, -1);
     const int64_t verze = CisloKlice(d, "verze", 0, INT32_MAX, 0);
-    if (!(idinst > 0 && m_db.ZnamaInstalace(idinst)) && !m_noveInstalace.Povol(klient, Ted())) {
+    if (!m_db.OverInstalaci(idinst, d.Text("token")) && !m_noveInstalace.Povol(klient, Ted())) {
         // The program takes Login 0 as "not connected" and tries again later.
         o.Cislo("Login", 0);
         o.Text("ErrorCode", "Z této adresy přibylo příliš mnoho nových instalací, zkuste to prosím později.");
@@ -133,10 +133,16 @@ VysledekSluzby Sluzba::Login(const Dotaz& d, const std::string& klient) {
             // Without a readable update folder the login still works; it only announces nothing.
         }
     }
+    const Prihlaseni prihlaseni = m_db.Prihlas(idinst, d.Text("token"), verze, Ted());
     o.Cislo("Login", 1);
-    o.Cislo("IDInstalace", m_db.Prihlas(idinst, verze, Ted()));
+    o.Cislo("IDInstalace", prihlaseni.Id);
     o.Cislo("Verze", nejnovejsi);
     o.Text("Homepage", m_nastaveni.Homepage);
+    // An item more, so that a client that does not know it reads the rest as before; only a
+    // new installation gets one.
+    if (!prihlaseni.Token.empty()) {
+        o.Text("Token", prihlaseni.Token);
+    }
     return Hotovo(o);
 }
 
@@ -195,7 +201,7 @@ VysledekSluzby Sluzba::UlozMediaItem(const Dotaz& d) {
         return Chyba(403, "Neznámá aplikace.");
     }
     const int64_t idinst = CisloKlice(d, "idinst", INT32_MIN, INT32_MAX, -1);
-    if (idinst <= 0 || !m_db.ZnamaInstalace(idinst)) {
+    if (!m_db.OverInstalaci(idinst, d.Text("token"))) {
         return Chyba(403, "Neznámá instalace, přihlaste se prosím znovu.");
     }
     Zaznam z;

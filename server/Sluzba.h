@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "server/Aktualizace.h"
-#include "server/Databaze.h"
 #include "server/Odpoved.h"
 #include "server/Omezovac.h"
+#include "server/Uloziste.h"
 
 namespace diskotar::server {
 
@@ -35,7 +35,7 @@ struct VysledekSluzby {
 // a Windows-1250 page out. Everything in the query is untrusted.
 class Sluzba {
 public:
-    Sluzba(Databaze& databaze, NastaveniSluzby nastaveni)
+    Sluzba(Uloziste& databaze, NastaveniSluzby nastaveni)
         : m_db(databaze),
           m_nastaveni(std::move(nastaveni)),
           m_noveInstalace(m_nastaveni.NovychInstalaciZaHodinu),
@@ -57,7 +57,7 @@ private:
 
     [[nodiscard]] bool ZnamaAplikace(const Dotaz& d) const;
 
-    Databaze& m_db;
+    Uloziste& m_db;
     NastaveniSluzby m_nastaveni;
     OverovaneVerze m_overene;
     Omezovac m_noveInstalace;  // per client address

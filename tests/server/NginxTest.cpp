@@ -113,9 +113,12 @@ public:
                                         "-e",
                                         (slozka / "error.log").string()};
         if (geteuid() == 0) {
-            // As root nginx would stay root with master_process off; run it as nobody.
+            // As root nginx would stay root with master_process off; run it as nobody, with
+            // the one capability to pass folders that only root may enter (a fresh system
+            // made in a temporary folder has a root folder of mode 0700).
             prikaz.insert(prikaz.begin(),
-                          {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"});
+                          {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
+                           "--inh-caps=+dac_read_search", "--ambient-caps=+dac_read_search", "--"});
         }
         m_pid = Spust(prikaz);
         const auto konec = std::chrono::steady_clock::now() + 5s;

@@ -3,15 +3,19 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <libpq-fe.h>
+#include <linux/capability.h>
 #include <netinet/in.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -42,6 +46,26 @@ std::unique_ptr<Uzivatel> NeprivilegovanyUzivatel() {
     return std::make_unique<Uzivatel>(Uzivatel{nobody->pw_uid, nobody->pw_gid});
 }
 
+// Becomes the unprivileged user, keeping one capability of root for the programs it starts:
+// CAP_DAC_READ_SEARCH, to pass folders that only root may enter. A fresh system made by
+// debootstrap into a temporary folder has such a root folder (mode 0700), and nobody could
+// not even reach the PostgreSQL programs in it. The capability only reads and lists; the
+// programs still write only where nobody may. Raw system calls, since this runs between fork
+// and exec.
+bool ZmenUzivatele(const Uzivatel& uzivatel) {
+    if (prctl(PR_SET_KEEPCAPS, 1, 0, 0, 0) != 0 || setgroups(0, nullptr) != 0 || setgid(uzivatel.Gid) != 0 ||
+        setuid(uzivatel.Uid) != 0) {
+        return false;
+    }
+    __user_cap_header_struct hlavicka{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, 2> schopnosti{};
+    const auto cteni = static_cast<uint32_t>(1U << CAP_DAC_READ_SEARCH);
+    schopnosti[0] = {cteni, cteni, cteni};  // effective, permitted, inheritable
+    // The ambient set carries it through exec into a program without file capabilities.
+    return syscall(SYS_capset, &hlavicka, schopnosti.data()) == 0 &&
+           prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_RAISE, CAP_DAC_READ_SEARCH, 0, 0) == 0;
+}
+
 // Starts the program as the unprivileged user with its output appended to the log. The
 // child gets SIGKILL when this process ends, whatever the way.
 pid_t Spust(const std::vector<std::string>& argumenty, const Uzivatel* uzivatel, const fs::path& log) {
@@ -57,8 +81,7 @@ pid_t Spust(const std::vector<std::string>& argumenty, const Uzivatel* uzivatel,
         return pid;
     }
     // Only async-signal-safe calls from here to exec.
-    if (uzivatel &&
-        (setgroups(0, nullptr) != 0 || setgid(uzivatel->Gid) != 0 || setuid(uzivatel->Uid) != 0)) {
+    if (uzivatel && !ZmenUzivatele(*uzivatel)) {
         _exit(126);
     }
     prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -148,8 +171,8 @@ BeziciPostgres::BeziciPostgres() {
         const std::string vypis = KonecLogu(log);
         m_chyba = "initdb failed (exit code " + std::to_string(kod) + "): " +
                   (!vypis.empty() ? vypis
-                   : uzivatel ? "nothing written; can the user nobody reach / and " + programy.string() + "?"
-                              : "nothing written");
+                   : uzivatel     ? "nothing written; can the user nobody reach " + programy.string() + "?"
+                                  : "nothing written");
         return;
     }
     m_port = VolnyPort();

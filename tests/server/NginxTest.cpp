@@ -184,6 +184,7 @@ TEST(Nginx, PredServeremUkoncujeTlsAPredaAdresuKlienta) {
     ASSERT_TRUE(Nahrad(site, "listen [::]:443 ssl;", ""));
     ASSERT_TRUE(Nahrad(site, "/etc/ssl/certs/diskotar-server.pem", certifikat.string()));
     ASSERT_TRUE(Nahrad(site, "/etc/ssl/private/diskotar-server.key", klic.string()));
+    ASSERT_TRUE(Nahrad(site, "/var/log/nginx/diskotar-server.access.log", (slozka / "access.log").string()));
     ASSERT_TRUE(
         Nahrad(site, "server 127.0.0.1:8080;", "server 127.0.0.1:" + std::to_string(server.Port()) + ";"));
     std::ofstream(slozka / "site.conf") << site;
@@ -212,13 +213,20 @@ TEST(Nginx, PredServeremUkoncujeTlsAPredaAdresuKlienta) {
     EXPECT_EQ(test->body, "[ProxyTest:1:]");
 
     const std::string login =
-        "/produkty/software/diskotar/app/login.php?appid=4&appprefix=diskotar1&idinst=-1&verze=110&sul=qhz";
+        "/produkty/software/diskotar/app/login.php?appid=4&appprefix=diskotar1&idinst=7&"
+        "token=a1b2c3d4e5f6&verze=110&sul=qhz";
     const auto prvni = klient.Get(login, {{"X-Real-IP", "10.0.0.1"}});
     ASSERT_TRUE(prvni);
     EXPECT_NE(prvni->body.find("[IDInstalace:"), std::string::npos) << prvni->body;
     const auto druhe = klient.Get(login, {{"X-Real-IP", "10.0.0.2"}});
     ASSERT_TRUE(druhe);
     EXPECT_EQ(druhe->body.find("[IDInstalace:"), std::string::npos) << druhe->body;
+    // The access log keeps the path, never the query with the installation's token.
+    const std::string pristupy = Precti(slozka / "access.log");
+    EXPECT_NE(pristupy.find("\"GET /produkty/software/diskotar/app/login.php HTTP/1.1\""), std::string::npos)
+        << pristupy;
+    EXPECT_EQ(pristupy.find("a1b2c3d4e5f6"), std::string::npos) << pristupy;
+    EXPECT_EQ(pristupy.find("sul="), std::string::npos) << pristupy;
 
     // Without TLS nginx answers nothing the program could take for the service.
     httplib::Client bezTls("127.0.0.1", port);

@@ -69,9 +69,10 @@ VysledekSluzby Sluzba::Obsluz(std::string_view cesta, std::string_view dotaz, co
     if (!cesta.starts_with(CestaSluzby)) {
         return {404, {}};
     }
-    using Skript = VysledekSluzby (Sluzba::*)(const Dotaz&);
+    // klient: the address that the limits per address count.
+    using Skript = VysledekSluzby (Sluzba::*)(const Dotaz&, const std::string& klient);
     static constexpr std::pair<std::string_view, Skript> kSkripty[] = {
-        {"login.php", nullptr},  // below: it takes the client's address too
+        {"login.php", &Sluzba::Login},
         {"novinky.php", &Sluzba::Novinky},
         {"automaticky-vyplnit.php", &Sluzba::AutomatickyVyplnit},
         {"uloz-mediaitem.php", &Sluzba::UlozMediaItem},
@@ -93,10 +94,7 @@ VysledekSluzby Sluzba::Obsluz(std::string_view cesta, std::string_view dotaz, co
         return Chyba(400, "Neplatný požadavek.");
     }
     try {
-        if (skript->second == nullptr) {
-            return Login(*hodnoty, klient);
-        }
-        return (this->*skript->second)(*hodnoty);
+        return (this->*skript->second)(*hodnoty, klient);
     } catch (const NeplatnaHodnota& e) {
         return Chyba(400, std::string("Neplatná hodnota ") + e.what() + ".");
     } catch (const std::exception& e) {
@@ -146,7 +144,7 @@ VysledekSluzby Sluzba::Login(const Dotaz& d, const std::string& klient) {
     return Hotovo(o);
 }
 
-VysledekSluzby Sluzba::Novinky(const Dotaz& d) {
+VysledekSluzby Sluzba::Novinky(const Dotaz& d, const std::string& /*klient*/) {
     Odpoved o;
     if (const auto n = m_db.NovinkaPo(CisloKlice(d, "id", INT32_MIN, INT32_MAX, -1))) {
         o.Cislo("Novinky_ID", n->Id);
@@ -158,7 +156,7 @@ VysledekSluzby Sluzba::Novinky(const Dotaz& d) {
     return Hotovo(o);
 }
 
-VysledekSluzby Sluzba::AutomatickyVyplnit(const Dotaz& d) {
+VysledekSluzby Sluzba::AutomatickyVyplnit(const Dotaz& d, const std::string& /*klient*/) {
     if (!ZnamaAplikace(d) || d.Text("sul") != m_nastaveni.Sul) {
         return Chyba(403, "Neznámá aplikace.");
     }
@@ -196,7 +194,7 @@ VysledekSluzby Sluzba::AutomatickyVyplnit(const Dotaz& d) {
     return Hotovo(o);
 }
 
-VysledekSluzby Sluzba::UlozMediaItem(const Dotaz& d) {
+VysledekSluzby Sluzba::UlozMediaItem(const Dotaz& d, const std::string& /*klient*/) {
     if (!ZnamaAplikace(d)) {
         return Chyba(403, "Neznámá aplikace.");
     }
@@ -252,7 +250,7 @@ void Sluzba::VypisNeoverene(std::ostream& out) {
     }
 }
 
-VysledekSluzby Sluzba::Aktualizace(const Dotaz& d) {
+VysledekSluzby Sluzba::Aktualizace(const Dotaz& d, const std::string& /*klient*/) {
     const int64_t verze = CisloKlice(d, "verze", 0, INT32_MAX, 0);
     Odpoved o;
     if (m_nastaveni.Aktualizace.empty()) {
@@ -282,7 +280,7 @@ VysledekSluzby Sluzba::Aktualizace(const Dotaz& d) {
     return Hotovo(o);
 }
 
-VysledekSluzby Sluzba::Download(const Dotaz& d) {
+VysledekSluzby Sluzba::Download(const Dotaz& d, const std::string& /*klient*/) {
     const std::string nazev = cp1250::DoUtf8(d.Text("soubor"));
     const int64_t cisloVerze = CisloKlice(d, "verze", 0, INT32_MAX, 0);
     const int64_t odkud = CisloKlice(d, "odkud", 0, INT32_MAX, 0);
@@ -325,7 +323,7 @@ VysledekSluzby Sluzba::Download(const Dotaz& d) {
     return Hotovo(o);
 }
 
-VysledekSluzby Sluzba::OdeslatDoporuceni(const Dotaz& d) {
+VysledekSluzby Sluzba::OdeslatDoporuceni(const Dotaz& d, const std::string& klient) {
     Odpoved o;
     const auto odmitni = [&o](const char* proc) {
         o.Cislo("ReturnCode", 2);
@@ -343,6 +341,14 @@ VysledekSluzby Sluzba::OdeslatDoporuceni(const Dotaz& d) {
     // Windows-1250 has one byte per character.
     if (d.Text("zprava").size() < kMinDelkaDoporuceni) {
         return odmitni("Text zprávy musí být nejméně 20 znaků dlouhý.");
+    }
+    // send-recommendations mails whomever a recommendation names: without a limit anyone
+    // could send their own mail through the relay.
+    if (!m_doporuceni.Povol(klient, Ted())) {
+        odmitni(
+            "Z této adresy bylo za poslední hodinu odesláno příliš mnoho doporučení, zkuste to prosím "
+            "později.");
+        return {429, o.Telo()};
     }
     m_db.PridejDoporuceni({CisloKlice(d, "idinst", INT32_MIN, INT32_MAX, 0), TextKlice(d, "email"),
                            TextKlice(d, "email_prijemce"), TextKlice(d, "zprava")},

@@ -42,7 +42,7 @@ constexpr const char* kPouziti = R"(usage:
   diskotar-server serve --db DB [--listen ADDR] [--port N] [--updates DIR] [--homepage URL] [--sul TEXT]
       [--max-connections N] [--max-connections-per-address N] [--request-timeout SECONDS]
       [--threads N] [--trusted-proxy ADDR[,ADDR...]] [--new-installations-per-hour N]
-      [--uploads-per-hour N]
+      [--uploads-per-hour N] [--recommendations-per-hour N]
   diskotar-server keygen SECRETFILE
   diskotar-server sign-update --key SECRETFILE DIR
   diskotar-server news --db DB --title TEXT --text TEXT --link URL
@@ -159,6 +159,7 @@ void OmezeniZVoleb(const Argumenty& a, NastaveniSluzby& n) {
     n.NovychInstalaciZaHodinu =
         KladneCislo(a, "new-installations-per-hour", n.NovychInstalaciZaHodinu, INT32_MAX);
     n.NahraniZaHodinu = KladneCislo(a, "uploads-per-hour", n.NahraniZaHodinu, INT32_MAX);
+    n.DoporuceniZaHodinu = KladneCislo(a, "recommendations-per-hour", n.DoporuceniZaHodinu, INT32_MAX);
 }
 
 // The client's address: the connection's, or the one a trusted reverse proxy names for it.
@@ -450,11 +451,12 @@ int main(int argc, char** argv) {
     const std::string_view prikaz = argc > 1 ? argv[1] : "";
     try {
         if (prikaz == "serve") {
-            return Serve(Rozeber(argc, argv,
-                                 {"db", "listen", "port", "updates", "homepage", "sul", "max-connections",
-                                  "max-connections-per-address", "request-timeout", "threads",
-                                  "trusted-proxy", "new-installations-per-hour", "uploads-per-hour"},
-                                 0));
+            return Serve(
+                Rozeber(argc, argv,
+                        {"db", "listen", "port", "updates", "homepage", "sul", "max-connections",
+                         "max-connections-per-address", "request-timeout", "threads", "trusted-proxy",
+                         "new-installations-per-hour", "uploads-per-hour", "recommendations-per-hour"},
+                        0));
         }
         if (prikaz == "keygen") {
             return Keygen(Rozeber(argc, argv, {}, 1));

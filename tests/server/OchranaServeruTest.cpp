@@ -308,6 +308,28 @@ TEST(OchranaServeru, NahraniJedneInstalaceMajiLimitZaHodinu) {
     EXPECT_GT(nahraj(jina, "Treti").Cislo("IDZaznamu"), 0);
 }
 
+// send-recommendations mails whatever recipient a recommendation names, so one address may
+// store only a few an hour; the refusal is the ReturnCode and ReturnText the program shows.
+TEST(OchranaServeru, DoporuceniZJedneAdresyMajiLimitZaHodinu) {
+    DocasnaSlozka slozka;
+    BeziciServer server({"--db", (slozka / "s.db").string(), "--recommendations-per-hour", "2"});
+    ASSERT_TRUE(server.Bezi());
+    const auto doporuc = [&](const std::string& prijemce) {
+        return Posli(server, "odeslat-doporuceni.php",
+                     {{"idinst", "-1"},
+                      {"email", "petr@example.org"},
+                      {"email_prijemce", prijemce},
+                      {"zprava", "Zkus ten program, je na filmy dobry."}});
+    };
+    EXPECT_EQ(doporuc("jana@example.net").Cislo("ReturnCode"), 1);
+    // A refused one is not counted against the address.
+    EXPECT_EQ(doporuc("neplatna adresa").Cislo("ReturnCode"), 2);
+    EXPECT_EQ(doporuc("karel@example.com").Cislo("ReturnCode"), 1);
+    const Odpoved treti = doporuc("obet@example.com");
+    EXPECT_EQ(treti.Cislo("ReturnCode"), 2) << treti.Text;
+    EXPECT_NE(treti.Hodnota("ReturnText").find("doporu"), std::string::npos) << treti.Text;
+}
+
 // What a raw path of the request becomes in the log.
 TEST(OchranaServeru, LogZapiseCestuNaJedenRadekSEscapy) {
     DocasnaSlozka slozka;

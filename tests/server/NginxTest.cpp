@@ -1,6 +1,7 @@
 // The reverse proxy set-up of the README: Debian's nginx with the repository's own site file,
 // run unprivileged on the loopback interface as the TLS terminator in front of diskotar-server.
-// nginx comes with scripts/install-deps.sh --ci; without it the test fails rather than skips.
+// nginx comes with scripts/install-deps.sh --ci; without it the test is skipped, and fails
+// where CI is set (CI installs it), as the PostgreSQL variants do.
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -149,7 +151,12 @@ private:
 };
 
 TEST(Nginx, PredServeremUkoncujeTlsAPredaAdresuKlienta) {
-    ASSERT_TRUE(fs::exists(kNginx)) << "nginx is not installed: scripts/install-deps.sh --ci installs it";
+    if (!fs::exists(kNginx)) {
+        if (std::getenv("CI")) {
+            FAIL() << "nginx is not installed: scripts/install-deps.sh --ci installs it";
+        }
+        GTEST_SKIP() << "nginx is not installed: scripts/install-deps.sh --ci installs it";
+    }
     DocasnaSlozka docasna;
     // nobody must reach its folder through ours when the test runs as root.
     const fs::path slozka = docasna / "nginx";

@@ -4,6 +4,7 @@
 #include <grp.h>
 #include <libpq-fe.h>
 #include <linux/capability.h>
+#include <linux/securebits.h>
 #include <netinet/in.h>
 #include <pwd.h>
 #include <signal.h>
@@ -53,8 +54,11 @@ std::unique_ptr<Uzivatel> NeprivilegovanyUzivatel() {
 // programs still write only where nobody may. Raw system calls, since this runs between fork
 // and exec.
 bool ZmenUzivatele(const Uzivatel& uzivatel) {
-    if (prctl(PR_SET_KEEPCAPS, 1, 0, 0, 0) != 0 || setgroups(0, nullptr) != 0 || setgid(uzivatel.Gid) != 0 ||
-        setuid(uzivatel.Uid) != 0) {
+    // No set-UID fix-up: access(), by which initdb and postgres find their own programs, keeps
+    // the capability too (it drops every capability of a user that is not root otherwise).
+    // The user change keeps root's capabilities with it, so capset drops all but the one.
+    if (prctl(PR_SET_SECUREBITS, SECBIT_NO_SETUID_FIXUP, 0, 0, 0) != 0 || setgroups(0, nullptr) != 0 ||
+        setgid(uzivatel.Gid) != 0 || setuid(uzivatel.Uid) != 0) {
         return false;
     }
     __user_cap_header_struct hlavicka{_LINUX_CAPABILITY_VERSION_3, 0};

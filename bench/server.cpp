@@ -226,10 +226,24 @@ Vysledek Zatez(const std::string& nazev, const std::vector<int>& porty, const Vo
     return r;
 }
 
-std::vector<std::unique_ptr<test::BeziciServer>> Servery(const std::string& db, int kolik) {
+// Every client of the benchmark comes from 127.0.0.1, so the bounds per address would throttle
+// the load they are meant to spread: they are raised above what the clients can reach.
+std::vector<std::unique_ptr<test::BeziciServer>> Servery(const std::string& db, int kolik, const Volby& v) {
+    const std::string spojeni = std::to_string(std::max(512, 2 * v.Klientu + 16));
+    const std::string zaHodinu = "100000000";
+    const std::vector<std::string> volby{"--db",
+                                         db,
+                                         "--max-connections",
+                                         spojeni,
+                                         "--max-connections-per-address",
+                                         spojeni,
+                                         "--new-installations-per-hour",
+                                         zaHodinu,
+                                         "--uploads-per-hour",
+                                         zaHodinu};
     std::vector<std::unique_ptr<test::BeziciServer>> servery;
     for (int i = 0; i < kolik; ++i) {
-        servery.push_back(std::make_unique<test::BeziciServer>(std::vector<std::string>{"--db", db}));
+        servery.push_back(std::make_unique<test::BeziciServer>(volby));
         if (!servery.back()->Bezi()) {
             std::cerr << "bench_server: diskotar-server does not start on " << db << '\n';
             std::exit(1);
@@ -267,7 +281,7 @@ int main(int argc, char** argv) {
     std::vector<Vysledek> vysledky;
     test::DocasnaSlozka slozka;
     {
-        const auto servery = Servery((slozka / "sdileni.db").string(), 1);
+        const auto servery = Servery((slozka / "sdileni.db").string(), 1, v);
         vysledky.push_back(Zatez("SQLite, 1 server", Porty(servery), v));
     }
     test::BeziciPostgres postgres;
@@ -276,7 +290,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (const int kolik : {1, 2}) {
-        const auto servery = Servery(postgres.NovaDatabaze(), kolik);
+        const auto servery = Servery(postgres.NovaDatabaze(), kolik, v);
         vysledky.push_back(
             Zatez("PostgreSQL, " + std::to_string(kolik) + (kolik == 1 ? " server" : " servers"),
                   Porty(servery), v));

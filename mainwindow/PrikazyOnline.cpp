@@ -65,6 +65,7 @@ void PrikazyOnline::PouzijSpojeni(bool odpovezeno) {
 TNStavOnline PrikazyOnline::VychoziStav() const {
     TNStavOnline stav;
     stav.IDInstalace = m_p.Uzivatele.IdInstalace;
+    stav.TokenInstalace = std::string(m_p.Setup.Vrat(nastaveni::TokenInstalace).Pohled());
     stav.NovinkyID = m_p.Setup.Vrat(nastaveni::Novinky_ID);
     stav.NovinkyCas = m_p.Setup.Vrat(nastaveni::Novinky_Cas);
     stav.Verze = m_p.Global.VerzeCislo();
@@ -90,6 +91,9 @@ TNUdalostiOnline PrikazyOnline::Udalosti() {
     };
     // Kept with the accounts and written to their file when the program ends.
     u.IDInstalace = [this](int32_t id) { NaHlavnimVlakne([this, id] { m_p.Uzivatele.IdInstalace = id; }); };
+    u.TokenInstalace = [this](const std::string& ulozeny) {
+        NaHlavnimVlakne([this, ulozeny] { m_p.Setup.Nastav(nastaveni::TokenInstalace, TNString(ulozeny)); });
+    };
     u.Homepage = [this](const std::string& adresa) {
         NaHlavnimVlakne([this, adresa] { m_p.Setup.NastavZkraceny(nastaveni::Homepage, TNString(adresa)); });
     };
@@ -125,7 +129,10 @@ void PrikazyOnline::Tik() {
         return;
     }
     // Picked here, on the thread that changes the catalogue, so the worker never reads it.
-    const TNSpojeniSluzby spojeni{nastaveni, m_p.Uzivatele.IdInstalace, m_p.Global.VerzeCislo()};
+    const TNSpojeniSluzby spojeni{
+        nastaveni, m_p.Uzivatele.IdInstalace, m_p.Global.VerzeCislo(),
+        TNTokenInstalace::Rozeber(m_p.Setup.Vrat(nastaveni::TokenInstalace).Pohled())
+            .Pro(m_p.Uzivatele.IdInstalace)};
     std::optional<TNOdesilanyZaznam> k =
         VyberKOdeslani(m_p.Db, spojeni, [this](int32_t id) { return m_odmitnute.count(id) > 0; });
     if (!k) {

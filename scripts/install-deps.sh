@@ -12,6 +12,8 @@ packages=(
   librsvg2-bin
   # The Tellico import: the .tc zip archive and its XML.
   libzip-dev libxml2-dev
+  # The server's PostgreSQL store (libpq), and the PostgreSQL its tests start.
+  libpq-dev postgresql
   # The printed reports are read back in the tests (pdftotext, pdfinfo, pdftoppm).
   poppler-utils
   # The Debian package (cpack -G DEB): dpkg-shlibdeps comes with build-essential's dpkg-dev,

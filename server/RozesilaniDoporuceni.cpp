@@ -189,7 +189,7 @@ bool RozesilaniDoporuceni::Odesli(const Doporuceni& d, std::string& chyba) const
     return false;
 }
 
-VysledekRozesilani RozesilaniDoporuceni::Rozesli(Databaze& databaze, int64_t nejvic, std::ostream& log) {
+VysledekRozesilani RozesilaniDoporuceni::Rozesli(Uloziste& databaze, int64_t nejvic, std::ostream& log) {
     VysledekRozesilani v;
     int64_t po = 0;
     int zaSebou = 0;

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "server/Databaze.h"
+#include "server/Uloziste.h"
 
 namespace diskotar::server {
 
@@ -39,7 +39,7 @@ public:
     RozesilaniDoporuceni& operator=(const RozesilaniDoporuceni&) = delete;
 
     // Each failure is one line on log (the recommendation's ID and the relay's reply).
-    VysledekRozesilani Rozesli(Databaze& databaze, int64_t nejvic, std::ostream& log);
+    VysledekRozesilani Rozesli(Uloziste& databaze, int64_t nejvic, std::ostream& log);
 
     // The message as it goes to the relay: headers, an empty line and the Base64 body, CRLF.
     [[nodiscard]] std::string Zprava(const Doporuceni& doporuceni,

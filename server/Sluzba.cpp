@@ -69,9 +69,10 @@ VysledekSluzby Sluzba::Obsluz(std::string_view cesta, std::string_view dotaz, co
     if (!cesta.starts_with(CestaSluzby)) {
         return {404, {}};
     }
-    using Skript = VysledekSluzby (Sluzba::*)(const Dotaz&);
+    // klient: the address that the limits per address count.
+    using Skript = VysledekSluzby (Sluzba::*)(const Dotaz&, const std::string& klient);
     static constexpr std::pair<std::string_view, Skript> kSkripty[] = {
-        {"login.php", nullptr},  // below: it takes the client's address too
+        {"login.php", &Sluzba::Login},
         {"novinky.php", &Sluzba::Novinky},
         {"automaticky-vyplnit.php", &Sluzba::AutomatickyVyplnit},
         {"uloz-mediaitem.php", &Sluzba::UlozMediaItem},
@@ -93,10 +94,7 @@ VysledekSluzby Sluzba::Obsluz(std::string_view cesta, std::string_view dotaz, co
         return Chyba(400, "Neplatný požadavek.");
     }
     try {
-        if (skript->second == nullptr) {
-            return Login(*hodnoty, klient);
-        }
-        return (this->*skript->second)(*hodnoty);
+        return (this->*skript->second)(*hodnoty, klient);
     } catch (const NeplatnaHodnota& e) {
         return Chyba(400, std::string("Neplatná hodnota ") + e.what() + ".");
     } catch (const std::exception& e) {
@@ -117,7 +115,7 @@ VysledekSluzby Sluzba::Login(const Dotaz& d, const std::string& klient) {
     }
     const int64_t idinst = CisloKlice(d, "idinst", INT32_MIN, INT32_MAX, -1);
     const int64_t verze = CisloKlice(d, "verze", 0, INT32_MAX, 0);
-    if (!(idinst > 0 && m_db.ZnamaInstalace(idinst)) && !m_noveInstalace.Povol(klient, Ted())) {
+    if (!m_db.OverInstalaci(idinst, d.Text("token")) && !m_noveInstalace.Povol(klient, Ted())) {
         // The program takes Login 0 as "not connected" and tries again later.
         o.Cislo("Login", 0);
         o.Text("ErrorCode", "Z této adresy přibylo příliš mnoho nových instalací, zkuste to prosím později.");
@@ -133,14 +131,20 @@ VysledekSluzby Sluzba::Login(const Dotaz& d, const std::string& klient) {
             // Without a readable update folder the login still works; it only announces nothing.
         }
     }
+    const Prihlaseni prihlaseni = m_db.Prihlas(idinst, d.Text("token"), verze, Ted());
     o.Cislo("Login", 1);
-    o.Cislo("IDInstalace", m_db.Prihlas(idinst, verze, Ted()));
+    o.Cislo("IDInstalace", prihlaseni.Id);
     o.Cislo("Verze", nejnovejsi);
     o.Text("Homepage", m_nastaveni.Homepage);
+    // An item more, so that a client that does not know it reads the rest as before; only a
+    // new installation gets one.
+    if (!prihlaseni.Token.empty()) {
+        o.Text("Token", prihlaseni.Token);
+    }
     return Hotovo(o);
 }
 
-VysledekSluzby Sluzba::Novinky(const Dotaz& d) {
+VysledekSluzby Sluzba::Novinky(const Dotaz& d, const std::string& /*klient*/) {
     Odpoved o;
     if (const auto n = m_db.NovinkaPo(CisloKlice(d, "id", INT32_MIN, INT32_MAX, -1))) {
         o.Cislo("Novinky_ID", n->Id);
@@ -152,7 +156,7 @@ VysledekSluzby Sluzba::Novinky(const Dotaz& d) {
     return Hotovo(o);
 }
 
-VysledekSluzby Sluzba::AutomatickyVyplnit(const Dotaz& d) {
+VysledekSluzby Sluzba::AutomatickyVyplnit(const Dotaz& d, const std::string& /*klient*/) {
     if (!ZnamaAplikace(d) || d.Text("sul") != m_nastaveni.Sul) {
         return Chyba(403, "Neznámá aplikace.");
     }
@@ -190,12 +194,12 @@ VysledekSluzby Sluzba::AutomatickyVyplnit(const Dotaz& d) {
     return Hotovo(o);
 }
 
-VysledekSluzby Sluzba::UlozMediaItem(const Dotaz& d) {
+VysledekSluzby Sluzba::UlozMediaItem(const Dotaz& d, const std::string& /*klient*/) {
     if (!ZnamaAplikace(d)) {
         return Chyba(403, "Neznámá aplikace.");
     }
     const int64_t idinst = CisloKlice(d, "idinst", INT32_MIN, INT32_MAX, -1);
-    if (idinst <= 0 || !m_db.ZnamaInstalace(idinst)) {
+    if (!m_db.OverInstalaci(idinst, d.Text("token"))) {
         return Chyba(403, "Neznámá instalace, přihlaste se prosím znovu.");
     }
     Zaznam z;
@@ -246,7 +250,7 @@ void Sluzba::VypisNeoverene(std::ostream& out) {
     }
 }
 
-VysledekSluzby Sluzba::Aktualizace(const Dotaz& d) {
+VysledekSluzby Sluzba::Aktualizace(const Dotaz& d, const std::string& /*klient*/) {
     const int64_t verze = CisloKlice(d, "verze", 0, INT32_MAX, 0);
     Odpoved o;
     if (m_nastaveni.Aktualizace.empty()) {
@@ -276,7 +280,7 @@ VysledekSluzby Sluzba::Aktualizace(const Dotaz& d) {
     return Hotovo(o);
 }
 
-VysledekSluzby Sluzba::Download(const Dotaz& d) {
+VysledekSluzby Sluzba::Download(const Dotaz& d, const std::string& /*klient*/) {
     const std::string nazev = cp1250::DoUtf8(d.Text("soubor"));
     const int64_t cisloVerze = CisloKlice(d, "verze", 0, INT32_MAX, 0);
     const int64_t odkud = CisloKlice(d, "odkud", 0, INT32_MAX, 0);
@@ -319,7 +323,7 @@ VysledekSluzby Sluzba::Download(const Dotaz& d) {
     return Hotovo(o);
 }
 
-VysledekSluzby Sluzba::OdeslatDoporuceni(const Dotaz& d) {
+VysledekSluzby Sluzba::OdeslatDoporuceni(const Dotaz& d, const std::string& klient) {
     Odpoved o;
     const auto odmitni = [&o](const char* proc) {
         o.Cislo("ReturnCode", 2);
@@ -337,6 +341,14 @@ VysledekSluzby Sluzba::OdeslatDoporuceni(const Dotaz& d) {
     // Windows-1250 has one byte per character.
     if (d.Text("zprava").size() < kMinDelkaDoporuceni) {
         return odmitni("Text zprávy musí být nejméně 20 znaků dlouhý.");
+    }
+    // send-recommendations mails whomever a recommendation names: without a limit anyone
+    // could send their own mail through the relay.
+    if (!m_doporuceni.Povol(klient, Ted())) {
+        odmitni(
+            "Z této adresy bylo za poslední hodinu odesláno příliš mnoho doporučení, zkuste to prosím "
+            "později.");
+        return {429, o.Telo()};
     }
     m_db.PridejDoporuceni({CisloKlice(d, "idinst", INT32_MIN, INT32_MAX, 0), TextKlice(d, "email"),
                            TextKlice(d, "email_prijemce"), TextKlice(d, "zprava")},

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "server/Aktualizace.h"
-#include "server/Databaze.h"
 #include "server/Odpoved.h"
 #include "server/Omezovac.h"
+#include "server/Uloziste.h"
 
 namespace diskotar::server {
 
@@ -24,6 +24,9 @@ struct NastaveniSluzby {
     int64_t NovychInstalaciZaHodinu = 20;
     // The program uploads one record about every 15 seconds, 240 an hour.
     int64_t NahraniZaHodinu = 300;
+    // A user recommends the program to a few friends at a time; a client address may send this
+    // many an hour.
+    int64_t DoporuceniZaHodinu = 10;
 };
 
 struct VysledekSluzby {
@@ -35,11 +38,12 @@ struct VysledekSluzby {
 // a Windows-1250 page out. Everything in the query is untrusted.
 class Sluzba {
 public:
-    Sluzba(Databaze& databaze, NastaveniSluzby nastaveni)
+    Sluzba(Uloziste& databaze, NastaveniSluzby nastaveni)
         : m_db(databaze),
           m_nastaveni(std::move(nastaveni)),
           m_noveInstalace(m_nastaveni.NovychInstalaciZaHodinu),
-          m_nahrani(m_nastaveni.NahraniZaHodinu) {}
+          m_nahrani(m_nastaveni.NahraniZaHodinu),
+          m_doporuceni(m_nastaveni.DoporuceniZaHodinu) {}
 
     // klient: the address of the client, which the limits per address count.
     VysledekSluzby Obsluz(std::string_view cesta, std::string_view dotaz, const std::string& klient = {});
@@ -48,20 +52,21 @@ public:
 
 private:
     VysledekSluzby Login(const Dotaz& d, const std::string& klient);
-    VysledekSluzby Novinky(const Dotaz& d);
-    VysledekSluzby AutomatickyVyplnit(const Dotaz& d);
-    VysledekSluzby UlozMediaItem(const Dotaz& d);
-    VysledekSluzby Aktualizace(const Dotaz& d);
-    VysledekSluzby Download(const Dotaz& d);
-    VysledekSluzby OdeslatDoporuceni(const Dotaz& d);
+    VysledekSluzby Novinky(const Dotaz& d, const std::string& klient);
+    VysledekSluzby AutomatickyVyplnit(const Dotaz& d, const std::string& klient);
+    VysledekSluzby UlozMediaItem(const Dotaz& d, const std::string& klient);
+    VysledekSluzby Aktualizace(const Dotaz& d, const std::string& klient);
+    VysledekSluzby Download(const Dotaz& d, const std::string& klient);
+    VysledekSluzby OdeslatDoporuceni(const Dotaz& d, const std::string& klient);
 
     [[nodiscard]] bool ZnamaAplikace(const Dotaz& d) const;
 
-    Databaze& m_db;
+    Uloziste& m_db;
     NastaveniSluzby m_nastaveni;
     OverovaneVerze m_overene;
     Omezovac m_noveInstalace;  // per client address
     Omezovac m_nahrani;        // per installation
+    Omezovac m_doporuceni;     // per client address
 };
 
 }  // namespace diskotar::server

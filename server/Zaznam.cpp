@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/Cp1250.h"
+#include "core/TNString.h"
 
 namespace diskotar::server {
 
@@ -106,9 +107,11 @@ std::string KlicHledani(std::string_view utf8) {
     }
     const std::string_view orezany =
         std::string_view(cp1250).substr(od, cp1250.find_last_not_of(" \t\r\n") - od + 1);
+    TNString klic(orezany);
+    klic.OdstranDiakritiku();
     std::string male;
     male.reserve(orezany.size());
-    for (const char c : orezany) {
+    for (const char c : klic.Pohled()) {
         male.push_back(static_cast<char>(MalePismeno(static_cast<uint8_t>(c))));
     }
     return cp1250::DoUtf8(male);

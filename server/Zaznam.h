@@ -32,8 +32,10 @@ struct PopisPole {
 // The fields beside the three names, in the order the lookup answers them.
 std::span<const PopisPole> PoleZaznamu();
 
-// What the lookup compares: the text without surrounding blanks, in lower case (Czech
-// letters too: SQLite's own case folding knows only ASCII). UTF-8 in and out.
+// What the lookup compares: the text without surrounding blanks, in lower case and without
+// the diacritics of Czech (Čern and cern are one key). The server folds it itself, because
+// SQLite's case folding knows only ASCII and PostgreSQL's depends on the database's
+// collation. UTF-8 in and out.
 std::string KlicHledani(std::string_view utf8);
 
 // A name list as the client sends it ("A;B;;C" gives A;B;): text after the last ";" and

@@ -30,6 +30,7 @@
 #include "server/Odpoved.h"
 #include "server/RozesilaniDoporuceni.h"
 #include "server/Sluzba.h"
+#include "server/Uloziste.h"
 #include "server/ZaznamPozadavku.h"
 
 namespace {
@@ -38,17 +39,21 @@ namespace fs = std::filesystem;
 using namespace diskotar::server;
 
 constexpr const char* kPouziti = R"(usage:
-  diskotar-server serve --db FILE [--listen ADDR] [--port N] [--updates DIR] [--homepage URL] [--sul TEXT]
+  diskotar-server serve --db DB [--listen ADDR] [--port N] [--updates DIR] [--homepage URL] [--sul TEXT]
       [--max-connections N] [--max-connections-per-address N] [--request-timeout SECONDS]
       [--threads N] [--trusted-proxy ADDR[,ADDR...]] [--new-installations-per-hour N]
-      [--uploads-per-hour N]
+      [--uploads-per-hour N] [--recommendations-per-hour N]
   diskotar-server keygen SECRETFILE
   diskotar-server sign-update --key SECRETFILE DIR
-  diskotar-server news --db FILE --title TEXT --text TEXT --link URL
-  diskotar-server records --db FILE
-  diskotar-server approve --db FILE ID
-  diskotar-server send-recommendations --db FILE --smtp smtp[s]://HOST[:PORT] --from ADDR
+  diskotar-server news --db DB --title TEXT --text TEXT --link URL
+  diskotar-server records --db DB
+  diskotar-server pending --db DB
+  diskotar-server approve --db DB ID
+  diskotar-server reject --db DB ID
+  diskotar-server stats --db DB
+  diskotar-server send-recommendations --db DB --smtp smtp[s]://HOST[:PORT] --from ADDR
       [--user NAME --password-file FILE] [--ca-file FILE] [--max N]
+  (DB: an SQLite file, or postgresql://USER@HOST:PORT/DBNAME)
 )";
 
 // "--name value" options and the plain arguments of one command.
@@ -154,6 +159,7 @@ void OmezeniZVoleb(const Argumenty& a, NastaveniSluzby& n) {
     n.NovychInstalaciZaHodinu =
         KladneCislo(a, "new-installations-per-hour", n.NovychInstalaciZaHodinu, INT32_MAX);
     n.NahraniZaHodinu = KladneCislo(a, "uploads-per-hour", n.NahraniZaHodinu, INT32_MAX);
+    n.DoporuceniZaHodinu = KladneCislo(a, "recommendations-per-hour", n.DoporuceniZaHodinu, INT32_MAX);
 }
 
 // The client's address: the connection's, or the one a trusted reverse proxy names for it.
@@ -201,8 +207,8 @@ int Serve(const Argumenty& a) {
     OmezeniZVoleb(a, nastaveni);
     const LimitySpojeni limity = LimityZVoleb(a);
 
-    Databaze databaze(Povinna(a, "db"));
-    Sluzba sluzba(databaze, nastaveni);
+    const auto databaze = OtevriUloziste(Povinna(a, "db"));
+    Sluzba sluzba(*databaze, nastaveni);
     sluzba.VypisNeoverene(std::cerr);
 
     // The signals are taken by sigwait below, so every thread of the server blocks them.
@@ -319,15 +325,15 @@ int News(const Argumenty& a) {
     n.Cas =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
-    Databaze databaze(Povinna(a, "db"));
-    std::cout << databaze.PridejNovinku(n) << std::endl;
+    const auto databaze = OtevriUloziste(Povinna(a, "db"));
+    std::cout << databaze->PridejNovinku(n) << std::endl;
     return 0;
 }
 
 int Records(const Argumenty& a) {
-    Databaze databaze(Povinna(a, "db"));
+    const auto databaze = OtevriUloziste(Povinna(a, "db"));
     std::cout << "id\tkind\tapproved\ttitle\toriginal title\tperformer\tcategories\tkeywords\n";
-    for (const Zaznam& z : databaze.Zaznamy()) {
+    for (const Zaznam& z : databaze->Zaznamy()) {
         std::cout << z.Id << '\t' << z.Typ << '\t' << (z.Schvaleno ? 1 : 0) << '\t' << z.Nazev << '\t'
                   << z.PuvodniNazev << '\t' << z.Interpret << '\t' << z.Kategorie << '\t' << z.KlicovaSlova
                   << '\n';
@@ -335,14 +341,38 @@ int Records(const Argumenty& a) {
     return 0;
 }
 
-int Approve(const Argumenty& a) {
+int64_t IdZaznamu(const Argumenty& a) {
     const auto id = Cislo(a.Pozicni.at(0), 1, INT64_MAX);
     if (!id) {
         throw ChybaPouziti("ID must be a positive number");
     }
-    Databaze databaze(Povinna(a, "db"));
-    if (!databaze.Schval(*id)) {
-        std::cerr << "diskotar-server: no record " << *id << '\n';
+    return *id;
+}
+
+std::string Datum(int64_t sekundy) {
+    const std::chrono::year_month_day den{
+        std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds(std::chrono::seconds(sekundy)))};
+    std::array<char, 16> text{};
+    std::snprintf(text.data(), text.size(), "%04d-%02u-%02u", static_cast<int>(den.year()),
+                  static_cast<unsigned>(den.month()), static_cast<unsigned>(den.day()));
+    return text.data();
+}
+
+int Pending(const Argumenty& a) {
+    const auto databaze = OtevriUloziste(Povinna(a, "db"));
+    std::cout << "id\treplaces\tinstallation\tuploaded\tkind\ttitle\n";
+    for (const Cekajici& c : databaze->CekajiciZaznamy()) {
+        std::cout << c.Id << '\t' << (c.Revize > 0 ? std::to_string(c.Revize) : "-") << '\t' << c.Instalace
+                  << '\t' << Datum(c.Cas) << '\t' << c.Typ << '\t' << c.Nazev << '\n';
+    }
+    return 0;
+}
+
+int Approve(const Argumenty& a) {
+    const int64_t id = IdZaznamu(a);
+    const auto databaze = OtevriUloziste(Povinna(a, "db"));
+    if (!databaze->Schval(id)) {
+        std::cerr << "diskotar-server: nothing with ID " << id << " waits for approval\n";
         return 1;
     }
     return 0;
@@ -383,10 +413,32 @@ int SendRecommendations(const Argumenty& a) {
         diskotar::VymazTajne(posta.Heslo);
         throw ChybaPouziti(e.what());
     }
-    Databaze databaze(Povinna(a, "db"));
-    const VysledekRozesilani v = rozesilani->Rozesli(databaze, nejvic, std::cerr);
+    const auto databaze = OtevriUloziste(Povinna(a, "db"));
+    const VysledekRozesilani v = rozesilani->Rozesli(*databaze, nejvic, std::cerr);
     std::cout << "sent " << v.Odeslano << ", failed " << v.Selhalo << std::endl;
     return v.Selhalo == 0 ? 0 : 1;
+}
+
+int Reject(const Argumenty& a) {
+    const int64_t id = IdZaznamu(a);
+    const auto databaze = OtevriUloziste(Povinna(a, "db"));
+    if (!databaze->Zamitni(id)) {
+        std::cerr << "diskotar-server: nothing with ID " << id << " waits for approval\n";
+        return 1;
+    }
+    return 0;
+}
+
+int Stats(const Argumenty& a) {
+    constexpr int kDnu = 30;
+    const auto databaze = OtevriUloziste(Povinna(a, "db"));
+    const Statistika st = databaze->Statistiky(kDnu);
+    std::cout << "installations\t" << st.Instalaci << "\nrecords\t" << st.Zaznamu << "\napproved\t"
+              << st.Schvalenych << "\npending\t" << st.Cekajicich << "\n\nday\tuploads\n";
+    for (const auto& [den, pocet] : st.NahraniZaDen) {
+        std::cout << Datum(den * 86400) << '\t' << pocet << '\n';
+    }
+    return 0;
 }
 
 }  // namespace
@@ -399,11 +451,12 @@ int main(int argc, char** argv) {
     const std::string_view prikaz = argc > 1 ? argv[1] : "";
     try {
         if (prikaz == "serve") {
-            return Serve(Rozeber(argc, argv,
-                                 {"db", "listen", "port", "updates", "homepage", "sul", "max-connections",
-                                  "max-connections-per-address", "request-timeout", "threads",
-                                  "trusted-proxy", "new-installations-per-hour", "uploads-per-hour"},
-                                 0));
+            return Serve(
+                Rozeber(argc, argv,
+                        {"db", "listen", "port", "updates", "homepage", "sul", "max-connections",
+                         "max-connections-per-address", "request-timeout", "threads", "trusted-proxy",
+                         "new-installations-per-hour", "uploads-per-hour", "recommendations-per-hour"},
+                        0));
         }
         if (prikaz == "keygen") {
             return Keygen(Rozeber(argc, argv, {}, 1));
@@ -417,12 +470,21 @@ int main(int argc, char** argv) {
         if (prikaz == "records") {
             return Records(Rozeber(argc, argv, {"db"}, 0));
         }
+        if (prikaz == "pending") {
+            return Pending(Rozeber(argc, argv, {"db"}, 0));
+        }
         if (prikaz == "approve") {
             return Approve(Rozeber(argc, argv, {"db"}, 1));
         }
         if (prikaz == "send-recommendations") {
             return SendRecommendations(
                 Rozeber(argc, argv, {"db", "smtp", "from", "user", "password-file", "ca-file", "max"}, 0));
+        }
+        if (prikaz == "reject") {
+            return Reject(Rozeber(argc, argv, {"db"}, 1));
+        }
+        if (prikaz == "stats") {
+            return Stats(Rozeber(argc, argv, {"db"}, 0));
         }
         std::cerr << kPouziti;
         return 2;

@@ -220,6 +220,8 @@ inline constexpr KlicPrepinace EmailovyUcet_SMTP_Overeni{"EmailovyUcet_SMTP_Over
 inline constexpr KlicTextu EmailovyUcet_SMTP_UzivatelskeJmeno{"EmailovyUcet_SMTP_UzivatelskeJmeno",
                                                               TypNastaveni::Text1};
 inline constexpr KlicTextu EmailovyUcet_SMTP_Pass{"EmailovyUcet_SMTP_Pass", TypNastaveni::Text1};
+// The service server's secret of this installation, "ID:TOKEN" (see sluzby/Spojeni.h).
+inline constexpr KlicTextu TokenInstalace{"TokenInstalace", TypNastaveni::Text1};
 inline constexpr KlicPrepinace EmailovyUcet_SMTP_PamatovatHeslo{"EmailovyUcet_SMTP_PamatovatHeslo"};
 inline constexpr KlicTextu EmailDoporucujiciho{"EmailDoporucujiciho", TypNastaveni::Text2};
 inline constexpr KlicTextu EmailZnameho{"EmailZnameho", TypNastaveni::Text1};

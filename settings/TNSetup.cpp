@@ -19,9 +19,12 @@ namespace {
 
 namespace T = TypNastaveni;
 
-constexpr std::string_view KliceHesel[] = {
-    nastaveni::ZapamatovaneHesloDB.Nazev, nastaveni::VlozeneHesloDB.Nazev, nastaveni::Proxy_Pass.Nazev,
-    nastaveni::EmailovyUcet_Pass.Nazev, nastaveni::EmailovyUcet_SMTP_Pass.Nazev};
+constexpr std::string_view KliceHesel[] = {nastaveni::ZapamatovaneHesloDB.Nazev,
+                                           nastaveni::VlozeneHesloDB.Nazev,
+                                           nastaveni::Proxy_Pass.Nazev,
+                                           nastaveni::EmailovyUcet_Pass.Nazev,
+                                           nastaveni::EmailovyUcet_SMTP_Pass.Nazev,
+                                           nastaveni::TokenInstalace.Nazev};
 
 // A protected password is kept in its text field as this marker followed by the bytes of
 // IOchranaDat (nonce, tag, ciphertext), and like every text of the file it is then

@@ -51,6 +51,7 @@ std::string SestavOdeslani(const TNMediaList& db, const TNSpojeniSluzby& spojeni
         .Text("&appprefix=", "diskotar1")
         .Cislo("&idinst=", spojeni.IDInstalace)
         .Cislo("&verze=", spojeni.Verze)
+        .Text(spojeni.Token.empty() ? "" : "&token=", spojeni.Token)
         .Text("&IDZaznamu=", std::to_string(z.IDZaznamu))
         .Text("&Typ=", std::to_string(z.Typ))
         .Text("&Nazev=", z.Nazev)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,6 +22,38 @@ struct TNSpojeniSluzby {
     TNNastaveniSluzby Nastaveni;
     int32_t IDInstalace = -1;
     int32_t Verze = VerzeProgramu;
+    std::string Token{};  // the installation's secret, which the upload proves it by (the lookup needs none)
+};
+
+// "&token=..." for a request that proves the installation, nothing without a secret (so
+// that a client without one sends what it always sent).
+inline std::string ParametrTokenu(std::string_view token) {
+    return token.empty() ? std::string() : "&token=" + TNCommon::ZakodujUrl(token);
+}
+
+// The secret the server gives a new installation at login, kept in the protected setting
+// TokenInstalace as "ID:TOKEN" with the ID it belongs to, so that each local account keeps
+// the installation it logged in as and never sends its secret for another ID.
+struct TNTokenInstalace {
+    int32_t IDInstalace = -1;
+    std::string Token;
+
+    static TNTokenInstalace Rozeber(std::string_view ulozeny) {
+        const size_t dvojtecka = ulozeny.find(':');
+        int32_t id = -1;
+        if (dvojtecka == std::string_view::npos ||
+            std::from_chars(ulozeny.data(), ulozeny.data() + dvojtecka, id).ptr !=
+                ulozeny.data() + dvojtecka ||
+            id <= 0 || dvojtecka + 1 == ulozeny.size()) {
+            return {};
+        }
+        return {id, std::string(ulozeny.substr(dvojtecka + 1))};
+    }
+    [[nodiscard]] std::string Zapis() const { return std::to_string(IDInstalace) + ':' + Token; }
+    // The secret when it belongs to id, else empty.
+    [[nodiscard]] std::string Pro(int32_t id) const {
+        return id > 0 && id == IDInstalace ? Token : std::string();
+    }
 };
 
 // The query string of a request: every text form-encoded, numbers in decimal.

@@ -5,6 +5,7 @@
 
 #include "online/TNWeb.h"
 #include "online/TNWebData.h"
+#include "sluzby/Spojeni.h"
 
 namespace diskotar {
 
@@ -128,7 +129,9 @@ void TOnline::PrihlasKServeru() {
     Vyvolej(m_udalosti.Akce, std::string("Přihlašuji se k serveru..."));
     OdesilaniPovoleno = false;
     const TNNastaveniSluzby n = Nastaveni();
-    const std::string id = std::to_string(m_stav.IDInstalace);
+    // The installation the stored secret belongs to; without one, the server makes a new one.
+    const TNTokenInstalace token = TNTokenInstalace::Rozeber(m_stav.TokenInstalace);
+    const std::string id = std::to_string(token.IDInstalace > 0 ? token.IDInstalace : m_stav.IDInstalace);
     const std::string verze = std::to_string(m_stav.Verze);
     TNWebData polozky;
     // Without a service server nothing is sent; a server set later is tried at the next attempt.
@@ -138,7 +141,8 @@ void TOnline::PrihlasKServeru() {
                                                                         {"appprefix", PredponaAplikace},
                                                                         {"idinst", id},
                                                                         {"verze", verze},
-                                                                        {"sul", n.Sul}}),
+                                                                        {"sul", n.Sul}}) +
+                                                             ParametrTokenu(token.Token),
                                                          polozky);
     if (odpoved.empty()) {
         Vyvolej(m_udalosti.Online, false);
@@ -156,6 +160,11 @@ void TOnline::PrihlasKServeru() {
         if (const auto idInstalace = Cislo(polozky, "IDInstalace"); idInstalace && *idInstalace > 0) {
             m_stav.IDInstalace = *idInstalace;
             Vyvolej(m_udalosti.IDInstalace, *idInstalace);
+            // An older server sends none, and a known installation keeps the one it has.
+            if (const auto novy = Text(polozky, "Token"); novy && !novy->empty()) {
+                m_stav.TokenInstalace = TNTokenInstalace{*idInstalace, *novy}.Zapis();
+                Vyvolej(m_udalosti.TokenInstalace, m_stav.TokenInstalace);
+            }
         }
         if (const auto novaVerze = Cislo(polozky, "Verze"); novaVerze && *novaVerze > m_stav.Verze) {
             Vyvolej(m_udalosti.NovaVerze, *novaVerze);

@@ -35,6 +35,7 @@ struct TNUdalostiOnline {
     std::function<void(const std::string& akce)> Akce;  // the status bar's action field (UTF-8), "" clears
     std::function<void(bool pripojeno)> Online;
     std::function<void(int32_t id)> IDInstalace;
+    std::function<void(const std::string& ulozeny)> TokenInstalace;  // TNTokenInstalace::Zapis of a new one
     std::function<void(int32_t verze)> NovaVerze;  // the server has a higher version than ours
     std::function<void(const std::string& adresa)> Homepage;
     std::function<void(const TNNovinky& novinky)> Novinky;
@@ -49,7 +50,8 @@ struct TNStavOnline {
     int32_t IDInstalace = -1;
     int32_t NovinkyID = -1;
     int32_t NovinkyCas = -1;
-    int32_t Verze = 0;  // major * 100 + minor
+    int32_t Verze = 0;           // major * 100 + minor
+    std::string TokenInstalace;  // the setting as stored ("ID:TOKEN"), empty when none
 };
 
 // The background session with the service: logs in (again every 15 seconds until it succeeds),

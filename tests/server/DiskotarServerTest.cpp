@@ -4,15 +4,20 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <ctime>
 #include <fstream>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "core/Cp1250.h"
 #include "core/TNCommon.h"
 #include "online/TNWeb.h"
+#include "tests/server/Postgres.h"
 #include "tests/server/Proces.h"
 #include "tests/support/DocasnaSlozka.h"
 
@@ -80,6 +85,20 @@ void PrintTo(const Pripad& pripad, std::ostream* os) {
 class ServerTest : public testing::Test {
 protected:
     void SetUp() override {
+        if (test::TestujePostgres()) {
+            test::BeziciPostgres& postgres = test::SpolecnyPostgres();
+            if (!postgres.Bezi()) {
+                // CI installs PostgreSQL: there a missing one is a fault, not a reason to skip.
+                if (std::getenv("CI")) {
+                    FAIL() << postgres.Chyba();
+                }
+                GTEST_SKIP() << "the PostgreSQL variant is skipped: " << postgres.Chyba();
+            }
+            m_databaze = postgres.NovaDatabaze();
+            ASSERT_FALSE(m_databaze.empty());
+        } else {
+            m_databaze = (m_slozka / "sdileni.db").string();
+        }
         // The published versions: 120 signed, 130 listed but never signed.
         const fs::path v120 = m_slozka / "updates" / "120";
         Zapis(v120 / "a.exe", ObsahProgramu());
@@ -101,11 +120,16 @@ protected:
         ASSERT_TRUE(m_server->Bezi());
     }
 
-    std::string Databaze() const { return (m_slozka / "sdileni.db").string(); }
+    // An SQLite file or a postgresql:// URI.
+    const std::string& Databaze() const { return m_databaze; }
 
     Odpoved Posli(std::string_view skript, const Hodnoty& hodnoty) const {
+        return PosliNa(*m_server, skript, hodnoty);
+    }
+
+    static Odpoved PosliNa(const BeziciServer& server, std::string_view skript, const Hodnoty& hodnoty) {
         // The client's own encoding of every key and value.
-        std::string adresa = AdresaSkriptu(m_server->Zaklad(), skript, {});
+        std::string adresa = AdresaSkriptu(server.Zaklad(), skript, {});
         char oddelovac = '?';
         for (const auto& [klic, hodnota] : hodnoty) {
             adresa += oddelovac + TNCommon::ZakodujUrl(klic) + '=' + TNCommon::ZakodujUrl(hodnota);
@@ -119,18 +143,47 @@ protected:
         return o;
     }
 
-    Odpoved Prihlas(const std::string& idinst, const std::string& sul = "qhz") const {
-        return Posli(
-            "login.php",
-            {{"appid", "4"}, {"appprefix", "diskotar1"}, {"idinst", idinst}, {"verze", "110"}, {"sul", sul}});
+    Odpoved Prihlas(const std::string& idinst, const std::string& token = {}) const {
+        Hodnoty hodnoty{
+            {"appid", "4"}, {"appprefix", "diskotar1"}, {"idinst", idinst}, {"verze", "110"}, {"sul", "qhz"}};
+        if (!token.empty()) {
+            hodnoty.emplace_back("token", token);
+        }
+        return Posli("login.php", hodnoty);
     }
 
-    std::string NovaInstalace() const { return std::to_string(Prihlas("-1").Cislo("IDInstalace")); }
+    // The installation's ID and its secret, as the program keeps them.
+    struct Instalace {
+        std::string Id;
+        std::string Token;
+    };
 
-    Odpoved Nahraj(const std::string& idinst, Hodnoty zaznam) const {
-        Hodnoty hodnoty{{"appid", "4"}, {"appprefix", "diskotar1"}, {"idinst", idinst}, {"verze", "110"}};
+    Instalace NovaInstalace() const {
+        const Odpoved o = Prihlas("-1");
+        return {std::to_string(o.Cislo("IDInstalace")), o.Hodnota("Token")};
+    }
+
+    Odpoved Nahraj(const Instalace& instalace, Hodnoty zaznam) const {
+        Hodnoty hodnoty{{"appid", "4"},
+                        {"appprefix", "diskotar1"},
+                        {"idinst", instalace.Id},
+                        {"verze", "110"},
+                        {"token", instalace.Token}};
         hodnoty.insert(hodnoty.end(), zaznam.begin(), zaznam.end());
         return Posli("uloz-mediaitem.php", hodnoty);
+    }
+
+    // The IDs that "pending" lists, in its order.
+    std::vector<std::string> Cekajici() const {
+        const auto vypis = test::Spust({"pending", "--db", Databaze()});
+        std::vector<std::string> id;
+        std::istringstream radky(vypis.Vystup);
+        std::string radek;
+        std::getline(radky, radek);  // the header
+        while (std::getline(radky, radek)) {
+            id.push_back(radek.substr(0, radek.find('\t')));
+        }
+        return id;
     }
 
     Odpoved Hledej(const std::string& typ, const std::string& nazev, const std::string& puvodni = {},
@@ -157,11 +210,12 @@ protected:
     }
 
     DocasnaSlozka m_slozka;
+    std::string m_databaze;
     std::vector<unsigned char> m_verejnyKlic;
     std::unique_ptr<BeziciServer> m_server;
 };
 
-TEST_F(ServerTest, PrihlaseniPrideliIdAPakHoDrzi) {
+TEST_F(ServerTest, PrihlaseniPrideliIdATokenAIdDrziJenSTokenem) {
     const Odpoved prvni = Prihlas("-1");
     ASSERT_EQ(prvni.Vysledek, 1);
     EXPECT_EQ(prvni.Cislo("Login"), 1);
@@ -169,12 +223,29 @@ TEST_F(ServerTest, PrihlaseniPrideliIdAPakHoDrzi) {
     EXPECT_GT(id, 0);
     EXPECT_EQ(prvni.Cislo("Verze"), 120);  // the newest signed version, not the unsigned 130
     EXPECT_EQ(prvni.Hodnota("Homepage"), "https://diskotar.pelmora.example/");
+    const std::string token = prvni.Hodnota("Token");
+    EXPECT_EQ(token.size(), 64u);
+    EXPECT_EQ(token.find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_NE(NovaInstalace().Token, token);
 
-    EXPECT_EQ(Prihlas(std::to_string(id)).Cislo("IDInstalace"), id);
-    const int32_t neznama = Prihlas("987654").Cislo("IDInstalace");
-    EXPECT_GT(neznama, 0);
-    EXPECT_NE(neznama, id);
-    EXPECT_NE(neznama, 987654);
+    const Odpoved znovu = Prihlas(std::to_string(id), token);
+    EXPECT_EQ(znovu.Cislo("IDInstalace"), id);
+    EXPECT_FALSE(znovu.Ma("Token"));  // the secret travels once
+
+    // Whoever names a known or unknown ID without its token gets an installation of its own.
+    std::string jinyToken = token;
+    jinyToken[0] = jinyToken[0] == 'a' ? 'b' : 'a';
+    for (const auto& [idinst, t] :
+         {std::pair{std::to_string(id), std::string()}, std::pair{std::to_string(id), jinyToken},
+          std::pair{std::string("987654"), token}}) {
+        SCOPED_TRACE(idinst + " " + t);
+        const Odpoved cizi = Prihlas(idinst, t);
+        EXPECT_GT(cizi.Cislo("IDInstalace"), 0);
+        EXPECT_NE(cizi.Cislo("IDInstalace"), id);
+        EXPECT_NE(cizi.Cislo("IDInstalace"), 987654);
+        EXPECT_EQ(cizi.Hodnota("Token").size(), 64u);
+    }
+    EXPECT_EQ(Prihlas(std::to_string(id), token).Cislo("IDInstalace"), id);
 }
 
 struct SpatnePrihlaseni {
@@ -242,7 +313,7 @@ TEST_F(ServerTest, NovinkyDavajiNejnovejsiNovejsiNezId) {
 }
 
 TEST_F(ServerTest, NahranyZaznamSeNajdeSCeskymTextem) {
-    const std::string idinst = NovaInstalace();
+    const Instalace idinst = NovaInstalace();
     const Odpoved nahrani = Nahraj(idinst, {{"IDZaznamu", "-1"},
                                             {"Typ", "1"},
                                             {"Nazev", W("Černý Petr")},
@@ -278,30 +349,126 @@ TEST_F(ServerTest, NahranyZaznamSeNajdeSCeskymTextem) {
 }
 
 TEST_F(ServerTest, ZmenaZaznamuPatriJenInstalaciKteraHoNahrala) {
-    const std::string moje = NovaInstalace();
-    const std::string cizi = NovaInstalace();
+    const Instalace moje = NovaInstalace();
+    const Instalace cizi = NovaInstalace();
     const int32_t id =
         Nahraj(moje, {{"IDZaznamu", "-1"}, {"Typ", "2"}, {"Nazev", "Pelisky"}}).Cislo("IDZaznamu");
     ASSERT_GT(id, 0);
-    ASSERT_EQ(test::Spust({"approve", "--db", Databaze(), std::to_string(id)}).Kod, 0);
-
-    EXPECT_EQ(Nahraj(moje, {{"IDZaznamu", std::to_string(id)}, {"Typ", "2"}, {"Nazev", W("Pelíšky")}})
+    // Not approved yet: the installation's own record changes in place.
+    EXPECT_EQ(Nahraj(moje, {{"IDZaznamu", std::to_string(id)}, {"Typ", "2"}, {"Nazev", W("Vratné lahve")}})
                   .Cislo("IDZaznamu"),
               id);
-    const Odpoved zmeneny = Hledej("2", W("pelíšky"));
-    EXPECT_EQ(zmeneny.Hodnota("Nazev"), W("Pelíšky"));
-    EXPECT_EQ(zmeneny.Cislo("Schvaleno"), 0);  // a changed record waits for approval again
+    const Odpoved zmeneny = Hledej("2", "vratne LAHVE");
+    EXPECT_EQ(zmeneny.Hodnota("Nazev"), W("Vratné lahve"));
+    EXPECT_EQ(zmeneny.Cislo("Schvaleno"), 0);
     EXPECT_EQ(Hledej("2", "Pelisky").Cislo("PocetNalezenych"), 0);
 
     const int32_t kopie =
         Nahraj(cizi, {{"IDZaznamu", std::to_string(id)}, {"Typ", "2"}, {"Nazev", "Jiny"}}).Cislo("IDZaznamu");
     EXPECT_GT(kopie, 0);
     EXPECT_NE(kopie, id);
-    EXPECT_EQ(Hledej("2", W("Pelíšky")).Cislo("PocetNalezenych"), 1);
+    EXPECT_EQ(Hledej("2", W("Vratné lahve")).Cislo("PocetNalezenych"), 1);
+}
 
-    const Odpoved neznama = Nahraj("4242", {{"IDZaznamu", "-1"}, {"Typ", "2"}, {"Nazev", "X"}});
-    EXPECT_FALSE(neznama.Ma("IDZaznamu"));
-    EXPECT_TRUE(neznama.Ma("ErrorCode"));
+struct SpatnyToken {
+    const char* Jmeno;
+    const char* Id;     // "moje", "cizi" or a number
+    const char* Token;  // "moje", "cizi" or the text sent
+};
+
+class SpatnyTokenTest : public ServerTest, public testing::WithParamInterface<SpatnyToken> {};
+
+TEST_P(SpatnyTokenTest, NahraniSeOdmitne) {
+    const Instalace moje = NovaInstalace();
+    const Instalace cizi = NovaInstalace();
+    const auto vyber = [&](std::string_view co, std::string(Instalace::*clen)) {
+        return co == "moje" ? moje.*clen : co == "cizi" ? cizi.*clen : std::string(co);
+    };
+    const Odpoved o =
+        Nahraj({vyber(GetParam().Id, &Instalace::Id), vyber(GetParam().Token, &Instalace::Token)},
+               {{"IDZaznamu", "-1"}, {"Typ", "2"}, {"Nazev", "Pelisky"}});
+    EXPECT_FALSE(o.Ma("IDZaznamu"));
+    EXPECT_EQ(o.Hodnota("ErrorCode"), W("Neznámá instalace, přihlaste se prosím znovu."));
+    EXPECT_EQ(Hledej("2", "Pelisky").Cislo("PocetNalezenych"), 0);
+    EXPECT_GT(Nahraj(moje, {{"IDZaznamu", "-1"}, {"Typ", "2"}, {"Nazev", "Pelisky"}}).Cislo("IDZaznamu"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Server, SpatnyTokenTest,
+    testing::Values(SpatnyToken{"BezTokenu", "moje", ""}, SpatnyToken{"TokenJineInstalace", "moje", "cizi"},
+                    SpatnyToken{"VymyslenyToken", "moje",
+                                "0000000000000000000000000000000000000000000000000000000000000000"},
+                    SpatnyToken{"NeznamaInstalace", "4242", "moje"},
+                    SpatnyToken{"ZapornaInstalace", "-1", "moje"}),
+    [](const auto& pripad) { return std::string(pripad.param.Jmeno); });
+
+// What fault the token closes: an approved record is never changed by an upload, only by an
+// administrator approving the revision the upload became.
+TEST_F(ServerTest, SchvalenyZaznamMeniJenSchvalenaRevize) {
+    const Instalace moje = NovaInstalace();
+    const int32_t id =
+        Nahraj(moje, {{"IDZaznamu", "-1"}, {"Typ", "2"}, {"Nazev", "Pelisky"}, {"Delka", "112"}})
+            .Cislo("IDZaznamu");
+    ASSERT_GT(id, 0);
+    ASSERT_EQ(Cekajici(), std::vector<std::string>{std::to_string(id)});
+    ASSERT_EQ(test::Spust({"approve", "--db", Databaze(), std::to_string(id)}).Kod, 0);
+    EXPECT_TRUE(Cekajici().empty());
+
+    for (const char* nazev : {"Pelisky 2", "Pelisky (director's cut)"}) {
+        EXPECT_EQ(
+            Nahraj(moje,
+                   {{"IDZaznamu", std::to_string(id)}, {"Typ", "2"}, {"Nazev", nazev}, {"Delka", "130"}})
+                .Cislo("IDZaznamu"),
+            id);
+    }
+    const Odpoved schvaleny = Hledej("2", "Pelisky");
+    EXPECT_EQ(schvaleny.Cislo("PocetNalezenych"), 1);
+    EXPECT_EQ(schvaleny.Cislo("Schvaleno"), 1);
+    EXPECT_EQ(schvaleny.Hodnota("Nazev"), "Pelisky");
+    EXPECT_EQ(schvaleny.Cislo("Delka"), 112);
+    EXPECT_EQ(Hledej("2", "Pelisky 2").Cislo("PocetNalezenych"), 0);
+    EXPECT_EQ(Hledej("2", "Pelisky (director").Cislo("PocetNalezenych"), 0);
+
+    // The second upload updated the one revision instead of adding another.
+    const std::vector<std::string> revize = Cekajici();
+    ASSERT_EQ(revize.size(), 1u);
+    EXPECT_NE(revize[0], std::to_string(id));
+    EXPECT_NE(test::Spust({"reject", "--db", Databaze(), std::to_string(id)}).Kod, 0);  // approved
+    ASSERT_EQ(test::Spust({"approve", "--db", Databaze(), revize[0]}).Kod, 0);
+    EXPECT_TRUE(Cekajici().empty());
+    const Odpoved novy = Hledej("2", "pelisky (DIRECTOR'S CUT)");
+    EXPECT_EQ(novy.Cislo("PocetNalezenych"), 1);
+    EXPECT_EQ(novy.Cislo("Schvaleno"), 1);
+    EXPECT_EQ(novy.Cislo("Delka"), 130);
+    EXPECT_EQ(Hledej("2", "Pelisky").Hodnota("Nazev"),
+              "Pelisky (director's cut)");  // the same record, by prefix
+    EXPECT_NE(test::Spust({"approve", "--db", Databaze(), revize[0]}).Kod, 0);
+
+    // A rejected revision goes and the approved record stays.
+    ASSERT_EQ(Nahraj(moje, {{"IDZaznamu", std::to_string(id)}, {"Typ", "2"}, {"Nazev", "Spatne"}})
+                  .Cislo("IDZaznamu"),
+              id);
+    ASSERT_EQ(Cekajici().size(), 1u);
+    ASSERT_EQ(test::Spust({"reject", "--db", Databaze(), Cekajici()[0]}).Kod, 0);
+    EXPECT_TRUE(Cekajici().empty());
+    EXPECT_EQ(Hledej("2", "Spatne").Cislo("PocetNalezenych"), 0);
+    EXPECT_EQ(Hledej("2", "pelisky (director's cut)").Cislo("Delka"), 130);
+}
+
+TEST_F(ServerTest, StatistikyPocitajiInstalaceZaznamyANahrani) {
+    const Instalace moje = NovaInstalace();
+    NovaInstalace();
+    for (const char* nazev : {"A1", "A2", "A3"}) {
+        ASSERT_GT(Nahraj(moje, {{"IDZaznamu", "-1"}, {"Typ", "1"}, {"Nazev", nazev}}).Cislo("IDZaznamu"), 0);
+    }
+    ASSERT_EQ(test::Spust({"approve", "--db", Databaze(), Cekajici()[0]}).Kod, 0);
+    const auto vypis = test::Spust({"stats", "--db", Databaze()});
+    ASSERT_EQ(vypis.Kod, 0);
+    const std::time_t ted = std::time(nullptr);
+    std::array<char, 16> dnes{};
+    std::strftime(dnes.data(), dnes.size(), "%Y-%m-%d", std::gmtime(&ted));
+    EXPECT_EQ(vypis.Vystup, "installations\t2\nrecords\t3\napproved\t1\npending\t2\n\nday\tuploads\n" +
+                                std::string(dnes.data()) + "\t3\n");
 }
 
 struct Hledani {
@@ -319,7 +486,7 @@ struct Hledani {
 class HledaniTest : public ServerTest, public testing::WithParamInterface<Hledani> {};
 
 TEST_P(HledaniTest, VybereNejlepsiShodu) {
-    const std::string idinst = NovaInstalace();
+    const Instalace idinst = NovaInstalace();
     for (const auto& [nazev, puvodni, interpret] :
          {std::tuple{"Černý Petr", "Black Peter", "Olympic"}, std::tuple{"Černá hodinka", "", "Olympic"},
           std::tuple{"100% Rock", "", "Various"}, std::tuple{"Olympic", "", "Jiní"}}) {
@@ -350,6 +517,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The exact title wins over a performer of the same name.
         Hledani{"PresnyNazev", "1", "olympic", "", "olympic", "-1", 1, "Název", "Olympic"},
+        Hledani{"BezDiakritiky", "1", "CERNY petr", "", "", "-1", 1, "Název", "Černý Petr"},
         Hledani{"PuvodniNazev", "1", "", "black peter", "", "-1", 1, "Původní název", "Černý Petr"},
         Hledani{"Interpret", "1", "", "", "OLYMPIC", "-1", 2, "Interpret", "Černá hodinka"},
         Hledani{"InterpretDalsi", "1", "", "", "Olympic", "1", 2, "Interpret", "Černý Petr"},
@@ -374,8 +542,107 @@ TEST_F(ServerTest, HodnotaSeZavorkamiAZpetnymLomitkemProjdeBezeZmeny) {
     EXPECT_NE(o.Text.find("[Poznamka:a\\]b:\\]c\\\\d:\\\\\\]e [X:y:\\] \\\\:]"), std::string::npos) << o.Text;
 }
 
+// Two server processes on one database, each installation uploading through both at once:
+// every upload keeps its own ID and its fields, none overwrites another.
+TEST_F(ServerTest, DvaServeryNadJednouDatabaziNeztratiZadneNahrani) {
+    const BeziciServer druhy({"--db", Databaze()});
+    ASSERT_TRUE(druhy.Bezi());
+    constexpr int kInstalaci = 6;
+    constexpr int kNahrani = 20;
+    std::vector<std::vector<int32_t>> id(kInstalaci);
+    std::vector<std::thread> vlakna;
+    for (int i = 0; i < kInstalaci; ++i) {
+        vlakna.emplace_back([&, i] {
+            const Odpoved prihlaseni = PosliNa(i % 2 ? druhy : *m_server, "login.php",
+                                               {{"appid", "4"},
+                                                {"appprefix", "diskotar1"},
+                                                {"idinst", "-1"},
+                                                {"verze", "110"},
+                                                {"sul", "qhz"}});
+            const std::string idinst = std::to_string(prihlaseni.Cislo("IDInstalace"));
+            for (int n = 0; n < kNahrani; ++n) {
+                const std::string jmeno = "Deska " + std::to_string(i) + "-" + std::to_string(n);
+                id[static_cast<size_t>(i)].push_back(PosliNa(n % 2 ? druhy : *m_server, "uloz-mediaitem.php",
+                                                             {{"appid", "4"},
+                                                              {"appprefix", "diskotar1"},
+                                                              {"idinst", idinst},
+                                                              {"verze", "110"},
+                                                              {"token", prihlaseni.Hodnota("Token")},
+                                                              {"IDZaznamu", "-1"},
+                                                              {"Typ", "1"},
+                                                              {"Nazev", jmeno},
+                                                              {"Poznamka", jmeno}})
+                                                         .Cislo("IDZaznamu"));
+            }
+        });
+    }
+    for (auto& v : vlakna) {
+        v.join();
+    }
+    std::set<int32_t> ruzna;
+    for (const auto& ids : id) {
+        for (const int32_t cislo : ids) {
+            EXPECT_GT(cislo, 0);
+            ruzna.insert(cislo);
+        }
+    }
+    EXPECT_EQ(ruzna.size(), size_t{kInstalaci * kNahrani});
+    for (int i = 0; i < kInstalaci; ++i) {
+        const std::string jmeno = "Deska " + std::to_string(i) + "-" + std::to_string(kNahrani - 1);
+        const Odpoved o = Hledej("1", jmeno);
+        EXPECT_EQ(o.Cislo("PocetNalezenych"), 1) << jmeno;
+        EXPECT_EQ(o.Hodnota("Poznamka"), jmeno);
+    }
+    // The uploads per day are counted by both servers into one row: none is lost either.
+    const auto statistiky = test::Spust({"stats", "--db", Databaze()});
+    std::istringstream radky(statistiky.Vystup.substr(statistiky.Vystup.find("day\tuploads\n") + 12));
+    int nahrani = 0;
+    for (std::string den, pocet; radky >> den >> pocet;) {
+        nahrani += std::stoi(pocet);
+    }
+    EXPECT_EQ(nahrani, kInstalaci * kNahrani) << statistiky.Vystup;
+}
+
+// Two servers started at once on a new database: one makes the schema, the other waits for it.
+TEST_F(ServerTest, DvaServerySeNarazSpustiNadNovouDatabazi) {
+    const std::string nova =
+        test::TestujePostgres() ? test::SpolecnyPostgres().NovaDatabaze() : (m_slozka / "nova.db").string();
+    ASSERT_FALSE(nova.empty());
+    std::unique_ptr<BeziciServer> prvni;
+    std::thread vedle([&] {
+        prvni = std::make_unique<BeziciServer>(std::vector<std::string>{"--db", nova});
+    });
+    const BeziciServer druhy({"--db", nova});
+    vedle.join();
+    ASSERT_TRUE(prvni->Bezi());
+    ASSERT_TRUE(druhy.Bezi());
+    const Hodnoty prihlaseni{
+        {"appid", "4"}, {"appprefix", "diskotar1"}, {"idinst", "-1"}, {"verze", "110"}, {"sul", "qhz"}};
+    const int32_t a = PosliNa(*prvni, "login.php", prihlaseni).Cislo("IDInstalace");
+    const int32_t b = PosliNa(druhy, "login.php", prihlaseni).Cislo("IDInstalace");
+    EXPECT_GT(a, 0);
+    EXPECT_GT(b, 0);
+    EXPECT_NE(a, b);
+}
+
+// A password in --db would stand in the process list and the service's unit: it is refused,
+// even where the database would take it (the tests' PostgreSQL trusts any).
+TEST_F(ServerTest, HesloVAdreseDatabazeSeOdmitne) {
+    if (!test::TestujePostgres()) {
+        GTEST_SKIP() << "a postgresql:// address needs the PostgreSQL variant";
+    }
+    const std::string& uri = Databaze();
+    ASSERT_EQ(test::Spust({"records", "--db", uri}).Kod, 0);
+    const size_t zavinac = uri.find('@');
+    for (const std::string& sHeslem :
+         {uri.substr(0, zavinac) + ":tajne" + uri.substr(zavinac), uri + "?password=tajne"}) {
+        SCOPED_TRACE(sHeslem);
+        EXPECT_EQ(test::Spust({"records", "--db", sHeslem}).Kod, 1);
+    }
+}
+
 TEST_F(ServerTest, TitulJakoSqlSeUloziJakoText) {
-    const std::string idinst = NovaInstalace();
+    const Instalace idinst = NovaInstalace();
     const std::string titul = "x'); DROP TABLE records;--";
     ASSERT_GT(
         Nahraj(idinst, {{"IDZaznamu", "-1"}, {"Typ", "1"}, {"Nazev", titul}, {"Interpret", "' OR '1'='1"}})

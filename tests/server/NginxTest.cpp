@@ -1,6 +1,7 @@
 // The reverse proxy set-up of the README: Debian's nginx with the repository's own site file,
 // run unprivileged on the loopback interface as the TLS terminator in front of diskotar-server.
-// nginx comes with scripts/install-deps.sh --ci; without it the test fails rather than skips.
+// nginx comes with scripts/install-deps.sh --ci; without it the test is skipped, and fails
+// where CI is set (CI installs it), as the PostgreSQL variants do.
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -113,9 +115,12 @@ public:
                                         "-e",
                                         (slozka / "error.log").string()};
         if (geteuid() == 0) {
-            // As root nginx would stay root with master_process off; run it as nobody.
+            // As root nginx would stay root with master_process off; run it as nobody, with
+            // the one capability to pass folders that only root may enter (a fresh system
+            // made in a temporary folder has a root folder of mode 0700).
             prikaz.insert(prikaz.begin(),
-                          {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"});
+                          {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
+                           "--inh-caps=+dac_read_search", "--ambient-caps=+dac_read_search", "--"});
         }
         m_pid = Spust(prikaz);
         const auto konec = std::chrono::steady_clock::now() + 5s;
@@ -146,7 +151,12 @@ private:
 };
 
 TEST(Nginx, PredServeremUkoncujeTlsAPredaAdresuKlienta) {
-    ASSERT_TRUE(fs::exists(kNginx)) << "nginx is not installed: scripts/install-deps.sh --ci installs it";
+    if (!fs::exists(kNginx)) {
+        if (std::getenv("CI")) {
+            FAIL() << "nginx is not installed: scripts/install-deps.sh --ci installs it";
+        }
+        GTEST_SKIP() << "nginx is not installed: scripts/install-deps.sh --ci installs it";
+    }
     DocasnaSlozka docasna;
     // nobody must reach its folder through ours when the test runs as root.
     const fs::path slozka = docasna / "nginx";
@@ -181,6 +191,7 @@ TEST(Nginx, PredServeremUkoncujeTlsAPredaAdresuKlienta) {
     ASSERT_TRUE(Nahrad(site, "listen [::]:443 ssl;", ""));
     ASSERT_TRUE(Nahrad(site, "/etc/ssl/certs/diskotar-server.pem", certifikat.string()));
     ASSERT_TRUE(Nahrad(site, "/etc/ssl/private/diskotar-server.key", klic.string()));
+    ASSERT_TRUE(Nahrad(site, "/var/log/nginx/diskotar-server.access.log", (slozka / "access.log").string()));
     ASSERT_TRUE(
         Nahrad(site, "server 127.0.0.1:8080;", "server 127.0.0.1:" + std::to_string(server.Port()) + ";"));
     std::ofstream(slozka / "site.conf") << site;
@@ -209,13 +220,20 @@ TEST(Nginx, PredServeremUkoncujeTlsAPredaAdresuKlienta) {
     EXPECT_EQ(test->body, "[ProxyTest:1:]");
 
     const std::string login =
-        "/produkty/software/diskotar/app/login.php?appid=4&appprefix=diskotar1&idinst=-1&verze=110&sul=qhz";
+        "/produkty/software/diskotar/app/login.php?appid=4&appprefix=diskotar1&idinst=7&"
+        "token=a1b2c3d4e5f6&verze=110&sul=qhz";
     const auto prvni = klient.Get(login, {{"X-Real-IP", "10.0.0.1"}});
     ASSERT_TRUE(prvni);
     EXPECT_NE(prvni->body.find("[IDInstalace:"), std::string::npos) << prvni->body;
     const auto druhe = klient.Get(login, {{"X-Real-IP", "10.0.0.2"}});
     ASSERT_TRUE(druhe);
     EXPECT_EQ(druhe->body.find("[IDInstalace:"), std::string::npos) << druhe->body;
+    // The access log keeps the path, never the query with the installation's token.
+    const std::string pristupy = Precti(slozka / "access.log");
+    EXPECT_NE(pristupy.find("\"GET /produkty/software/diskotar/app/login.php HTTP/1.1\""), std::string::npos)
+        << pristupy;
+    EXPECT_EQ(pristupy.find("a1b2c3d4e5f6"), std::string::npos) << pristupy;
+    EXPECT_EQ(pristupy.find("sul="), std::string::npos) << pristupy;
 
     // Without TLS nginx answers nothing the program could take for the service.
     httplib::Client bezTls("127.0.0.1", port);

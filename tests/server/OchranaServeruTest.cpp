@@ -206,6 +206,10 @@ struct Odpoved {
         const int i = Polozky.NajdiPolozku(nazev);
         return i < 0 ? -1 : Polozky.Polozka(i).Cislo;
     }
+    [[nodiscard]] std::string Hodnota(std::string_view nazev) const {
+        const int i = Polozky.NajdiPolozku(nazev);
+        return i < 0 ? std::string() : Polozky.Polozka(i).Hodnota;
+    }
 };
 
 Odpoved Posli(const BeziciServer& server, std::string_view skript, const Hodnoty& hodnoty) {
@@ -222,17 +226,22 @@ Odpoved Posli(const BeziciServer& server, std::string_view skript, const Hodnoty
     return {web.Odpoved, web.Polozky};
 }
 
-Odpoved Prihlas(const BeziciServer& server, const std::string& idinst) {
-    return Posli(
-        server, "login.php",
-        {{"appid", "4"}, {"appprefix", "diskotar1"}, {"idinst", idinst}, {"verze", "110"}, {"sul", "qhz"}});
+Odpoved Prihlas(const BeziciServer& server, const std::string& idinst, const std::string& token = {}) {
+    return Posli(server, "login.php",
+                 {{"appid", "4"},
+                  {"appprefix", "diskotar1"},
+                  {"idinst", idinst},
+                  {"token", token},
+                  {"verze", "110"},
+                  {"sul", "qhz"}});
 }
 
 TEST(OchranaServeru, NoveInstalaceZJedneAdresyMajiLimitZaHodinu) {
     DocasnaSlozka slozka;
     BeziciServer server({"--db", (slozka / "s.db").string(), "--new-installations-per-hour", "2"});
     ASSERT_TRUE(server.Bezi());
-    const int32_t prvni = Prihlas(server, "-1").Cislo("IDInstalace");
+    const Odpoved prvniPrihlaseni = Prihlas(server, "-1");
+    const int32_t prvni = prvniPrihlaseni.Cislo("IDInstalace");
     ASSERT_GT(prvni, 0);
     ASSERT_GT(Prihlas(server, "987654").Cislo("IDInstalace"), 0);  // an unknown ID makes one too
 
@@ -240,8 +249,9 @@ TEST(OchranaServeru, NoveInstalaceZJedneAdresyMajiLimitZaHodinu) {
     EXPECT_EQ(treti.Cislo("Login"), 0);
     EXPECT_FALSE(treti.Ma("IDInstalace"));
     EXPECT_TRUE(treti.Ma("ErrorCode"));
-    // A known installation still logs in.
-    const Odpoved znama = Prihlas(server, std::to_string(prvni));
+    // A known installation still logs in; its ID without the token would make a new one.
+    EXPECT_EQ(Prihlas(server, std::to_string(prvni)).Cislo("Login"), 0);
+    const Odpoved znama = Prihlas(server, std::to_string(prvni), prvniPrihlaseni.Hodnota("Token"));
     EXPECT_EQ(znama.Cislo("Login"), 1);
     EXPECT_EQ(znama.Cislo("IDInstalace"), prvni);
 }
@@ -276,18 +286,19 @@ TEST(OchranaServeru, NahraniJedneInstalaceMajiLimitZaHodinu) {
     DocasnaSlozka slozka;
     BeziciServer server({"--db", (slozka / "s.db").string(), "--uploads-per-hour", "2"});
     ASSERT_TRUE(server.Bezi());
-    const auto nahraj = [&](const std::string& idinst, const std::string& nazev) {
+    const auto nahraj = [&](const Odpoved& instalace, const std::string& nazev) {
         return Posli(server, "uloz-mediaitem.php",
                      {{"appid", "4"},
                       {"appprefix", "diskotar1"},
-                      {"idinst", idinst},
+                      {"idinst", std::to_string(instalace.Cislo("IDInstalace"))},
+                      {"token", instalace.Hodnota("Token")},
                       {"verze", "110"},
                       {"IDZaznamu", "-1"},
                       {"Typ", "1"},
                       {"Nazev", nazev}});
     };
-    const std::string moje = std::to_string(Prihlas(server, "-1").Cislo("IDInstalace"));
-    const std::string jina = std::to_string(Prihlas(server, "-1").Cislo("IDInstalace"));
+    const Odpoved moje = Prihlas(server, "-1");
+    const Odpoved jina = Prihlas(server, "-1");
     EXPECT_GT(nahraj(moje, "Prvni").Cislo("IDZaznamu"), 0);
     EXPECT_GT(nahraj(moje, "Druhy").Cislo("IDZaznamu"), 0);
     const Odpoved treti = nahraj(moje, "Treti");
@@ -295,6 +306,28 @@ TEST(OchranaServeru, NahraniJedneInstalaceMajiLimitZaHodinu) {
     EXPECT_FALSE(treti.Ma("IDZaznamu")) << treti.Text;
     EXPECT_TRUE(treti.Ma("ErrorCode"));
     EXPECT_GT(nahraj(jina, "Treti").Cislo("IDZaznamu"), 0);
+}
+
+// send-recommendations mails whatever recipient a recommendation names, so one address may
+// store only a few an hour; the refusal is the ReturnCode and ReturnText the program shows.
+TEST(OchranaServeru, DoporuceniZJedneAdresyMajiLimitZaHodinu) {
+    DocasnaSlozka slozka;
+    BeziciServer server({"--db", (slozka / "s.db").string(), "--recommendations-per-hour", "2"});
+    ASSERT_TRUE(server.Bezi());
+    const auto doporuc = [&](const std::string& prijemce) {
+        return Posli(server, "odeslat-doporuceni.php",
+                     {{"idinst", "-1"},
+                      {"email", "petr@example.org"},
+                      {"email_prijemce", prijemce},
+                      {"zprava", "Zkus ten program, je na filmy dobry."}});
+    };
+    EXPECT_EQ(doporuc("jana@example.net").Cislo("ReturnCode"), 1);
+    // A refused one is not counted against the address.
+    EXPECT_EQ(doporuc("neplatna adresa").Cislo("ReturnCode"), 2);
+    EXPECT_EQ(doporuc("karel@example.com").Cislo("ReturnCode"), 1);
+    const Odpoved treti = doporuc("obet@example.com");
+    EXPECT_EQ(treti.Cislo("ReturnCode"), 2) << treti.Text;
+    EXPECT_NE(treti.Hodnota("ReturnText").find("doporu"), std::string::npos) << treti.Text;
 }
 
 // What a raw path of the request becomes in the log.

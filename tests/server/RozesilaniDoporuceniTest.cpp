@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -14,6 +15,7 @@
 
 #include "core/TNCommon.h"
 #include "online/TNWeb.h"
+#include "tests/server/Postgres.h"
 #include "tests/server/Proces.h"
 #include "tests/support/DocasnaSlozka.h"
 
@@ -148,7 +150,25 @@ std::string Telo(const std::string& zprava) {
 
 class RozesilaniTest : public testing::Test {
 protected:
-    std::string Databaze() const { return (m_slozka / "s.db").string(); }
+    void SetUp() override {
+        if (!test::TestujePostgres()) {
+            m_databaze = (m_slozka / "s.db").string();
+            return;
+        }
+        test::BeziciPostgres& postgres = test::SpolecnyPostgres();
+        if (!postgres.Bezi()) {
+            // CI installs PostgreSQL: there a missing one is a fault, not a reason to skip.
+            if (std::getenv("CI")) {
+                FAIL() << postgres.Chyba();
+            }
+            GTEST_SKIP() << "the PostgreSQL variant is skipped: " << postgres.Chyba();
+        }
+        m_databaze = postgres.NovaDatabaze();
+        ASSERT_FALSE(m_databaze.empty());
+    }
+
+    // An SQLite file or a postgresql:// URI.
+    const std::string& Databaze() const { return m_databaze; }
 
     // Recommendations that the program sends, through the running server.
     void Doporuc(const std::vector<std::string>& prijemci) {
@@ -181,6 +201,7 @@ protected:
     }
 
     DocasnaSlozka m_slozka;
+    std::string m_databaze;
 };
 
 TEST_F(RozesilaniTest, OdesleCekajiciPresStarttlsSPrihlasenimAPodruheNic) {

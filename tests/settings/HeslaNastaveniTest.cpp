@@ -27,9 +27,12 @@ struct Heslo {
 
 const std::vector<Heslo>& Hesla() {
     static const std::vector<Heslo> h = {
-        {nastaveni::ZapamatovaneHesloDB, "Zapamatovane-1"}, {nastaveni::VlozeneHesloDB, "Vlozene-2"},
-        {nastaveni::Proxy_Pass, "proxy-heslo-3"},           {nastaveni::EmailovyUcet_Pass, "posta-4"},
+        {nastaveni::ZapamatovaneHesloDB, "Zapamatovane-1"},
+        {nastaveni::VlozeneHesloDB, "Vlozene-2"},
+        {nastaveni::Proxy_Pass, "proxy-heslo-3"},
+        {nastaveni::EmailovyUcet_Pass, "posta-4"},
         {nastaveni::EmailovyUcet_SMTP_Pass, "smtp-5"},
+        {nastaveni::TokenInstalace, "12:0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"},
     };
     return h;
 }

@@ -94,6 +94,16 @@ INSTANTIATE_TEST_SUITE_P(
             "&FormatKnihy=&PocetStran=0&Desky=0&Vazba=0&Papir=0&PapirovaObalka=0&Zalozka=1"
             "&ViceSvazkovaKniha=0&PocetSvazku=1&ObsahujeObrazky=0&KnihaJeBarevna=0"}));
 
+TEST_F(Odesilani, TokenInstalaceJdeHnedZaVerzi) {
+    const int32_t i = Pridej(db, TypAudio, "X");
+    TNSpojeniSluzby spojeni = Spojeni("https://s.example/app/");
+    spojeni.Token = "0a1b";
+    EXPECT_TRUE(
+        SestavOdeslani(db, spojeni, i)
+            .starts_with("https://s.example/app/uloz-mediaitem.php?appid=4&appprefix=diskotar1&idinst=7"
+                         "&verze=110&token=0a1b&IDZaznamu=%2D1&"));
+}
+
 TEST_F(Odesilani, SeznamyJmenAIndexMimoKatalog) {
     const int32_t i = Pridej(db, TypAudio, "X");
     db.KlicovaSlova.Pridej(T("a"));

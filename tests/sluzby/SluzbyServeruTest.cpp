@@ -1,8 +1,10 @@
-// The lookup and the upload against our own diskotar-server: a record the program uploads is
-// found by the lookup once it is approved, and using it fills a record of this catalogue.
+// The lookup and the upload against our own diskotar-server: a record the program uploads
+// through one server is found by the lookup through another on the same database once it is
+// approved, and using it fills a record of this catalogue.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -13,6 +15,7 @@
 #include "sluzby/Pozadavek.h"
 #include "sluzby/Pracovnik.h"
 #include "sluzby/Vyhledani.h"
+#include "tests/server/Postgres.h"
 #include "tests/server/Proces.h"
 #include "tests/support/DocasnaSlozka.h"
 
@@ -27,9 +30,21 @@ TNString T(std::string_view utf8) {
 
 TEST(SluzbyServeru, NahranyASchvalenyZaznamNajdeVyhledaniNaPracovnikovi) {
     test::DocasnaSlozka slozka;
-    const std::string databaze = (slozka / "sdileni.db").string();
+    std::string databaze = (slozka / "sdileni.db").string();
+    if (test::TestujePostgres()) {
+        test::BeziciPostgres& postgres = test::SpolecnyPostgres();
+        if (!postgres.Bezi()) {
+            if (std::getenv("CI")) {
+                FAIL() << postgres.Chyba();
+            }
+            GTEST_SKIP() << "the PostgreSQL variant is skipped: " << postgres.Chyba();
+        }
+        databaze = postgres.NovaDatabaze();
+    }
     test::BeziciServer server({"--db", databaze});
+    test::BeziciServer druhy({"--db", databaze});
     ASSERT_TRUE(server.Bezi());
+    ASSERT_TRUE(druhy.Bezi());
 
     TNSpojeniSluzby spojeni;
     spojeni.Nastaveni.Zaklad = server.Zaklad();
@@ -42,6 +57,9 @@ TEST(SluzbyServeru, NahranyASchvalenyZaznamNajdeVyhledaniNaPracovnikovi) {
     const int i = prihlaseni.Polozky.NajdiPolozku("IDInstalace");
     ASSERT_GE(i, 0) << prihlaseni.Text;
     spojeni.IDInstalace = prihlaseni.Polozky.Polozka(i).Cislo;
+    const int token = prihlaseni.Polozky.NajdiPolozku("Token");
+    ASSERT_GE(token, 0) << prihlaseni.Text;
+    spojeni.Token = prihlaseni.Polozky.Polozka(token).Hodnota;
 
     // Upload one film of a catalogue, with a category and a keyword of its own.
     TNCommon common;
@@ -70,7 +88,9 @@ TEST(SluzbyServeru, NahranyASchvalenyZaznamNajdeVyhledaniNaPracovnikovi) {
     });
     pracovnik.Spust();
     TNVyhledavani vyhledavani(pracovnik);
-    TNDotazVyhledani dotaz{spojeni, TypVideo, -1, T("černý petr"), {}, {}};
+    TNSpojeniSluzby jinde = spojeni;
+    jinde.Nastaveni.Zaklad = druhy.Zaklad();
+    TNDotazVyhledani dotaz{jinde, TypVideo, -1, T("cerny PETR"), {}, {}};
     std::optional<TNOdpovedVyhledani> odpoved;
     (void)vyhledavani.Vyhledej(dotaz, [&](TNOdpovedVyhledani o) { odpoved = std::move(o); });
     for (int n = 0; n < 500 && !odpoved; ++n) {

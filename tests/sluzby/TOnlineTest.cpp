@@ -48,6 +48,7 @@ struct Server {
 struct Zaznam {
     std::vector<bool> Online;
     std::vector<int32_t> ID;
+    std::vector<std::string> Token;
     std::vector<int32_t> Verze;
     std::vector<std::string> Homepage;
     std::vector<TNNovinky> Novinky;
@@ -58,11 +59,12 @@ struct Zaznam {
 
 class Relace {
 public:
-    explicit Relace(TNStavOnline stav = {-1, -1, -1, 110}) {
+    explicit Relace(TNStavOnline stav = {-1, -1, -1, 110, {}}) {
         TNUdalostiOnline u;
         u.Akce = [this](const std::string& a) { z.Akce.push_back(a); };
         u.Online = [this](bool p) { z.Online.push_back(p); };
         u.IDInstalace = [this](int32_t id) { z.ID.push_back(id); };
+        u.TokenInstalace = [this](const std::string& t) { z.Token.push_back(t); };
         u.NovaVerze = [this](int32_t v) { z.Verze.push_back(v); };
         u.Homepage = [this](const std::string& a) { z.Homepage.push_back(a); };
         u.Novinky = [this](const TNNovinky& n) { z.Novinky.push_back(n); };
@@ -124,6 +126,45 @@ TEST(TOnline, BezServeruNicNeposila) {
     r.online->Krok();
     EXPECT_EQ(r.server.Pocet("login.php"), 1);
     EXPECT_EQ(r.z.Online, (std::vector<bool>{false, true}));
+}
+
+constexpr const char* kToken = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
+
+// The secret is kept with the ID it came with and proves that ID at the next login; a
+// secret of another ID is never sent.
+TEST(TOnline, TokenZPrihlaseniSiPamatujeSIdAPosilaHoJenSNim) {
+    struct Pripad {
+        const char* Jmeno;
+        TNStavOnline Stav;
+        const char* Adresa;  // after login.php?
+    };
+    for (const Pripad& p : {
+             Pripad{
+                 "Zadny", {12, -1, -1, 110, ""}, "appid=4&appprefix=diskotar1&idinst=12&verze=110&sul=qhz"},
+             Pripad{"Ulozeny",
+                    {12, -1, -1, 110, std::string("31:") + kToken},
+                    "appid=4&appprefix=diskotar1&idinst=31&verze=110&sul=qhz&token="
+                    "0123456789abcdef0123456789abcdef"
+                    "0123456789abcdef0123456789abcdef"},
+             Pripad{"Poskozeny",
+                    {12, -1, -1, 110, "x:abc"},
+                    "appid=4&appprefix=diskotar1&idinst=12&verze=110&sul=qhz"},
+         }) {
+        SCOPED_TRACE(p.Jmeno);
+        Relace r(p.Stav);
+        r.server.Odpovedi["login.php"] = {std::string("[Login:1:][IDInstalace:40:][Token:") + kToken + ":]"};
+        r.online->Krok();
+        ASSERT_FALSE(r.server.Adresy.empty());
+        EXPECT_EQ(r.server.Adresy[0], std::string(Zaklad) + "login.php?" + p.Adresa);
+        EXPECT_EQ(r.z.ID, std::vector<int32_t>{40});
+        EXPECT_EQ(r.z.Token, std::vector<std::string>{std::string("40:") + kToken});
+    }
+    // A known installation's answer has no token: the stored one stays.
+    Relace r({31, -1, -1, 110, std::string("31:") + kToken});
+    r.server.Odpovedi["login.php"] = {"[Login:1:][IDInstalace:31:]"};
+    r.online->Krok();
+    EXPECT_EQ(r.z.ID, std::vector<int32_t>{31});
+    EXPECT_TRUE(r.z.Token.empty());
 }
 
 TEST(TOnline, PrihlaseniPosilaIdentituAZapamatujeSiID) {
@@ -193,7 +234,7 @@ TEST(TOnline, HomepageAZaporneIDInstalace) {
 }
 
 TEST(TOnline, NovinkyBezPolozkySeUloziAleNeoznami) {
-    Relace r({12, 3, 1000, 110});
+    Relace r({12, 3, 1000, 110, {}});
     r.server.Odpovedi["login.php"] = {"[Login:0:]"};
     r.server.Odpovedi["novinky.php"] = {
         "[Novinky_ID:4:][Novinky_Cas:2000:][Novinky_Nadpis:N:][Novinky_Text:T:]",
@@ -217,7 +258,7 @@ TEST(TOnline, NovinkyBezPolozkySeUloziAleNeoznami) {
 
 TEST(TOnline, SelhaniVlaknaSeHlasiASpustiZnovu) {
     std::atomic<int> volani{0};
-    TOnline online({-1, -1, -1, 110}, TNNastaveniSluzby{Zaklad, "qhz", {}}, {},
+    TOnline online({-1, -1, -1, 110, {}}, TNNastaveniSluzby{Zaklad, "qhz", {}}, {},
                    [&](const std::string&, const TNProxy&, const std::atomic<bool>*) -> TNOdpovedSluzby {
                        if (volani++ == 0) {
                            throw std::runtime_error("porucha");

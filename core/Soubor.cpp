@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -12,8 +13,15 @@
 #include <utility>
 
 #ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX  // std::min and std::max, not the macros
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
 #include <io.h>
 #include <sys/stat.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -139,16 +147,105 @@ TNNacteniSouboru NactiOmezenySoubor(const fs::path& cesta, size_t maxBajtu, std:
     return TNNacteniSouboru::Nacteno;
 }
 
-bool TNOtevrenySoubor::Zjisti(int fd, Stav& stav) noexcept {
+namespace {
+
+using Popisovac = TNOtevrenySoubor::Popisovac;
+
+// The file is opened so that others may go on reading, writing, renaming and deleting it
+// while it is open: a save of its own name renames a new file over it, and the bytes read
+// from it must stay readable after that. A pipe is opened without waiting for a writer.
+Popisovac OtevriKeCteni(const fs::path& cesta) noexcept {
 #ifdef _WIN32
-    struct _stat64 st {};
-    if (_fstat64(fd, &st) != 0) {
+    HANDLE h =
+        ::CreateFileW(cesta.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return h == INVALID_HANDLE_VALUE ? TNOtevrenySoubor::Zadny : h;
+#else
+    return ::open(cesta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+#endif
+}
+
+void Zavri(Popisovac soubor) noexcept {
+#ifdef _WIN32
+    ::CloseHandle(soubor);
+#else
+    ::close(soubor);
+#endif
+}
+
+// A second descriptor of the same open file, so that it stays open as long as either is.
+Popisovac Zdvoj(Popisovac soubor) noexcept {
+#ifdef _WIN32
+    HANDLE kopie = nullptr;
+    const HANDLE proces = ::GetCurrentProcess();
+    return ::DuplicateHandle(proces, soubor, proces, &kopie, 0, FALSE, DUPLICATE_SAME_ACCESS)
+               ? kopie
+               : TNOtevrenySoubor::Zadny;
+#else
+    return ::fcntl(soubor, F_DUPFD_CLOEXEC, 0);
+#endif
+}
+
+// The size of a regular file; false for anything else (a folder, a device, a pipe).
+bool VelikostBeznehoSouboru(Popisovac soubor, uintmax_t& velikost) noexcept {
+#ifdef _WIN32
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (::GetFileType(soubor) != FILE_TYPE_DISK || !::GetFileInformationByHandle(soubor, &info) ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         return false;
     }
-    stav = Stav{static_cast<int64_t>(st.st_size), static_cast<int64_t>(st.st_mtime), 0};
+    velikost = (uintmax_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
 #else
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
+    if (::fstat(soubor, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) {
+        return false;
+    }
+    velikost = static_cast<uintmax_t>(st.st_size);
+#endif
+    return true;
+}
+
+// Reads at most n bytes from pozice on, whatever the descriptor's position: the copies of
+// one descriptor share theirs, and several threads read the same one. The count read, 0
+// at the end of the file, -1 when reading fails.
+int64_t CtiNaPozici(Popisovac soubor, uint64_t pozice, uint8_t* cil, size_t n) noexcept {
+#ifdef _WIN32
+    // Through a handle opened for synchronous access the system serialises the reads, each
+    // at its own offset.
+    OVERLAPPED kde{};
+    kde.Offset = static_cast<DWORD>(pozice);
+    kde.OffsetHigh = static_cast<DWORD>(pozice >> 32);
+    DWORD precteno = 0;
+    if (!::ReadFile(soubor, cil, static_cast<DWORD>(std::min<size_t>(n, DWORD{1} << 30)), &precteno, &kde)) {
+        return ::GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
+    }
+    return precteno;
+#else
+    for (;;) {
+        const ssize_t k = ::pread(soubor, cil, n, static_cast<off_t>(pozice));
+        if (k >= 0 || errno != EINTR) {
+            return k;
+        }
+    }
+#endif
+}
+
+}  // namespace
+
+bool TNOtevrenySoubor::Zjisti(Popisovac soubor, Stav& stav) noexcept {
+#ifdef _WIN32
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(soubor, &info)) {
+        return false;
+    }
+    // The modification time in 100 ns ticks, so that a change within the same second shows.
+    const int64_t tiky = static_cast<int64_t>((uint64_t{info.ftLastWriteTime.dwHighDateTime} << 32) |
+                                              info.ftLastWriteTime.dwLowDateTime);
+    stav = Stav{static_cast<int64_t>((uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow),
+                tiky / 10000000, tiky % 10000000 * 100};
+#else
+    struct stat st {};
+    if (::fstat(soubor, &st) != 0) {
         return false;
     }
     stav = Stav{static_cast<int64_t>(st.st_size), static_cast<int64_t>(st.st_mtim.tv_sec),
@@ -158,16 +255,12 @@ bool TNOtevrenySoubor::Zjisti(int fd, Stav& stav) noexcept {
 }
 
 TNOtevrenySoubor::~TNOtevrenySoubor() {
-#ifdef _WIN32
-    _close(m_fd);
-#else
-    ::close(m_fd);
-#endif
+    Zavri(m_soubor);
 }
 
 bool TNOtevrenySoubor::Nezmeneny() const noexcept {
     Stav ted;
-    return Zjisti(m_fd, ted) && ted == m_stav;
+    return Zjisti(m_soubor, ted) && ted == m_stav;
 }
 
 bool TNOtevrenySoubor::PrectiBezOvereni(uint64_t pozice, std::span<uint8_t> cil) const noexcept {
@@ -175,29 +268,12 @@ bool TNOtevrenySoubor::PrectiBezOvereni(uint64_t pozice, std::span<uint8_t> cil)
     if (pozice > velikost || cil.size() > velikost - pozice) {
         return false;
     }
-    // Other threads may read the same descriptor at the same time.
     size_t mame = 0;
     while (mame < cil.size()) {
-#ifdef _WIN32
-        // The C runtime has no positioned read: seeking and reading go together.
-        const std::lock_guard zamek(m_zamek);
-        const unsigned chceme = static_cast<unsigned>(std::min<size_t>(cil.size() - mame, 1u << 30));
-        const int k = _lseeki64(m_fd, static_cast<__int64>(pozice + mame), SEEK_SET) < 0
-                          ? -1
-                          : _read(m_fd, cil.data() + mame, chceme);
+        const int64_t k = CtiNaPozici(m_soubor, pozice + mame, cil.data() + mame, cil.size() - mame);
         if (k <= 0) {
             return false;
         }
-#else
-        const ssize_t k =
-            ::pread(m_fd, cil.data() + mame, cil.size() - mame, static_cast<off_t>(pozice + mame));
-        if (k < 0 && errno == EINTR) {
-            continue;
-        }
-        if (k <= 0) {
-            return false;
-        }
-#endif
         mame += static_cast<size_t>(k);
     }
     return true;
@@ -209,22 +285,9 @@ TNVstupZeSouboru::TNVstupZeSouboru(const fs::path& cesta, size_t okno) {
     }
     m_selzeCteni = Selhani(TNKrokSouboru::Cteni, cesta) != 0;
     uintmax_t velikost = 0;
-#ifdef _WIN32
-    m_soubor = _wfopen(cesta.c_str(), L"rb");
-    struct _stat64 st {};
-    if (!m_soubor || _fstat64(_fileno(m_soubor), &st) != 0 || (st.st_mode & _S_IFMT) != _S_IFREG) {
-        return;
-    }
-    velikost = static_cast<uintmax_t>(st.st_size);
-#else
-    m_fd = ::open(cesta.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    struct stat st {};
-    if (m_fd < 0 || ::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) {
-        return;
-    }
-    velikost = static_cast<uintmax_t>(st.st_size);
-#endif
-    if (velikost > SIZE_MAX / 2) {
+    m_soubor = OtevriKeCteni(cesta);
+    if (m_soubor == TNOtevrenySoubor::Zadny || !VelikostBeznehoSouboru(m_soubor, velikost) ||
+        velikost > SIZE_MAX / 2) {
         return;
     }
     m_celkem = static_cast<size_t>(velikost);
@@ -237,13 +300,9 @@ TNVstupZeSouboru::TNVstupZeSouboru(const fs::path& cesta, size_t okno) {
     NastavOkno(m_okno.data(), 0, m_celkem);
     // A descriptor of its own, so that the file stays open as long as anyone needs its
     // bytes. Without one the reader takes in everything at once, as it can.
-#ifdef _WIN32
-    const int kopie = _dup(_fileno(m_soubor));
-#else
-    const int kopie = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
-#endif
+    const Popisovac kopie = Zdvoj(m_soubor);
     TNOtevrenySoubor::Stav stav;
-    if (kopie < 0) {
+    if (kopie == TNOtevrenySoubor::Zadny) {
         return;
     }
     if (TNOtevrenySoubor::Zjisti(kopie, stav)) {
@@ -253,23 +312,13 @@ TNVstupZeSouboru::TNVstupZeSouboru(const fs::path& cesta, size_t okno) {
         } catch (const std::bad_alloc&) {
         }
     }
-#ifdef _WIN32
-    _close(kopie);
-#else
-    ::close(kopie);
-#endif
+    Zavri(kopie);
 }
 
 TNVstupZeSouboru::~TNVstupZeSouboru() {
-#ifdef _WIN32
-    if (m_soubor) {
-        std::fclose(m_soubor);
+    if (m_soubor != TNOtevrenySoubor::Zadny) {
+        Zavri(m_soubor);
     }
-#else
-    if (m_fd >= 0) {
-        ::close(m_fd);
-    }
-#endif
 }
 
 bool TNVstupZeSouboru::Dopln(size_t n) noexcept {
@@ -302,22 +351,11 @@ bool TNVstupZeSouboru::Dopln(size_t n) noexcept {
         return false;
     }
     while (mame < chceme) {
-#ifdef _WIN32
-        const size_t k = std::fread(m_okno.data() + mame, 1, chceme - mame, m_soubor);
-        if (k == 0) {
-            m_chybaCteni = std::ferror(m_soubor) != 0;
-            break;
-        }
-#else
-        const ssize_t k = ::read(m_fd, m_okno.data() + mame, chceme - mame);
-        if (k < 0 && errno == EINTR) {
-            continue;
-        }
+        const int64_t k = CtiNaPozici(m_soubor, m_nacteno, m_okno.data() + mame, chceme - mame);
         if (k <= 0) {
             m_chybaCteni = k < 0;
             break;
         }
-#endif
         mame += static_cast<size_t>(k);
         m_nacteno += static_cast<size_t>(k);
     }
@@ -467,6 +505,65 @@ fs::path BezpecnyZapis::DocasneJmeno(const fs::path& cil, uint64_t nahoda) {
 
 #ifdef _WIN32
 
+namespace {
+
+// Replaces the target while someone holds it open, as the rename with POSIX semantics
+// does (Windows 10 1607 and later, on NTFS): the handles to the old file go on reading
+// its bytes. The class and its flags are given by their values, which not every SDK
+// declares.
+bool PrejmenujPosixove(const fs::path& docasny, const fs::path& cil) {
+    constexpr auto PrejmenovaniEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);  // FileRenameInfoEx
+    constexpr DWORD Nahradit = 0x1;                                              // ..._REPLACE_IF_EXISTS
+    constexpr DWORD PosixSemantika = 0x2;                                        // ..._POSIX_SEMANTICS
+    // Flags shares its place with the older BOOLEAN ReplaceIfExists.
+    static_assert(offsetof(FILE_RENAME_INFO, RootDirectory) >= sizeof(DWORD));
+
+    std::error_code ec;
+    const std::wstring jmeno = fs::absolute(cil, ec).native();
+    const size_t zacatek = offsetof(FILE_RENAME_INFO, FileName);
+    const size_t delka = jmeno.size() * sizeof(wchar_t);
+    if (ec || delka > MAXDWORD / 2) {
+        return false;
+    }
+    std::vector<unsigned char> info(std::max(sizeof(FILE_RENAME_INFO), zacatek + delka + sizeof(wchar_t)));
+    FILE_RENAME_INFO hlava{};
+    hlava.RootDirectory = nullptr;
+    hlava.FileNameLength = static_cast<DWORD>(delka);
+    std::memcpy(info.data(), &hlava, zacatek);
+    const DWORD priznaky = Nahradit | PosixSemantika;
+    std::memcpy(info.data(), &priznaky, sizeof priznaky);
+    std::memcpy(info.data() + zacatek, jmeno.c_str(), delka + sizeof(wchar_t));
+
+    const HANDLE h = ::CreateFileW(docasny.c_str(), DELETE | SYNCHRONIZE,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    const bool ok =
+        ::SetFileInformationByHandle(h, PrejmenovaniEx, info.data(), static_cast<DWORD>(info.size())) != 0;
+    ::CloseHandle(h);
+    return ok;
+}
+
+// The plain replacing rename (MoveFileExW) is refused while the target is open, even to
+// a handle that shares deleting, and the program holds its own database open to read the
+// records' parts from it. Where the POSIX rename is unknown (an older system, FAT, some
+// network and ReFS volumes), the plain one is all there is: a save over an open file then
+// fails and leaves the previous file as it was.
+void PrejmenujNaCil(const fs::path& docasny, const fs::path& cil, std::error_code& ec) {
+    ec.clear();
+    if (PrejmenujPosixove(docasny, cil) ||
+        ::MoveFileExW(docasny.c_str(), cil.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        return;
+    }
+    const DWORD chyba = ::GetLastError();
+    ec.assign(chyba == ERROR_ACCESS_DENIED || chyba == ERROR_SHARING_VIOLATION ? EACCES : EIO,
+              std::generic_category());
+}
+
+}  // namespace
+
 BezpecnyZapis::BezpecnyZapis(fs::path cesta) : m_cesta(std::move(cesta)) {
     m_vysledek = UrciCil(m_cesta);
     if (!Ok()) {
@@ -522,7 +619,7 @@ TNVysledekUlozeni BezpecnyZapis::Dokonci() {
         if (const int chyba = Selhani(TNKrokSouboru::Prejmenovani, m_cesta)) {
             ec.assign(chyba, std::generic_category());
         } else {
-            fs::rename(m_docasny, m_cesta, ec);
+            PrejmenujNaCil(m_docasny, m_cesta, ec);
         }
         if (ec) {
             m_vysledek = {TNChybaUlozeni::Prejmenovani, ec.value()};

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -93,11 +92,20 @@ TNNacteniSouboru NactiOmezenySoubor(const std::filesystem::path& cesta, size_t m
 // A file that ends sooner (truncated meanwhile) reads as a truncated file. Its Zdroj is
 // the file kept open (TNOtevrenySoubor).
 // A file opened for reading and kept open, so that its bytes can be read again long after
-// (the source TNVstupZeSouboru gives). A file that another program has since replaced by
-// renaming (a save) still serves its old bytes; one changed in place (its size or modification
-// time differ from those seen when it was opened) is never read from again.
+// (the source TNVstupZeSouboru gives). Others may read, write, rename and delete it while it
+// is open, so that a save of its name, this program's own too, can replace it. Replaced by
+// renaming, it still serves its old bytes; changed in place (its size or modification time
+// differ from those seen when it was opened), it is never read from again.
 class TNOtevrenySoubor final : public TNZdrojBajtu {
 public:
+#ifdef _WIN32
+    using Popisovac = void*;  // a HANDLE
+    static constexpr Popisovac Zadny = nullptr;
+#else
+    using Popisovac = int;
+    static constexpr Popisovac Zadny = -1;
+#endif
+
     ~TNOtevrenySoubor() override;
     TNOtevrenySoubor(const TNOtevrenySoubor&) = delete;
     TNOtevrenySoubor& operator=(const TNOtevrenySoubor&) = delete;
@@ -113,14 +121,11 @@ private:
         int64_t Nanosekundy = 0;
         bool operator==(const Stav&) const = default;
     };
-    TNOtevrenySoubor(int fd, Stav stav) noexcept : m_fd(fd), m_stav(stav) {}
-    static bool Zjisti(int fd, Stav& stav) noexcept;
+    TNOtevrenySoubor(Popisovac soubor, Stav stav) noexcept : m_soubor(soubor), m_stav(stav) {}
+    static bool Zjisti(Popisovac soubor, Stav& stav) noexcept;
 
-    int m_fd;
+    Popisovac m_soubor;
     Stav m_stav;
-#ifdef _WIN32
-    mutable std::mutex m_zamek;
-#endif
 };
 
 class TNVstupZeSouboru : public TNVstup {
@@ -147,11 +152,7 @@ private:
     bool m_otevreny = false;
     bool m_chybaCteni = false;
     bool m_selzeCteni = false;  // a test wants reading to fail (TNSelhaniSouboru)
-#ifdef _WIN32
-    std::FILE* m_soubor = nullptr;
-#else
-    int m_fd = -1;
-#endif
+    TNOtevrenySoubor::Popisovac m_soubor = TNOtevrenySoubor::Zadny;
 };
 
 // A save written piece by piece into a temporary file in the target's folder, then

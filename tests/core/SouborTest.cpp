@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "core/TNCommon.h"
 #include "core/TNString.h"
 #include "core/TNVystup.h"
+#include "core/ZdrojBajtu.h"
 #include "tests/support/DocasnaSlozka.h"
 
 namespace diskotar {
@@ -514,6 +516,31 @@ TEST(Soubor, AFileThatShrinksWhileReadReadsAsTruncated) {
     EXPECT_EQ(soubor.Vezmi(500).size(), 0u);
     EXPECT_TRUE(soubor.Preteceni());
     EXPECT_TRUE(soubor.NaKonci());
+}
+
+TEST(Soubor, AFileKeptOpenServesItsOldBytesAfterSavesOfItsName) {
+    test::DocasnaSlozka slozka;
+    const fs::path cesta = slozka / "data.bin";
+    const std::vector<uint8_t> stare = {1, 2, 3, 4, 5, 6, 7, 8};
+    ASSERT_TRUE(UlozSouborBezpecne(cesta, stare).Ok());
+    std::shared_ptr<const TNZdrojBajtu> zdroj;
+    {
+        TNVstupZeSouboru vstup(cesta, 4);
+        ASSERT_TRUE(vstup.Otevreny());
+        EXPECT_EQ(vstup.Vezmi(8).size(), 8u);
+        zdroj = vstup.Zdroj();
+    }
+    ASSERT_NE(zdroj, nullptr);
+    // The second save replaces a file that is no longer the one held open.
+    for (const std::vector<uint8_t>& nove : {std::vector<uint8_t>(20, 9), std::vector<uint8_t>{7}}) {
+        ASSERT_TRUE(UlozSouborBezpecne(cesta, nove).Ok());
+        EXPECT_EQ(Obsah(cesta), nove);
+        std::vector<uint8_t> cast(3);
+        EXPECT_TRUE(zdroj->Precti(5, cast));
+        EXPECT_EQ(cast, (std::vector<uint8_t>{6, 7, 8}));
+    }
+    std::vector<uint8_t> za(2);
+    EXPECT_FALSE(zdroj->Precti(7, za));  // beyond the bytes it held
 }
 
 // The bytes a writer makes, in memory or handed on in batches, are the same file.

@@ -141,15 +141,20 @@ public:
 
 private:
     template <class T>
-    const T* Cast(const std::atomic<T*>& cast, int32_t typ) const noexcept;
+    const T* Cast(int32_t typ) const noexcept;
     template <class T>
-    T* Uprav(std::atomic<T*>& cast, int32_t typ) noexcept;
+    T* Uprav(int32_t typ) noexcept;
+    template <class T>
+    T* CastDruhu(int32_t typ) const noexcept;
     void ZrusCasti() noexcept;
 
-    // Owned; decoded from m_soubor on first use, or made by NastavTyp.
-    mutable std::atomic<TNMediaAudio*> m_audio{nullptr};
-    mutable std::atomic<TNMediaVideo*> m_video{nullptr};
-    mutable std::atomic<TNMediaKniha*> m_kniha{nullptr};
+    // A record has at most one kind part: owned, of kind m_druh, decoded from m_soubor on first
+    // use or made by NastavTyp. One pointer instead of one per kind keeps 100 000 records
+    // 1.6 MB smaller. m_druh changes only with the part (NastavTyp, NastavCastVSouboru), never
+    // when a reader decodes it, so readers on several threads only read it.
+    // (m_druh first: it fits in the padding at the end of the fields.)
+    int32_t m_druh = 0;
+    mutable std::atomic<void*> m_cast{nullptr};
     TNCastVSouboru m_soubor;
 };
 

@@ -330,6 +330,8 @@ bool SestavZalozku(TNMediaList& db, int32_t rezim, IZpravy* zpravy) {
                 polozky.insert(polozky.end(), c.begin(), c.end());
             }
         }
+        // Given back before the sort, whose keys make the start's peak of memory.
+        decltype(casti)().swap(casti);
         Serad(db, polozky, klic, vzestupne);
         filtr->Polozky = std::move(polozky);
     } catch (const std::bad_alloc&) {

@@ -23,6 +23,7 @@
 #include <QSettings>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -108,6 +109,14 @@ struct Domov {
         }
     }
     ~Domov() {
+        // A profile of one start needs the home afterwards: DISKOTAR_BENCH_DOMOV=1 keeps it and
+        // prints the environment to start the program with.
+        if (const char* nechat = std::getenv("DISKOTAR_BENCH_DOMOV"); nechat && *nechat) {
+            for (const std::string& v : prostredi) {
+                std::printf("%s\n", v.c_str());
+            }
+            return;
+        }
         std::error_code ec;
         fs::remove_all(slozka, ec);
     }

@@ -2,6 +2,7 @@
 #include "core/NastavPocet.h"
 
 #include <new>
+#include <utility>
 
 #include "catalogue/BinarniPole.h"
 
@@ -10,9 +11,22 @@ namespace diskotar {
 namespace {
 
 template <class T>
-T* Klon(const std::atomic<T*>& zdroj) {
-    const T* p = zdroj.load(std::memory_order_acquire);
-    return p ? new T(*p) : nullptr;
+void* Klon(const void* zdroj) {
+    return zdroj ? new T(*static_cast<const T*>(zdroj)) : nullptr;
+}
+
+// A copy of the part of the kind at zdroj (nullptr for none).
+void* KlonDruhu(int32_t druh, const void* zdroj) {
+    switch (druh) {
+        case TypAudio:
+            return Klon<TNMediaAudio>(zdroj);
+        case TypVideo:
+            return Klon<TNMediaVideo>(zdroj);
+        case TypKniha:
+            return Klon<TNMediaKniha>(zdroj);
+        default:
+            return nullptr;
+    }
 }
 
 template <class T>
@@ -43,8 +57,16 @@ std::unique_ptr<T> DekodujCast(const TNCastVSouboru& s) noexcept {
 }  // namespace
 
 template <class T>
-const T* TNMediaItem::Cast(const std::atomic<T*>& cast, int32_t typ) const noexcept {
-    if (const T* hotova = cast.load(std::memory_order_acquire)) {
+T* TNMediaItem::CastDruhu(int32_t typ) const noexcept {
+    return m_druh == typ ? static_cast<T*>(m_cast.load(std::memory_order_acquire)) : nullptr;
+}
+
+template <class T>
+const T* TNMediaItem::Cast(int32_t typ) const noexcept {
+    if (m_druh != typ) {
+        return nullptr;
+    }
+    if (const T* hotova = CastDruhu<T>(typ)) {
         return hotova;
     }
     if (m_soubor.Typ != typ || !m_soubor.Zdroj) {
@@ -55,17 +77,17 @@ const T* TNMediaItem::Cast(const std::atomic<T*>& cast, int32_t typ) const noexc
         return nullptr;
     }
     // Two threads may decode the same part at once: the first one published stays.
-    T* drivejsi = nullptr;
-    if (const_cast<std::atomic<T*>&>(cast).compare_exchange_strong(
-            drivejsi, nova.get(), std::memory_order_acq_rel, std::memory_order_acquire)) {
+    void* drivejsi = nullptr;
+    if (m_cast.compare_exchange_strong(drivejsi, nova.get(), std::memory_order_acq_rel,
+                                       std::memory_order_acquire)) {
         return nova.release();
     }
-    return drivejsi;
+    return static_cast<const T*>(drivejsi);
 }
 
 template <class T>
-T* TNMediaItem::Uprav(std::atomic<T*>& cast, int32_t typ) noexcept {
-    T* p = const_cast<T*>(Cast(cast, typ));
+T* TNMediaItem::Uprav(int32_t typ) noexcept {
+    T* p = const_cast<T*>(Cast<T>(typ));
     if (p && m_soubor.Typ == typ) {
         m_soubor = {};
     }
@@ -73,33 +95,45 @@ T* TNMediaItem::Uprav(std::atomic<T*>& cast, int32_t typ) noexcept {
 }
 
 const TNMediaAudio* TNMediaItem::Audio() const noexcept {
-    return Cast(m_audio, TypAudio);
+    return Cast<TNMediaAudio>(TypAudio);
 }
 
 TNMediaAudio* TNMediaItem::UpravAudio() noexcept {
-    return Uprav(m_audio, TypAudio);
+    return Uprav<TNMediaAudio>(TypAudio);
 }
 
 const TNMediaVideo* TNMediaItem::Video() const noexcept {
-    return Cast(m_video, TypVideo);
+    return Cast<TNMediaVideo>(TypVideo);
 }
 
 TNMediaVideo* TNMediaItem::UpravVideo() noexcept {
-    return Uprav(m_video, TypVideo);
+    return Uprav<TNMediaVideo>(TypVideo);
 }
 
 const TNMediaKniha* TNMediaItem::Kniha() const noexcept {
-    return Cast(m_kniha, TypKniha);
+    return Cast<TNMediaKniha>(TypKniha);
 }
 
 TNMediaKniha* TNMediaItem::UpravKniha() noexcept {
-    return Uprav(m_kniha, TypKniha);
+    return Uprav<TNMediaKniha>(TypKniha);
 }
 
 void TNMediaItem::ZrusCasti() noexcept {
-    delete m_audio.exchange(nullptr);
-    delete m_video.exchange(nullptr);
-    delete m_kniha.exchange(nullptr);
+    void* p = m_cast.exchange(nullptr);
+    switch (m_druh) {
+        case TypAudio:
+            delete static_cast<TNMediaAudio*>(p);
+            break;
+        case TypVideo:
+            delete static_cast<TNMediaVideo*>(p);
+            break;
+        case TypKniha:
+            delete static_cast<TNMediaKniha*>(p);
+            break;
+        default:
+            break;
+    }
+    m_druh = 0;
     m_soubor = {};
 }
 
@@ -119,16 +153,13 @@ bool TNMediaItem::CastCitelna() const noexcept {
 void TNMediaItem::NastavCastVSouboru(TNCastVSouboru cast) noexcept {
     ZrusCasti();
     m_soubor = std::move(cast);
+    m_druh = m_soubor.Typ;
 }
 
-TNMediaItem::TNMediaItem(const TNMediaItem& jiny) : TNMediaItemPole(jiny), m_soubor(jiny.m_soubor) {
+TNMediaItem::TNMediaItem(const TNMediaItem& jiny)
+    : TNMediaItemPole(jiny), m_druh(jiny.m_druh), m_soubor(jiny.m_soubor) {
     // A part is copied only when decoded already; otherwise the copy decodes it itself.
-    std::unique_ptr<TNMediaAudio> audio(Klon(jiny.m_audio));
-    std::unique_ptr<TNMediaVideo> video(Klon(jiny.m_video));
-    std::unique_ptr<TNMediaKniha> kniha(Klon(jiny.m_kniha));
-    m_audio.store(audio.release());
-    m_video.store(video.release());
-    m_kniha.store(kniha.release());
+    m_cast.store(KlonDruhu(m_druh, jiny.m_cast.load(std::memory_order_acquire)));
 }
 
 TNMediaItem& TNMediaItem::operator=(const TNMediaItem& jiny) {
@@ -141,9 +172,8 @@ TNMediaItem& TNMediaItem::operator=(const TNMediaItem& jiny) {
 
 TNMediaItem::TNMediaItem(TNMediaItem&& jiny) noexcept
     : TNMediaItemPole(std::move(jiny)),
-      m_audio(jiny.m_audio.exchange(nullptr)),
-      m_video(jiny.m_video.exchange(nullptr)),
-      m_kniha(jiny.m_kniha.exchange(nullptr)),
+      m_druh(std::exchange(jiny.m_druh, 0)),
+      m_cast(jiny.m_cast.exchange(nullptr)),
       m_soubor(std::move(jiny.m_soubor)) {
     jiny.m_soubor = {};
 }
@@ -152,9 +182,8 @@ TNMediaItem& TNMediaItem::operator=(TNMediaItem&& jiny) noexcept {
     if (this != &jiny) {
         static_cast<TNMediaItemPole&>(*this) = std::move(jiny);
         ZrusCasti();
-        m_audio.store(jiny.m_audio.exchange(nullptr));
-        m_video.store(jiny.m_video.exchange(nullptr));
-        m_kniha.store(jiny.m_kniha.exchange(nullptr));
+        m_cast.store(jiny.m_cast.exchange(nullptr));
+        m_druh = std::exchange(jiny.m_druh, 0);
         m_soubor = std::move(jiny.m_soubor);
         jiny.m_soubor = {};
     }
@@ -177,17 +206,18 @@ void TNMediaItem::NastavTyp(int32_t typ) {
     ZrusCasti();
     switch (typ) {
         case TypAudio:
-            m_audio.store(new TNMediaAudio());
+            m_cast.store(new TNMediaAudio());
             break;
         case TypVideo:
-            m_video.store(new TNMediaVideo());
+            m_cast.store(new TNMediaVideo());
             break;
         case TypKniha:
-            m_kniha.store(new TNMediaKniha());
+            m_cast.store(new TNMediaKniha());
             break;
         default:
             break;
     }
+    m_druh = m_cast.load() ? typ : 0;
     Typ = typ;
 }
 
@@ -205,14 +235,14 @@ bool TNMediaItem::Kopiruj(const TNMediaItem& zdroj, bool sIdentitou) {
         // A fresh part of the source's kind, then the source's part over it; while that is
         // as it was read, the copy is saved from the same bytes.
         NastavTyp(zdroj.Typ);
-        if (const TNMediaAudio* a = zdroj.Audio(); a && m_audio.load()) {
-            *m_audio.load() = *a;
+        if (const TNMediaAudio* a = zdroj.Audio(); a && CastDruhu<TNMediaAudio>(TypAudio)) {
+            *CastDruhu<TNMediaAudio>(TypAudio) = *a;
         }
-        if (const TNMediaVideo* v = zdroj.Video(); v && m_video.load()) {
-            *m_video.load() = *v;
+        if (const TNMediaVideo* v = zdroj.Video(); v && CastDruhu<TNMediaVideo>(TypVideo)) {
+            *CastDruhu<TNMediaVideo>(TypVideo) = *v;
         }
-        if (const TNMediaKniha* k = zdroj.Kniha(); k && m_kniha.load()) {
-            *m_kniha.load() = *k;
+        if (const TNMediaKniha* k = zdroj.Kniha(); k && CastDruhu<TNMediaKniha>(TypKniha)) {
+            *CastDruhu<TNMediaKniha>(TypKniha) = *k;
         }
         m_soubor = zdroj.m_soubor;
     } catch (const std::bad_alloc&) {

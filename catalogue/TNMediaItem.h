@@ -19,49 +19,50 @@ namespace diskotar {
 // Record kinds; no other codes exist.
 enum : int32_t { TypAudio = 1, TypVideo = 2, TypKniha = 3 };
 
-// The stored and plain fields of a record, in their designed order. They live in
-// their own block so that copying a record copies every one of them; the kind
-// parts, which need a deep copy, are added by TNMediaItem.
+// The stored and plain fields of a record. They live in their own block so that copying a
+// record copies every one of them; the kind parts, which need a deep copy, are added by
+// TNMediaItem. The file's order of the fields is that of PopisPoli.h; here they are grouped
+// by alignment, so that a catalogue of 100 000 records carries no padding between them.
 struct TNMediaItemPole {
+    std::vector<int32_t> Kategorie;
+    std::vector<int32_t> KlicovaSlova;
+    TNMediaObaly Obaly;
     int32_t ID = 0;
-    bool KOdstraneni = false;  // not stored
-    bool Smazany = false;
-    bool Nalezeny = false;  // not stored
-    bool NaSeznamuPrani = false;
-    TNDatumCas Vytvoreno;
-    TNDatumCas Zmeneno;
-    int32_t Typ = 0;  // uint16
-    bool MamShlednuto = false;
+    int32_t Typ = 0;             // uint16
+    int32_t PorizovaciCena = 0;  // hellers, uint16 on file
+    int32_t Original = 0;        // uint8
+    int32_t Hodnoceni = 0;       // uint8
+    int32_t Rezerva2 = 0;        // uint8
+    int32_t IDZaznamu = -1;
+    int32_t Odeslano = 1;
+    int32_t Rezerva3 = 0;
+    int32_t IDPujcky = -1;
+    int32_t Pujcovne = 0;  // hellers, uint16 on file
     TNString Kod;
-    TNBarva Barva;
     TNString Nazev;
     TNString PuvodniNazev;
     TNString Interpret;
-    TNDatumCas DatumPorizeni;
-    int32_t PorizovaciCena = 0;  // hellers, uint16 on file
-    TNDatumCas DatumVydani;
     TNString Jazyk;
     TNString ZemePuvodu;
     TNString Poznamka;  // text16
     TNString Popis;     // text16
     TNString EAN;
-    int32_t Original = 0;  // uint8
-    bool Rezerva1 = false;
-    bool PovolitOdeslani = true;
-    int32_t Hodnoceni = 0;  // uint8
-    int32_t Rezerva2 = 0;   // uint8
-    int32_t IDZaznamu = -1;
-    int32_t Odeslano = 1;
-    int32_t Rezerva3 = 0;
-    std::vector<int32_t> Kategorie;
-    std::vector<int32_t> KlicovaSlova;
-    bool Pujceno = false;
-    int32_t IDPujcky = -1;
-    int32_t Pujcovne = 0;  // hellers, uint16 on file
-    TNMediaObaly Obaly;
     TNString Homepage;
     TNString FanClubHomepage;
     TNString Umisteni;
+    TNDatumCas Vytvoreno;
+    TNDatumCas Zmeneno;
+    TNDatumCas DatumPorizeni;
+    TNDatumCas DatumVydani;
+    TNBarva Barva;
+    bool KOdstraneni = false;  // not stored
+    bool Smazany = false;
+    bool Nalezeny = false;  // not stored
+    bool NaSeznamuPrani = false;
+    bool MamShlednuto = false;
+    bool Rezerva1 = false;
+    bool PovolitOdeslani = true;
+    bool Pujceno = false;
 
     friend bool operator==(const TNMediaItemPole&, const TNMediaItemPole&) = default;
 };
@@ -140,15 +141,20 @@ public:
 
 private:
     template <class T>
-    const T* Cast(const std::atomic<T*>& cast, int32_t typ) const noexcept;
+    const T* Cast(int32_t typ) const noexcept;
     template <class T>
-    T* Uprav(std::atomic<T*>& cast, int32_t typ) noexcept;
+    T* Uprav(int32_t typ) noexcept;
+    template <class T>
+    T* CastDruhu(int32_t typ) const noexcept;
     void ZrusCasti() noexcept;
 
-    // Owned; decoded from m_soubor on first use, or made by NastavTyp.
-    mutable std::atomic<TNMediaAudio*> m_audio{nullptr};
-    mutable std::atomic<TNMediaVideo*> m_video{nullptr};
-    mutable std::atomic<TNMediaKniha*> m_kniha{nullptr};
+    // A record has at most one kind part: owned, of kind m_druh, decoded from m_soubor on first
+    // use or made by NastavTyp. One pointer instead of one per kind keeps 100 000 records
+    // 1.6 MB smaller. m_druh changes only with the part (NastavTyp, NastavCastVSouboru), never
+    // when a reader decodes it, so readers on several threads only read it.
+    // (m_druh first: it fits in the padding at the end of the fields.)
+    int32_t m_druh = 0;
+    mutable std::atomic<void*> m_cast{nullptr};
     TNCastVSouboru m_soubor;
 };
 

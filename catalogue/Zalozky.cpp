@@ -164,29 +164,59 @@ const std::vector<uint32_t>& PoradiSloupce(TNMediaList& db, const TNString TNMed
     return p.Poradi;
 }
 
-// Orders the entries by their texts' ranks. The ranks are below the catalogue's size, so
-// counting them and placing each entry in list order after the entries of lower ranks (of
-// higher ones, descending) gives the stable order in one pass, without comparing: equal
-// texts keep their order in both directions.
-void SeradPodlePoradi(std::vector<TNJedenFiltr>& polozky, const std::vector<uint32_t>& poradi,
-                      bool vzestupne) {
-    const size_t pocetPoradi = poradi.size() + 1;
-    std::vector<uint32_t> zacatky(pocetPoradi + 1, 0);
-    const auto prihradka = [&](const TNJedenFiltr& p) -> size_t {
-        const uint32_t r = poradi[static_cast<size_t>(p.Index)];
-        return vzestupne ? r : pocetPoradi - 1 - r;
-    };
-    for (const TNJedenFiltr& p : polozky) {
-        ++zacatky[prihradka(p) + 1];
+// Orders the entries by small whole numbers, the bucket of the entry at each position (below
+// pocetPrihradek): counting the entries of each bucket and placing each entry in list order
+// after the entries of lower buckets gives the stable order in one pass, without comparing.
+template <class Prihradka>
+void SeradDoPrihradek(std::vector<TNJedenFiltr>& polozky, size_t pocetPrihradek, const Prihradka& prihradka) {
+    std::vector<uint32_t> zacatky(pocetPrihradek + 1, 0);
+    for (size_t j = 0; j < polozky.size(); ++j) {
+        ++zacatky[prihradka(j) + 1];
     }
     for (size_t i = 1; i < zacatky.size(); ++i) {
         zacatky[i] += zacatky[i - 1];
     }
     std::vector<TNJedenFiltr> serazene(polozky.size());
-    for (const TNJedenFiltr& p : polozky) {
-        serazene[zacatky[prihradka(p)]++] = p;
+    for (size_t j = 0; j < polozky.size(); ++j) {
+        serazene[zacatky[prihradka(j)]++] = polozky[j];
     }
     polozky = std::move(serazene);
+}
+
+// Orders the entries by their texts' ranks, which are below the catalogue's size (higher
+// ranks first when descending): equal texts keep their order in both directions.
+void SeradPodlePoradi(std::vector<TNJedenFiltr>& polozky, const std::vector<uint32_t>& poradi,
+                      bool vzestupne) {
+    const size_t pocetPoradi = poradi.size() + 1;
+    SeradDoPrihradek(polozky, pocetPoradi, [&](size_t j) -> size_t {
+        const uint32_t r = poradi[static_cast<size_t>(polozky[j].Index)];
+        return vzestupne ? r : pocetPoradi - 1 - r;
+    });
+}
+
+// A number column: its values (years, prices, ratings, IDs) mostly span a range not much
+// larger than the list, and then each value is its own bucket; a wider range is compared.
+template <class Funkce>
+void SeradPodleCisla(std::vector<TNJedenFiltr>& polozky, bool vzestupne, Funkce klic) {
+    if (polozky.empty()) {
+        return;
+    }
+    std::vector<int64_t> klice(polozky.size());
+    for (size_t j = 0; j < polozky.size(); ++j) {
+        klice[j] = klic(polozky[j].Index);
+    }
+    const auto [nejmensi, nejvetsi] = std::minmax_element(klice.begin(), klice.end());
+    const int64_t od = *nejmensi;
+    // The values are whole numbers of the record's fields (32 bits at most), so the span fits.
+    const auto rozsah = static_cast<uint64_t>(*nejvetsi - od);
+    if (rozsah >= std::max<uint64_t>(uint64_t{1} << 16, uint64_t{4} * polozky.size())) {
+        SeradPodleKlice<int64_t>(polozky, vzestupne, klic);
+        return;
+    }
+    SeradDoPrihradek(polozky, static_cast<size_t>(rozsah) + 1, [&](size_t j) -> size_t {
+        const auto k = static_cast<size_t>(klice[j] - od);
+        return vzestupne ? k : static_cast<size_t>(rozsah) - k;
+    });
 }
 
 void Serad(TNMediaList& db, std::vector<TNJedenFiltr>& polozky, std::string_view klic, bool vzestupne) {
@@ -197,7 +227,7 @@ void Serad(TNMediaList& db, std::vector<TNJedenFiltr>& polozky, std::string_view
             SeradPodlePoradi(polozky, PoradiSloupce(db, k.Text, polozky), vzestupne);
             break;
         case DruhKlice::Cislo:
-            SeradPodleKlice<int64_t>(polozky, vzestupne, [&](int32_t i) { return k.Cislo(zaznam(i)); });
+            SeradPodleCisla(polozky, vzestupne, [&](int32_t i) { return k.Cislo(zaznam(i)); });
             break;
         case DruhKlice::Datum:
             SeradPodleKlice<std::pair<uint64_t, uint32_t>>(
@@ -300,6 +330,8 @@ bool SestavZalozku(TNMediaList& db, int32_t rezim, IZpravy* zpravy) {
                 polozky.insert(polozky.end(), c.begin(), c.end());
             }
         }
+        // Given back before the sort, whose keys make the start's peak of memory.
+        decltype(casti)().swap(casti);
         Serad(db, polozky, klic, vzestupne);
         filtr->Polozky = std::move(polozky);
     } catch (const std::bad_alloc&) {

@@ -111,6 +111,15 @@ void SeznamZaznamu::PrizpusobVyskuRadku() {
 }
 
 void SeznamZaznamu::Naplnit(int pocet, IPresypaciHodiny* hodiny) {
+    if (pocet > 0 && pocet == Pocet()) {
+        // As many rows as shown (a sort, a tab of the same size): their layout stands (a new
+        // row height lays them out itself) and the rows draw whichever records they name now,
+        // so laying 100 000 rows out again is left out. The selection is forgotten as a reset of
+        // the model forgets it, without a signal.
+        selectionModel()->reset();
+        viewport()->update();
+        return;
+    }
     const bool dlouho = pocet != Pocet() && pocet > HodinyOdRadku;
     TNPresypaciHodiny presypaci(dlouho ? hodiny : nullptr);
     m_model->NastavPocet(pocet);

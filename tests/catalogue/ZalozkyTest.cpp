@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <iterator>
 #include <random>
@@ -402,6 +403,38 @@ TEST(Zalozky, SortOrderIsTheNeighbourExchangeOrderForEveryColumn) {
                 db.NastavZmeny(true, false);
                 EXPECT_EQ(Sestav(db, zalozka, 2), SousedniVymeny(db, zalozka, porovnej, vzestupne));
             }
+        }
+    }
+}
+
+// A number column is ordered by counting its values when they span a range not much larger
+// than the list, and by comparing them otherwise: both must give the same order, negative
+// values and spans as wide as 32 bits included.
+TEST(Zalozky, NumberColumnsOfEverySpanKeepTheNeighbourExchangeOrder) {
+    struct Pripad {
+        const char* nazev;
+        std::vector<int32_t> ceny;
+    };
+    const Pripad pripady[] = {
+        {"negative and equal values", {-5, 3, 0, -5, 3, 3, -1, 0}},
+        {"one value", {7, 7, 7}},
+        {"a span wider than the list", {2000000000, -2000000000, 5, 2000000000, -2000000000, 0}},
+        {"the widest span", {INT32_MAX, INT32_MIN, 0, INT32_MIN, INT32_MAX}},
+    };
+    const Porovnani porovnej = [](const TNMediaItem& a, const TNMediaItem& b) {
+        return Cisla(a.PorizovaciCena, b.PorizovaciCena);
+    };
+    for (const Pripad& p : pripady) {
+        for (const bool vzestupne : {true, false}) {
+            SCOPED_TRACE(testing::Message() << p.nazev << (vzestupne ? " ascending" : " descending"));
+            TNMediaList db(test::Common());
+            for (const int32_t cena : p.ceny) {
+                db.Zaznamy[static_cast<size_t>(db.Pridej(TypAudio))].PorizovaciCena = cena;
+            }
+            RadPodle(db.Sloupce[2], "slPorizovaciCena", vzestupne);
+            db.NastavZmeny(true, false);
+            EXPECT_EQ(Sestav(db, ZalozkaDatabaze, 2),
+                      SousedniVymeny(db, ZalozkaDatabaze, porovnej, vzestupne));
         }
     }
 }

@@ -123,6 +123,7 @@ private slots:
     void barvyRadku_data();
     void barvyRadku();
     void neplatnyZaznamDavaPrazdnyRadek();
+    void stejnyPocetRadkuSJinymiZaznamy();
     void umisteniTextu();
     void prazdnaSadaSloupcu();
     void vyskaRadku();
@@ -205,6 +206,40 @@ void SeznamTest::modelMaPresnePocetRadku() {
     QCOMPARE(model.Zaznam(4), nullptr);
     m_seznam->Naplnit(0);
     QCOMPARE(model.rowCount(), 0);
+}
+
+// A sort keeps the number of rows and changes which record each row shows: the rows show
+// the new order at once, painted again, and nothing stays selected, as after any filling.
+void SeznamTest::stejnyPocetRadkuSJinymiZaznamy() {
+    Pridej(TypAudio, "Alfa");
+    Pridej(TypVideo, "Beta");
+    Pridej(TypKniha, "Gama");
+    Naplnit();
+    Zobraz();
+    m_seznam->selectionModel()->setCurrentIndex(m_seznam->Model().index(1, 0),
+                                                QItemSelectionModel::ClearAndSelect);
+    m_seznam->selectionModel()->select(m_seznam->Model().index(2, 0), QItemSelectionModel::Select);
+    QApplication::processEvents();
+    struct Malovani final : QObject {
+        int pocet = 0;
+        bool eventFilter(QObject*, QEvent* udalost) override {
+            pocet += udalost->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } malovani;
+    m_seznam->viewport()->installEventFilter(&malovani);
+    QSignalSpy vyber(m_seznam->selectionModel(), &QItemSelectionModel::selectionChanged);
+
+    std::reverse(m_db->Filtry[0].Polozky.begin(), m_db->Filtry[0].Polozky.end());
+    Naplnit();
+    QCOMPARE(m_seznam->Model().rowCount(), 3);
+    QCOMPARE(m_seznam->Model().Zaznam(0)->Nazev.Pohled(), "Gama");
+    QVERIFY(!m_seznam->selectionModel()->hasSelection());
+    QVERIFY(!m_seznam->selectionModel()->currentIndex().isValid());
+    // Forgotten as a reset forgets it: nobody is told of a selection about to be set anew.
+    QCOMPARE(vyber.count(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(malovani.pocet > 0, 2000);
+    m_seznam->viewport()->removeEventFilter(&malovani);
 }
 
 void SeznamTest::barvyRadku_data() {

@@ -126,19 +126,11 @@ struct ZavriReader {
     void operator()(xmlTextReaderPtr r) const { xmlFreeTextReader(r); }
 };
 
+// A number as an XML element holds it: the line breaks of its indentation around it too.
 std::optional<int64_t> Cislo(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r')) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r')) {
-        s.remove_suffix(1);
-    }
-    int64_t n = 0;
-    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
-    if (s.empty() || ec != std::errc() || p != s.data() + s.size()) {
-        return std::nullopt;
-    }
-    return n;
+    const size_t od = s.find_first_not_of(" \t\r\n");
+    const size_t po = s.find_last_not_of(" \t\r\n");
+    return od == std::string_view::npos ? std::nullopt : prevod::Cislo(s.substr(od, po - od + 1));
 }
 
 // "2027-01-03" as Tellico writes a loan's dates.
@@ -146,14 +138,7 @@ std::optional<TNDatumCas> DatumIso(std::string_view s) {
     if (s.size() != 10 || s[4] != '-' || s[7] != '-') {
         return std::nullopt;
     }
-    const auto r = Cislo(s.substr(0, 4));
-    const auto m = Cislo(s.substr(5, 2));
-    const auto d = Cislo(s.substr(8, 2));
-    if (!d || !m || !r || *m < 1 || *m > 12 || *r < 1 || *d < 1 ||
-        *d > TNDatumCas::DnuVMesici(static_cast<int>(*m), static_cast<int>(*r))) {
-        return std::nullopt;
-    }
-    return TNDatumCas::Datum(static_cast<uint16_t>(*d), static_cast<uint16_t>(*m), static_cast<uint16_t>(*r));
+    return prevod::Den(Cislo(s.substr(8, 2)), Cislo(s.substr(5, 2)), Cislo(s.substr(0, 4)));
 }
 
 std::optional<TNDatumCas> Rok(std::string_view s) {

@@ -66,7 +66,6 @@ void Radek(std::ostream& vystup, const std::vector<std::string>& pole) {
 }  // namespace
 
 std::string BezVzorce(std::string text) {
-    constexpr std::string_view ZacatekVzorce = "=+-@\t\r";
     std::string s;
     s.reserve(text.size() + 2);
     bool zacatekBunky = true;

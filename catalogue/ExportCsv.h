@@ -23,6 +23,8 @@ std::string PoleCsv(std::string_view utf8);
 // separator despite the quotes would begin a cell there. Numbers the program writes
 // itself do not pass here.
 std::string BezVzorce(std::string text);
+// The first characters BezVzorce guards; the import takes its apostrophe away before them.
+inline constexpr std::string_view ZacatekVzorce = "=+-@\t\r";
 
 // The records in catalogue order, one CRLF-terminated line each after a header
 // line, texts in UTF-8 and guarded by BezVzorce.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalogue/CteniCsv.h"
+#include "catalogue/ExportCsv.h"
 #include "catalogue/PrevodImportu.h"
 #include "core/TNVystup.h"
 
@@ -49,7 +50,6 @@ std::vector<std::string_view> Rozdel(std::string_view s, char oddelovac) {
 // The export's guard against spreadsheet formulas put an apostrophe before a cell (or a
 // list item) that starts like one; it goes again here.
 std::string BezOchrany(std::string_view text) {
-    constexpr std::string_view ZacatekVzorce = "=+-@\t\r";
     std::string s;
     s.reserve(text.size());
     bool zacatekBunky = true;
@@ -74,14 +74,7 @@ std::optional<TNDatumCas> Datum(std::string_view s) {
     if (s.size() != 10 || s[2] != '.' || s[5] != '.') {
         return std::nullopt;
     }
-    const auto d = Cislo(s.substr(0, 2));
-    const auto m = Cislo(s.substr(3, 2));
-    const auto r = Cislo(s.substr(6, 4));
-    if (!d || !m || !r || *m < 1 || *m > 12 || *r < 1 || *d < 1 ||
-        *d > TNDatumCas::DnuVMesici(static_cast<int>(*m), static_cast<int>(*r))) {
-        return std::nullopt;
-    }
-    return TNDatumCas::Datum(static_cast<uint16_t>(*d), static_cast<uint16_t>(*m), static_cast<uint16_t>(*r));
+    return prevod::Den(Cislo(s.substr(0, 2)), Cislo(s.substr(3, 2)), Cislo(s.substr(6, 4)));
 }
 
 // "12,50" crowns as hellers.
@@ -355,6 +348,10 @@ std::vector<bool> NajdiDuplikaty(const TNDavkaImportu& davka, const TNMediaList&
 }
 
 TNVysledekImportu PridejDavku(TNDavkaImportu& davka, TNMediaList& db, bool pridatDuplikaty) {
+    return PridejDavku(davka, db, pridatDuplikaty ? std::vector<bool>() : NajdiDuplikaty(davka, db));
+}
+
+TNVysledekImportu PridejDavku(TNDavkaImportu& davka, TNMediaList& db, const std::vector<bool>& vynechat) {
     TNVysledekImportu v;
     v.Format = davka.Format;
     if (!davka.Ok) {
@@ -362,7 +359,6 @@ TNVysledekImportu PridejDavku(TNDavkaImportu& davka, TNMediaList& db, bool prida
         return v;
     }
     std::vector<TNPripravenyZaznam> pridat;
-    const std::vector<bool> duplikaty = NajdiDuplikaty(davka, db);
     std::unordered_set<std::string> kody;
     for (const TNMediaItem& z : db.Zaznamy) {
         if (!z.Kod.Prazdny()) {
@@ -370,14 +366,13 @@ TNVysledekImportu PridejDavku(TNDavkaImportu& davka, TNMediaList& db, bool prida
         }
     }
     for (size_t i = 0; i < davka.Zaznamy.size(); ++i) {
-        if (duplikaty[i] && !pridatDuplikaty) {
+        if (i < vynechat.size() && vynechat[i]) {
             ++v.Duplikatu;
             continue;
         }
         TNMediaItem& z = davka.Zaznamy[i].Zaznam;
         // Codes stay unique (the door drops one in use, too); the record keeps the rest.
-        if (!z.Kod.Prazdny() &&
-            (!db.JeKodVolny(z.Kod, -1) || !kody.insert(std::string(z.Kod.Pohled())).second)) {
+        if (!z.Kod.Prazdny() && !kody.emplace(z.Kod.Pohled()).second) {
             z.Kod = TNString();
             ++davka.Zmeneno;
         }

@@ -46,8 +46,11 @@ TNDavkaImportu NactiCsvImport(std::istream& vstup);
 // while the search thread reads too.
 std::vector<bool> NajdiDuplikaty(const TNDavkaImportu& davka, const TNMediaList& db);
 
-// Adds the batch's records to db through its door, the likely duplicates left out unless
-// pridatDuplikaty; the batch is consumed. Covers brought by the batch are not taken here.
+// Adds the batch's records to db through its door, leaving out those flagged in vynechat (the
+// likely duplicates of NajdiDuplikaty, counted as such; an empty list leaves out none); the
+// batch is consumed. Covers brought by the batch are not taken here.
+TNVysledekImportu PridejDavku(TNDavkaImportu& davka, TNMediaList& db, const std::vector<bool>& vynechat);
+// The same with the likely duplicates found here, and left out unless pridatDuplikaty.
 TNVysledekImportu PridejDavku(TNDavkaImportu& davka, TNMediaList& db, bool pridatDuplikaty);
 
 // NactiCsvImport, then PridejDavku without the duplicates: for a catalogue no window shows.

@@ -231,11 +231,7 @@ std::optional<TNDatumCas> Datum(std::string_view s) {
         m = Cislo(s.substr(a + 1, b - a - 1));
         r = Cislo(s.substr(b + 1));
     }
-    if (!d || !m || !r || *m < 1 || *m > 12 || *r < 1 || *r > 9999 || *d < 1 ||
-        *d > TNDatumCas::DnuVMesici(static_cast<int>(*m), static_cast<int>(*r))) {
-        return std::nullopt;
-    }
-    return TNDatumCas::Datum(static_cast<uint16_t>(*d), static_cast<uint16_t>(*m), static_cast<uint16_t>(*r));
+    return prevod::Den(d, m, r);
 }
 
 // "120", "120,50", "120.5" or "120 Kč" crowns as hellers, within what the file holds.

@@ -41,4 +41,12 @@ std::optional<int64_t> Cislo(std::string_view s) {
     return n;
 }
 
+std::optional<TNDatumCas> Den(std::optional<int64_t> d, std::optional<int64_t> m, std::optional<int64_t> r) {
+    if (!d || !m || !r || *m < 1 || *m > 12 || *r < 1 || *r > 9999 || *d < 1 ||
+        *d > TNDatumCas::DnuVMesici(static_cast<int>(*m), static_cast<int>(*r))) {
+        return std::nullopt;
+    }
+    return TNDatumCas::Datum(static_cast<uint16_t>(*d), static_cast<uint16_t>(*m), static_cast<uint16_t>(*r));
+}
+
 }  // namespace diskotar::prevod

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/TNDatumCas.h"
 #include "core/TNString.h"
 
 // What every reader of an import does to the values of its source, alike.
@@ -22,5 +23,8 @@ public:
 std::string_view Orez(std::string_view s);
 // A whole number and nothing else (spaces at either end aside).
 std::optional<int64_t> Cislo(std::string_view s);
+// The day of these parts as read, when each was read and they make a real day of the years
+// 1 to 9999.
+std::optional<TNDatumCas> Den(std::optional<int64_t> d, std::optional<int64_t> m, std::optional<int64_t> r);
 
 }  // namespace diskotar::prevod

@@ -753,7 +753,7 @@ private:
                 }
             }
             const std::vector<std::string> preskoceno = davka.Preskoceno;
-            const TNVysledekImportu v = PridejDavku(davka, db, false);
+            const TNVysledekImportu v = PridejDavku(davka, db, duplikaty);
             if (!v.Ok) {
                 smazNove();
                 return nezapsano(a[i], v.Chyba);

@@ -325,7 +325,7 @@ bool StrankaImportu::Uloz() {
     TNVysledekImportu v;
     {
         TNPresypaciHodiny hodiny(Prostredi().PresypaciHodiny);
-        v = PridejDavku(davka, db, pridatDuplikaty);
+        v = PridejDavku(davka, db, pridatDuplikaty ? std::vector<bool>() : m_duplikaty);
     }
     prubeh.setValue(prubeh.maximum());
     if (!v.Ok) {

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "catalogue/CteniTellico.h"
-#include "catalogue/IHodnotyDatabaze.h"
 #include "catalogue/ObalyImportu.h"
 #include "catalogue/ObrazkyObalu.h"
 #include "catalogue/SlozkaObalu.h"
 #include "catalogue/TNMediaList.h"
 #include "tests/catalogue/Pomocne.h"
 #include "tests/support/DocasnaSlozka.h"
+#include "tests/support/PevneHodnotyDatabaze.h"
 #include "tests/support/ZaznamZprav.h"
 
 namespace diskotar::test {
@@ -21,26 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kData = fs::path(DISKOTAR_TEST_DATA) / "tellico";
-
-class Hodnoty final : public IHodnotyDatabaze {
-public:
-    fs::path Data;
-    fs::path SouborMediaList() const override { return {}; }
-    void NastavSouborMediaList(const fs::path&) override {}
-    bool PrvniSouborMediaListUspesneOtevren() const override { return true; }
-    void NastavPrvniSouborMediaListUspesneOtevren(bool) override {}
-    int32_t PocetSpusteni() const override { return 1; }
-    void NastavZalozkaMediaListu(int32_t) override {}
-    bool PovolitZalohovaniMediaListu() const override { return false; }
-    void NastavPovolitZalohovaniMediaListu(bool) override {}
-    fs::path SlozkaZalohovaniMediaListu() const override { return {}; }
-    bool PamatovatHesloDB() const override { return false; }
-    TNString ZapamatovaneHesloDB() const override { return {}; }
-    TNString VlozeneHesloDB() const override { return {}; }
-    void NastavVlozeneHesloDB(const TNString&) override {}
-    fs::path SlozkaDat() const override { return Data; }
-    bool PrenosnaInstalace() const override { return false; }
-};
 
 size_t PocetSouboru(const fs::path& slozka) {
     std::error_code ec;
@@ -54,14 +34,14 @@ class ObalyImportu : public ::testing::Test {
 protected:
     DocasnaSlozka slozka;
     TNMediaList db{Common()};
-    Hodnoty hodnoty;
+    PevneHodnotyDatabaze hodnoty;
     ZaznamZprav zpravy;
     SlozkaObalu obaly{db, hodnoty, zpravy};
     // The three pictures of the books and the videos: two JPEGs and a PNG.
     TNDavkaImportu davka;
 
     void SetUp() override {
-        hodnoty.Data = slozka.Cesta();
+        hodnoty.Slozka = slozka.Cesta();
         db.NovaDatabaze();
         db.SouborDatabaze = TNString::ZUtf8((slozka / "sbirka.dtb").string());
         davka = NactiTellico(kData / "book.tc");
